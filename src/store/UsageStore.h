@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace linetally {
+
+// One finished online period, as the main window hands it over for recording.
+struct DurationRecord {
+    QTime fromTime;         // time of day the period began
+    QTime toTime;           // time of day it ended
+    qint32 minutes = 0;     // minutes to record
+    QString connectionName; // the entry shown in the connection list
+};
+
+// What the main window asks of the usage database. Every operation raises AppError on
+// failure; the caller shows the error box.
+class UsageStore {
+public:
+    virtual ~UsageStore() = default;
+    // The sum of all recorded minutes; 0 when nothing is recorded.
+    virtual qint32 TotalMinutes() = 0;
+    // Records one period under the day `today`.
+    virtual void SaveDuration(const DurationRecord& record, const QDate& today) = 0;
+};
+
+// Records nothing and totals 0: the store for a program without a usage database.
+class NullUsageStore : public UsageStore {
+public:
+    qint32 TotalMinutes() override { return 0; }
+    void SaveDuration(const DurationRecord&, const QDate&) override {}
+};
+
+} // namespace linetally
