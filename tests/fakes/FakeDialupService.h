@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dialup/DialupService.h"
+
+namespace linetally::test {
+
+// A dial-up service whose phonebook and live connections the test sets.
+class FakeDialupService : public DialupService {
+public:
+    std::optional<QStringList> listEntries() override { return entries; }
+    std::optional<QList<ActiveConnection>> listActiveConnections() override { return active; }
+    bool hangUp(qint32 handle) override {
+        hungUp.append(handle);
+        return hangUpSucceeds;
+    }
+    DialCommand dialCommand(const QString& entryName) const override { return {QStringLiteral("pon"), {entryName}}; }
+
+    std::optional<QStringList> entries = QStringList{};
+    std::optional<QList<ActiveConnection>> active = QList<ActiveConnection>{};
+    bool hangUpSucceeds = true;
+    QList<qint32> hungUp;
+};
+
+} // namespace linetally::test
