@@ -4,10 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-namespace linetally::test {
+namespace linetally {
 
-// Records every message instead of showing it.
+// Records every message box instead of showing it.
 class FakeMessageBox : public MessageBox {
 public:
     struct Shown {
@@ -19,14 +20,12 @@ public:
 
     QStringList texts() const {
         QStringList result;
-        for (const Shown& s : shown) {
-            result.append(s.text);
-        }
+        for (const Shown& box : shown)
+            result.append(box.text);
         return result;
     }
-    void clear() { shown.clear(); }
 
     QList<Shown> shown;
 };
 
-} // namespace linetally::test
+} // namespace linetally
