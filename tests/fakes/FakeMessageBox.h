@@ -4,11 +4,10 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-namespace linetally {
+namespace linetally::test {
 
-// Records every message box instead of showing it.
+// Records every message instead of showing it.
 class FakeMessageBox : public MessageBox {
 public:
     struct Shown {
@@ -20,12 +19,14 @@ public:
 
     QStringList texts() const {
         QStringList result;
-        for (const Shown& box : shown)
-            result.append(box.text);
+        for (const Shown& s : shown) {
+            result.append(s.text);
+        }
         return result;
     }
+    void clear() { shown.clear(); }
 
     QList<Shown> shown;
 };
 
-} // namespace linetally
+} // namespace linetally::test

@@ -3,24 +3,18 @@
 #include "settings/SettingsStorage.h"
 
 #include <QMap>
-#include <QString>
-#include <QStringList>
 
-namespace linetally {
+namespace linetally::test {
 
-// Settings kept in memory; remembers the order in which keys were written.
+// Settings kept in memory, by key.
 class MemorySettingsStorage : public SettingsStorage {
 public:
     QString GetSetting(const QString& key, const QString& defaultValue) const override {
         return values.value(key, defaultValue);
     }
-    void SaveSetting(const QString& key, const QString& value) override {
-        values.insert(key, value);
-        writtenKeys.append(key);
-    }
+    void SaveSetting(const QString& key, const QString& value) override { values.insert(key, value); }
 
     QMap<QString, QString> values;
-    QStringList writtenKeys;
 };
 
-} // namespace linetally
+} // namespace linetally::test
