@@ -9,8 +9,8 @@
 namespace linetally {
 
 struct ActiveConnection {
-    QString name;   // the phonebook entry name the connection was made from
-    qint32 handle;  // opaque, stable for the life of the connection
+    QString name;  // the phonebook entry name the connection was made from
+    qint32 handle; // opaque, stable for the life of the connection
 };
 
 // The program a user dials an entry with, and its arguments (no shell in between).

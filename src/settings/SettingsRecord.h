@@ -14,11 +14,11 @@ struct SettingsRecord {
     bool boolEnableMonitorOnStart = false;
     bool boolHideOnStart = false;
     QString strMonitoredConnection;
-    QString strPassword;      // the stored form, or a legacy value not yet in it
+    QString strPassword; // the stored form, or a legacy value not yet in it
     qint16 intCost = 0;
     qint16 intCheckInterval = 0;      // seconds
     qint16 intCheckIntervalIndex = 0; // 0..9 into the interval table
-    QString strTempPassword;  // a new password waiting for the next saving; memory only
+    QString strTempPassword;          // a new password waiting for the next saving; memory only
 };
 
 } // namespace linetally
