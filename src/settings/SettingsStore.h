@@ -2,10 +2,15 @@
 
 #include "SettingsRecord.h"
 
+#include <QString>
+#include <array>
+#include <functional>
+
 namespace linetally {
 
 class MessageBox;
 class SettingsStorage;
+struct SettingsControlValues;
 
 // The settings record and its reading from and writing to the settings storage.
 class SettingsStore {
@@ -15,14 +20,34 @@ public:
     SettingsRecord& record() { return m_record; }
     const SettingsRecord& record() const { return m_record; }
 
-    // Reads every key into the record; a bad value is reported with the error box and
-    // reading goes on with the next key.
+    // Deletes every recorded online period; saving calls it when "C&lear History" is ticked.
+    void setClearHistory(std::function<void()> clearHistory) { m_clearHistory = std::move(clearHistory); }
+    // Writes (true) or deletes (false) the entry that starts the program at log-on.
+    void setStartWithWindows(std::function<void(bool boolStart)> setStartWithWindows) {
+        m_setStartWithWindows = std::move(setStartWithWindows);
+    }
+
+    // Reads every key into the record; a bad value is reported with the error box, the
+    // fields it feeds keep their values and reading goes on with the next key.
     void GetRegistrySettings();
 
+    // Writes the window's controls to the keys and the record. An error ends the saving
+    // at the step where it happens, with the error box; returns false then.
+    bool SaveRegistrySettings(const SettingsControlValues& controls);
+
 private:
+    void FillIntervalsArray();
+    void ReadKey(const std::function<void()>& read);
+    QString Read(const QString& key, const QString& defaultValue) const;
+    void Write(const QString& key, const QString& value);
+    void SavePassword(const SettingsControlValues& controls);
+
     SettingsStorage& m_storage;
     MessageBox& m_messages;
     SettingsRecord m_record;
+    std::array<qint16, 10> m_intervals{};
+    std::function<void()> m_clearHistory;
+    std::function<void(bool)> m_setStartWithWindows;
 };
 
 } // namespace linetally
