@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace linetally {
 
@@ -21,8 +22,10 @@ public:
     const SettingsRecord& record() const { return m_record; }
 
     // Deletes every recorded online period; saving calls it when "C&lear History" is ticked.
+    // Until it is set, such a saving stops there with an error box rather than keep the history.
     void setClearHistory(std::function<void()> clearHistory) { m_clearHistory = std::move(clearHistory); }
-    // Writes (true) or deletes (false) the entry that starts the program at log-on.
+    // Writes (true) or deletes (false) the entry that starts the program at log-on; nothing
+    // happens until it is set.
     void setStartWithWindows(std::function<void(bool boolStart)> setStartWithWindows) {
         m_setStartWithWindows = std::move(setStartWithWindows);
     }

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace linetally;
 
@@ -97,20 +96,18 @@ void tst_QSettingsStorage::existingFileMadePrivate() {
 }
 
 void tst_QSettingsStorage::unwritableFileRaisesError() {
-    if (::geteuid() == 0)
-        QSKIP("file permissions do not bind the superuser");
-    const QString folder = m_config.path() + QStringLiteral("/Brisko");
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner));
+    // A folder where the file should be cannot be replaced, not even by the superuser.
+    QVERIFY(QFile::remove(m_file));
+    QVERIFY(QDir().mkdir(m_file));
     QSettingsStorage storage;
     try {
         storage.SaveSetting(QStringLiteral("HideOnStart"), QStringLiteral("0"));
         QFAIL("no error raised");
     } catch (const AppError& error) {
         QCOMPARE(error.number(), 75);
+        QCOMPARE(error.description(), QStringLiteral("Path/File access error"));
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(QDir().rmdir(m_file));
 }
 
 QTEST_GUILESS_MAIN(tst_QSettingsStorage)
