@@ -1,18 +1,39 @@
-// Placeholder until the NetworkManager and pppd backends land.
 #include "DialupService.h"
+
+#include "NetworkManagerDialup.h"
+#include "PppdDialup.h"
+
+#include <QDBusConnection>
 
 namespace linetally {
 
 namespace {
-class NoDialup : public DialupService {
-public:
-    std::optional<QStringList> listEntries() override { return std::nullopt; }
-    std::optional<QList<ActiveConnection>> listActiveConnections() override { return std::nullopt; }
-    bool hangUp(qint32) override { return false; }
-    DialCommand dialCommand(const QString& entryName) const override { return {QStringLiteral("pon"), {entryName}}; }
-};
+
+QString FolderFromEnvironment(const char* variable, const QString& fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? fallback : value;
+}
+
+std::unique_ptr<DialupService> CreatePppdDialup() {
+    return std::make_unique<PppdDialup>(FolderFromEnvironment("LINETALLY_PPP_PEERS", QStringLiteral("/etc/ppp/peers")),
+                                        FolderFromEnvironment("LINETALLY_PPP_RUN", QStringLiteral("/var/run")));
+}
+
 } // namespace
 
-std::unique_ptr<DialupService> CreateDialupService() { return std::make_unique<NoDialup>(); }
+std::unique_ptr<DialupService> CreateDialupService() {
+    const QString forced = qEnvironmentVariable("LINETALLY_DIALUP").trimmed().toLower();
+    if (forced == u"networkmanager") {
+        return std::make_unique<NetworkManagerDialup>(QDBusConnection::systemBus());
+    }
+    if (forced == u"pppd") {
+        return CreatePppdDialup();
+    }
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    if (NetworkManagerDialup::IsRunningOn(bus)) {
+        return std::make_unique<NetworkManagerDialup>(bus);
+    }
+    return CreatePppdDialup();
+}
 
 } // namespace linetally

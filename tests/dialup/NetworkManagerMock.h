@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <memory>
+
+namespace linetally {
+
+// A private D-Bus daemon with python-dbusmock's NetworkManager template on it, for
+// driving NetworkManagerDialup against a real bus. Nothing touches the machine's own
+// buses; both processes end with this object.
+class NetworkManagerMock {
+public:
+    using ProfileSettings = QMap<QString, QVariantMap>;
+
+    NetworkManagerMock();
+    ~NetworkManagerMock();
+    NetworkManagerMock(const NetworkManagerMock&) = delete;
+    NetworkManagerMock& operator=(const NetworkManagerMock&) = delete;
+
+    // Why the mock cannot run here (dbus-daemon or python3-dbusmock missing); empty when it can.
+    static QString missingTools();
+
+    // Starts the private bus; false with a reason in error() when it does not come up.
+    bool startBus();
+    // Starts NetworkManager's stand-in on the bus and waits until it owns its name.
+    bool startNetworkManager();
+    void stopNetworkManager();
+    QString error() const { return m_error; }
+
+    QString busAddress() const { return m_address; }
+    // A client connection to the private bus, as the code under test gets it.
+    QDBusConnection connection() const;
+
+    // Saves a profile through Settings.AddConnection; returns its object path.
+    QString addProfile(const ProfileSettings& settings);
+    // A profile with just a connection setting of that id and type (metered when asked).
+    QString addProfile(const QString& id, const QString& type, int metered = 0);
+    // The device DeactivateConnection needs to find active connections on.
+    QString addEthernetDevice(const QString& name);
+    // Activates a profile as NetworkManager does (state: activated); returns the active path.
+    QString activate(const QString& profilePath);
+    // Adds an active connection in any state, e.g. still activating.
+    QString addActiveConnection(const QString& profilePath, const QString& number, uint state);
+    QStringList activeConnectionPaths() const;
+
+private:
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_bus;
+    std::unique_ptr<QProcess> m_networkManager;
+    QString m_address;
+    QString m_connectionName;
+    QString m_error;
+};
+
+} // namespace linetally

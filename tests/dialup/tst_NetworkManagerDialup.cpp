@@ -1,0 +1,215 @@
+#include "dialup/NetworkManagerDialup.h"
+#include "dialup/NetworkManagerMock.h"
+
+#include <QTest>
+
+using namespace linetally;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Settings = NetworkManagerDialup::ProfileSettings;
+
+constexpr uint Activating = 1;
+constexpr uint Deactivating = 3;
+constexpr uint Deactivated = 4;
+
+Settings Profile(const QString& type, QVariant metered = {}, const QString& bluetoothType = {}) {
+    Settings settings;
+    QVariantMap connection{{u"id"_s, u"profile"_s}, {u"type"_s, type}};
+    if (metered.isValid()) {
+        connection.insert(u"metered"_s, metered);
+    }
+    settings.insert(u"connection"_s, connection);
+    if (!bluetoothType.isEmpty()) {
+        settings.insert(u"bluetooth"_s, QVariantMap{{u"type"_s, bluetoothType}});
+    }
+    return settings;
+}
+
+} // namespace
+
+class TestNetworkManagerDialup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isDialupProfile_data();
+    void isDialupProfile();
+    void handleOfPath_data();
+    void handleOfPath();
+
+    void initTestCase();
+    void cleanup();
+    void phonebookHoldsDialupAndMeteredProfilesInOrder();
+    void activeConnectionsAreTheActivatedOnes();
+    void hangUpDeactivatesTheConnection();
+    void withoutNetworkManagerNothingCanBeListed();
+    void withoutBusNothingCanBeListed();
+    void dialCommandPassesNameAsOneArgument();
+
+private:
+    NetworkManagerMock m_mock;
+    QMap<QString, QString> m_profiles; // id -> settings path
+};
+
+void TestNetworkManagerDialup::isDialupProfile_data() {
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<bool>("dialup");
+    QTest::newRow("mobile broadband gsm") << Profile(u"gsm"_s) << true;
+    QTest::newRow("mobile broadband cdma") << Profile(u"cdma"_s) << true;
+    QTest::newRow("pppoe") << Profile(u"pppoe"_s) << true;
+    QTest::newRow("adsl") << Profile(u"adsl"_s) << true;
+    QTest::newRow("bluetooth dial-up") << Profile(u"bluetooth"_s, {}, u"dun"_s) << true;
+    QTest::newRow("bluetooth network") << Profile(u"bluetooth"_s, {}, u"panu"_s) << false;
+    QTest::newRow("bluetooth without its setting") << Profile(u"bluetooth"_s) << false;
+    QTest::newRow("ethernet") << Profile(u"802-3-ethernet"_s) << false;
+    QTest::newRow("wifi metered yes") << Profile(u"802-11-wireless"_s, 1) << true;
+    QTest::newRow("ethernet metered no") << Profile(u"802-3-ethernet"_s, 2) << false;
+    QTest::newRow("metered guessed yes") << Profile(u"802-11-wireless"_s, 3) << false;
+    QTest::newRow("metered unknown") << Profile(u"802-11-wireless"_s, 0) << false;
+    QTest::newRow("vpn") << Profile(u"vpn"_s) << false;
+    QTest::newRow("no settings") << Settings{} << false;
+}
+
+void TestNetworkManagerDialup::isDialupProfile() {
+    QFETCH(Settings, settings);
+    QFETCH(bool, dialup);
+    QCOMPARE(NetworkManagerDialup::IsDialupProfile(settings), dialup);
+}
+
+void TestNetworkManagerDialup::handleOfPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("handle");
+    const QString prefix = u"/org/freedesktop/NetworkManager/ActiveConnection/"_s;
+    QTest::newRow("zero") << prefix + u"0"_s << qint64(0);
+    QTest::newRow("number") << prefix + u"173"_s << qint64(173);
+    QTest::newRow("largest") << prefix + u"2147483647"_s << qint64(2147483647);
+    QTest::newRow("too large") << prefix + u"2147483648"_s << qint64(-1);
+    QTest::newRow("no number") << prefix << qint64(-1);
+    QTest::newRow("negative") << prefix + u"-1"_s << qint64(-1);
+    QTest::newRow("letters") << prefix + u"12a"_s << qint64(-1);
+    QTest::newRow("non-ASCII digit") << prefix + QString(QChar(0x0661)) << qint64(-1);
+    QTest::newRow("settings path") << u"/org/freedesktop/NetworkManager/Settings/3"_s << qint64(-1);
+}
+
+void TestNetworkManagerDialup::handleOfPath() {
+    QFETCH(QString, path);
+    QFETCH(qint64, handle);
+    const std::optional<qint32> result = NetworkManagerDialup::HandleOfPath(path);
+    QCOMPARE(result ? qint64(*result) : qint64(-1), handle);
+}
+
+void TestNetworkManagerDialup::initTestCase() {
+    const QString missing = NetworkManagerMock::missingTools();
+    if (!missing.isEmpty()) {
+        QSKIP(qPrintable(missing));
+    }
+    QVERIFY2(m_mock.startBus(), qPrintable(m_mock.error()));
+    QVERIFY2(m_mock.startNetworkManager(), qPrintable(m_mock.error()));
+    QVERIFY2(!m_mock.addEthernetDevice(u"eth0"_s).isEmpty(), qPrintable(m_mock.error()));
+
+    Settings bluetoothDun = Profile(u"bluetooth"_s, {}, u"dun"_s);
+    bluetoothDun[u"connection"_s][u"id"_s] = u"Phone DUN"_s;
+    Settings bluetoothPan = Profile(u"bluetooth"_s, {}, u"panu"_s);
+    bluetoothPan[u"connection"_s][u"id"_s] = u"Phone PAN"_s;
+    const QList<std::pair<QString, QString>> plain{
+        {u"Modem"_s, m_mock.addProfile(u"Modem"_s, u"gsm"_s)},
+        {u"Office LAN"_s, m_mock.addProfile(u"Office LAN"_s, u"802-3-ethernet"_s)},
+        {u"DSL"_s, m_mock.addProfile(u"DSL"_s, u"pppoe"_s)},
+        {u"Phone DUN"_s, m_mock.addProfile(bluetoothDun)},
+        {u"Phone PAN"_s, m_mock.addProfile(bluetoothPan)},
+        {u"Hotspot"_s, m_mock.addProfile(u"Hotspot"_s, u"802-11-wireless"_s, 1)},
+        {u"Home WiFi"_s, m_mock.addProfile(u"Home WiFi"_s, u"802-11-wireless"_s, 2)},
+        {u"CDMA stick"_s, m_mock.addProfile(u"CDMA stick"_s, u"cdma"_s)},
+        {u"ADSL box"_s, m_mock.addProfile(u"ADSL box"_s, u"adsl"_s)},
+    };
+    for (const auto& [id, path] : plain) {
+        QVERIFY2(!path.isEmpty(), qPrintable(m_mock.error()));
+        m_profiles.insert(id, path);
+    }
+}
+
+void TestNetworkManagerDialup::cleanup() {
+    if (!m_mock.busAddress().isEmpty()) {
+        NetworkManagerDialup dialup(m_mock.connection());
+        for (const QString& path : m_mock.activeConnectionPaths()) {
+            dialup.hangUp(*NetworkManagerDialup::HandleOfPath(path));
+        }
+    }
+}
+
+void TestNetworkManagerDialup::phonebookHoldsDialupAndMeteredProfilesInOrder() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    const QStringList expected{u"Modem"_s, u"DSL"_s, u"Phone DUN"_s, u"Hotspot"_s, u"CDMA stick"_s, u"ADSL box"_s};
+    QCOMPARE(dialup.listEntries(), std::optional<QStringList>(expected));
+}
+
+void TestNetworkManagerDialup::activeConnectionsAreTheActivatedOnes() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    QCOMPARE(dialup.listActiveConnections()->size(), 0);
+
+    const QString modem = m_mock.activate(m_profiles.value(u"Modem"_s));
+    const QString lan = m_mock.activate(m_profiles.value(u"Office LAN"_s));
+    QVERIFY2(!modem.isEmpty() && !lan.isEmpty(), qPrintable(m_mock.error()));
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"DSL"_s), u"40"_s, Activating).isEmpty());
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"Hotspot"_s), u"41"_s, Deactivating).isEmpty());
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"ADSL box"_s), u"42"_s, Deactivated).isEmpty());
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"CDMA stick"_s), u"17"_s, 2).isEmpty());
+
+    const std::optional<QList<ActiveConnection>> active = dialup.listActiveConnections();
+    QVERIFY(active.has_value());
+    QCOMPARE(active->size(), 3);
+    QCOMPARE(active->at(0).name, u"Modem"_s);
+    QCOMPARE(active->at(0).handle, *NetworkManagerDialup::HandleOfPath(modem));
+    QCOMPARE(active->at(1).name, u"Office LAN"_s);
+    QCOMPARE(active->at(1).handle, *NetworkManagerDialup::HandleOfPath(lan));
+    QCOMPARE(active->at(2).name, u"CDMA stick"_s);
+    QCOMPARE(active->at(2).handle, 17);
+}
+
+void TestNetworkManagerDialup::hangUpDeactivatesTheConnection() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    const QString modem = m_mock.activate(m_profiles.value(u"Modem"_s));
+    const QString dsl = m_mock.activate(m_profiles.value(u"DSL"_s));
+    QVERIFY2(!modem.isEmpty() && !dsl.isEmpty(), qPrintable(m_mock.error()));
+
+    QVERIFY(dialup.hangUp(*NetworkManagerDialup::HandleOfPath(modem)));
+    QCOMPARE(m_mock.activeConnectionPaths(), QStringList{dsl});
+    const std::optional<QList<ActiveConnection>> active = dialup.listActiveConnections();
+    QCOMPARE(active->size(), 1);
+    QCOMPARE(active->at(0).name, u"DSL"_s);
+    QVERIFY(!dialup.hangUp(-1));
+}
+
+void TestNetworkManagerDialup::withoutNetworkManagerNothingCanBeListed() {
+    NetworkManagerMock emptyBus;
+    QVERIFY2(emptyBus.startBus(), qPrintable(emptyBus.error()));
+    NetworkManagerDialup dialup(emptyBus.connection());
+    QVERIFY(!NetworkManagerDialup::IsRunningOn(emptyBus.connection()));
+    QVERIFY(NetworkManagerDialup::IsRunningOn(m_mock.connection()));
+    QCOMPARE(dialup.listEntries(), std::nullopt);
+    QCOMPARE(dialup.listActiveConnections().has_value(), false);
+    QVERIFY(!dialup.hangUp(0));
+}
+
+void TestNetworkManagerDialup::withoutBusNothingCanBeListed() {
+    const QString name = u"linetally-test-no-bus"_s;
+    const QDBusConnection noBus = QDBusConnection::connectToBus(u"unix:path=/nonexistent/bus"_s, name);
+    QVERIFY(!noBus.isConnected());
+    NetworkManagerDialup dialup(noBus);
+    QVERIFY(!NetworkManagerDialup::IsRunningOn(noBus));
+    QCOMPARE(dialup.listEntries(), std::nullopt);
+    QCOMPARE(dialup.listActiveConnections().has_value(), false);
+    QVERIFY(!dialup.hangUp(0));
+    QDBusConnection::disconnectFromBus(name);
+}
+
+void TestNetworkManagerDialup::dialCommandPassesNameAsOneArgument() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    const DialCommand command = dialup.dialCommand(u"My Modem; reboot"_s);
+    QCOMPARE(command.program, u"nmcli"_s);
+    QCOMPARE(command.arguments, (QStringList{u"connection"_s, u"up"_s, u"id"_s, u"My Modem; reboot"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestNetworkManagerDialup)
+#include "tst_NetworkManagerDialup.moc"

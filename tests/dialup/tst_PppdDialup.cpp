@@ -1,0 +1,289 @@
+#include "dialup/FakePppdLine.h"
+#include "dialup/PppdDialup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace linetally;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A harmless process that is not pppd; killed with this object.
+class OtherProcess {
+public:
+    OtherProcess() {
+        m_process.start(u"sleep"_s, {u"600"_s});
+        m_process.waitForStarted(10000);
+    }
+    ~OtherProcess() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    qint32 pid() const { return static_cast<qint32>(m_process.processId()); }
+    bool endsWithin(int ms) { return m_process.waitForFinished(ms); }
+
+private:
+    QProcess m_process;
+};
+
+// The id of a process that has ended, as a pid file left behind after a crash holds.
+qint32 EndedProcessId() {
+    QProcess process;
+    process.start(u"true"_s, {});
+    process.waitForStarted(10000);
+    const auto pid = static_cast<qint32>(process.processId());
+    process.waitForFinished(10000);
+    return pid;
+}
+
+} // namespace
+
+class TestPppdDialup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void isPeerName_data();
+    void isPeerName();
+    void peerOfCommandLine_data();
+    void peerOfCommandLine();
+    void unitOfPidFile_data();
+    void unitOfPidFile();
+
+    void phonebookListsPeerFilesSorted();
+    void phonebookNotListable_data();
+    void phonebookNotListable();
+
+    void activeConnectionsAreRunningPppdsWithLinkUp();
+    void activeConnectionsWithoutRunFolder();
+    void hangUpEndsTheLine();
+    void hangUpRefusesOtherProcesses();
+
+    void dialCommandPassesNameAsOneArgument();
+
+private:
+    void addPeers(const QStringList& names);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_peers;
+    QString m_run;
+};
+
+void TestPppdDialup::initTestCase() { QVERIFY2(!FakePppdLine::toolPath().isEmpty(), "fake_pppd is not built"); }
+
+void TestPppdDialup::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_peers = m_dir->filePath(u"peers"_s);
+    m_run = m_dir->filePath(u"run"_s);
+    QVERIFY(QDir().mkpath(m_peers));
+    QVERIFY(QDir().mkpath(m_run));
+}
+
+void TestPppdDialup::addPeers(const QStringList& names) {
+    for (const QString& name : names) {
+        QVERIFY(WriteFile(m_peers + u'/' + name, "noauth\n"));
+    }
+}
+
+void TestPppdDialup::isPeerName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("plain") << u"provider"_s << true;
+    QTest::newRow("blanks") << u"my isp"_s << true;
+    QTest::newRow("editor backup: pppd accepts it") << u"provider~"_s << true;
+    QTest::newRow("hidden swap file") << u".provider.swp"_s << false;
+    QTest::newRow("parent") << u".."_s << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("slash") << u"a/b"_s << false;
+}
+
+void TestPppdDialup::isPeerName() {
+    QFETCH(QString, name);
+    QFETCH(bool, offered);
+    QCOMPARE(PppdDialup::IsPeerName(name), offered);
+}
+
+void TestPppdDialup::peerOfCommandLine_data() {
+    QTest::addColumn<QByteArray>("commandLine");
+    QTest::addColumn<QString>("peer");
+    auto row = [](const char* tag, std::initializer_list<const char*> arguments, const QString& peer) {
+        QByteArray commandLine;
+        for (const char* argument : arguments) {
+            commandLine += QByteArray(argument) + '\0';
+        }
+        QTest::newRow(tag) << commandLine << peer;
+    };
+    row("pppd call", {"pppd", "call", "isp"}, u"isp"_s);
+    row("full path and more options", {"/usr/sbin/pppd", "call", "isp", "nodetach", "debug"}, u"isp"_s);
+    row("name with blanks", {"pppd", "call", "my isp"}, u"my isp"_s);
+    row("other pppd path", {"/usr/local/sbin/pppd", "call", "isp"}, QString());
+    row("other program", {"pppdump", "call", "isp"}, QString());
+    row("not call", {"pppd", "file", "isp"}, QString());
+    row("call without name", {"pppd", "call"}, QString());
+    row("empty name", {"pppd", "call", ""}, QString());
+    row("nothing", {}, QString());
+    QTest::newRow("name cut off") << QByteArray("pppd\0call\0is", 12) << QString();
+    QTest::newRow("one rewritten title") << QByteArray("pppd call isp") << QString();
+}
+
+void TestPppdDialup::peerOfCommandLine() {
+    QFETCH(QByteArray, commandLine);
+    QFETCH(QString, peer);
+    QCOMPARE(PppdDialup::PeerOfCommandLine(commandLine).value_or(QString()), peer);
+}
+
+void TestPppdDialup::unitOfPidFile_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("unit 0") << u"ppp0.pid"_s << 0;
+    QTest::newRow("unit 12") << u"ppp12.pid"_s << 12;
+    QTest::newRow("no number") << u"ppp.pid"_s << -1;
+    QTest::newRow("link name file") << u"ppp-isp.pid"_s << -1;
+    QTest::newRow("pppoe") << u"pppoe.pid"_s << -1;
+    QTest::newRow("temporary") << u"ppp1.pid.tmp"_s << -1;
+    QTest::newRow("prefix") << u"xppp1.pid"_s << -1;
+    QTest::newRow("letters") << u"ppp1a.pid"_s << -1;
+    QTest::newRow("too long") << u"ppp1234567890.pid"_s << -1;
+}
+
+void TestPppdDialup::unitOfPidFile() {
+    QFETCH(QString, fileName);
+    QFETCH(int, unit);
+    QCOMPARE(PppdDialup::UnitOfPidFile(fileName).value_or(-1), unit);
+}
+
+void TestPppdDialup::phonebookListsPeerFilesSorted() {
+    PppdDialup dialup(m_peers, m_run);
+    QCOMPARE(dialup.listEntries(), std::optional<QStringList>(QStringList{}));
+
+    addPeers({u"zeta"_s, u"alpha"_s, u"Beta"_s, u"my isp"_s, u"alpha~"_s, u".alpha.swp"_s});
+    QVERIFY(QDir(m_peers).mkdir(u"chatscripts"_s));
+    QVERIFY(QFile::link(m_peers + u"/alpha"_s, m_peers + u"/linked"_s));
+    QVERIFY(QFile::link(m_peers + u"/missing"_s, m_peers + u"/dangling"_s));
+
+    const QStringList expected{u"Beta"_s, u"alpha"_s, u"alpha~"_s, u"linked"_s, u"my isp"_s, u"zeta"_s};
+    QCOMPARE(dialup.listEntries(), std::optional<QStringList>(expected));
+}
+
+void TestPppdDialup::phonebookNotListable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing folder") << u"missing"_s;
+    QTest::newRow("a file, not a folder") << u"file"_s;
+    QTest::newRow("unreadable folder") << u"unreadable"_s;
+}
+
+void TestPppdDialup::phonebookNotListable() {
+    QFETCH(QString, kind);
+    QString peers = m_dir->filePath(kind);
+    if (kind == u"file") {
+        QVERIFY(WriteFile(peers, "x"));
+    } else if (kind == u"unreadable") {
+        if (geteuid() == 0) {
+            QSKIP("root reads any folder");
+        }
+        QVERIFY(QDir().mkpath(peers));
+        QVERIFY(WriteFile(peers + u"/isp"_s, "x"));
+        QVERIFY(chmod(QFile::encodeName(peers).constData(), 0) == 0);
+    }
+    PppdDialup dialup(peers, m_run);
+    QCOMPARE(dialup.listEntries(), std::nullopt);
+    chmod(QFile::encodeName(peers).constData(), 0700);
+}
+
+void TestPppdDialup::activeConnectionsAreRunningPppdsWithLinkUp() {
+    addPeers({u"alpha"_s, u"beta"_s, u"gamma"_s});
+    FakePppdLine alpha(m_run, 10, u"alpha"_s);
+    FakePppdLine beta(m_run, 2, u"beta"_s);
+    FakePppdLine other(m_run, 7, u"not in the phonebook"_s);
+    FakePppdLine dialling(m_run, 3, u"gamma"_s);
+    QVERIFY(alpha.start() && alpha.waitUp());
+    QVERIFY(beta.start(u"/usr/sbin/pppd"_s) && beta.waitUp());
+    QVERIFY(other.start() && other.waitUp());
+    QVERIFY(dialling.start(u"pppd"_s, false));
+
+    // Pid files that lead to no live pppd line.
+    OtherProcess sleeper;
+    QVERIFY(WriteFile(m_run + u"/ppp4.pid"_s, QByteArray::number(sleeper.pid()) + "\nppp4\n"));
+    QVERIFY(WriteFile(m_run + u"/ppp5.pid"_s, QByteArray::number(EndedProcessId()) + "\nppp5\n"));
+    QVERIFY(WriteFile(m_run + u"/ppp6.pid"_s, "garbage\n"));
+    QVERIFY(WriteFile(m_run + u"/ppp8.pid"_s, ""));
+    // pppd's second pid file, named after the link, must not count the line twice.
+    QVERIFY(WriteFile(m_run + u"/ppp-alpha.pid"_s, QByteArray::number(alpha.pid()) + "\nppp10\n"));
+
+    PppdDialup dialup(m_peers, m_run);
+    const std::optional<QList<ActiveConnection>> active = dialup.listActiveConnections();
+    QVERIFY(active.has_value());
+    QCOMPARE(active->size(), 3);
+    QCOMPARE(active->at(0).name, u"beta"_s);
+    QCOMPARE(active->at(0).handle, beta.pid());
+    QCOMPARE(active->at(1).name, u"not in the phonebook"_s);
+    QCOMPARE(active->at(1).handle, other.pid());
+    QCOMPARE(active->at(2).name, u"alpha"_s);
+    QCOMPARE(active->at(2).handle, alpha.pid());
+}
+
+void TestPppdDialup::activeConnectionsWithoutRunFolder() {
+    PppdDialup empty(m_peers, m_run);
+    QCOMPARE(empty.listActiveConnections()->size(), 0);
+    PppdDialup missing(m_peers, m_dir->filePath(u"no such folder"_s));
+    QCOMPARE(missing.listActiveConnections().has_value(), false);
+}
+
+void TestPppdDialup::hangUpEndsTheLine() {
+    addPeers({u"alpha"_s});
+    FakePppdLine alpha(m_run, 0, u"alpha"_s);
+    QVERIFY(alpha.start() && alpha.waitUp());
+    PppdDialup dialup(m_peers, m_run);
+
+    QVERIFY(dialup.hangUp(alpha.pid()));
+    QVERIFY(alpha.waitEnded());
+    QVERIFY(!QFile::exists(alpha.pidFile()));
+    QCOMPARE(dialup.listActiveConnections()->size(), 0);
+    // The line is gone; its id must not be signalled again.
+    QVERIFY(!dialup.hangUp(alpha.pid()));
+}
+
+void TestPppdDialup::hangUpRefusesOtherProcesses() {
+    addPeers({u"alpha"_s});
+    FakePppdLine stranger(m_run, 1, u"stranger"_s);
+    FakePppdLine lookalike(m_run, 2, u"alpha"_s);
+    QVERIFY(stranger.start() && stranger.waitUp());
+    QVERIFY(lookalike.start(u"/usr/local/sbin/pppd"_s) && lookalike.waitUp());
+    OtherProcess sleeper;
+    PppdDialup dialup(m_peers, m_run);
+
+    QVERIFY(!dialup.hangUp(stranger.pid()));
+    QVERIFY(!dialup.hangUp(lookalike.pid()));
+    QVERIFY(!dialup.hangUp(sleeper.pid()));
+    QVERIFY(!dialup.hangUp(EndedProcessId()));
+    QVERIFY(!dialup.hangUp(0));
+    QVERIFY(!dialup.hangUp(-1));
+    QVERIFY(!stranger.waitEnded(300));
+    QVERIFY(!lookalike.waitEnded(10));
+    QVERIFY(!sleeper.endsWithin(10));
+}
+
+void TestPppdDialup::dialCommandPassesNameAsOneArgument() {
+    PppdDialup dialup(m_peers, m_run);
+    const DialCommand command = dialup.dialCommand(u"my isp; rm -rf ~"_s);
+    QCOMPARE(command.program, u"pon"_s);
+    QCOMPARE(command.arguments, QStringList{u"my isp; rm -rf ~"_s});
+}
+
+QTEST_GUILESS_MAIN(TestPppdDialup)
+#include "tst_PppdDialup.moc"
