@@ -15,6 +15,15 @@ using namespace DatabaseErrorNumber;
 
 constexpr std::array kErrorTexts{
     ErrorText{Overflow, "Overflow"},
+    ErrorText{TypeMismatch, "Type mismatch"},
+    ErrorText{InvalidUseOfNull, "Invalid use of Null"},
+    ErrorText{EngineFailure, "The database engine reported an error."},
+    ErrorText{NoCurrentRecord, "No current record."},
+    ErrorText{NotEnoughSpace, "Not enough space on disk."},
+    ErrorText{DiskError, "Disk or network error."},
+    ErrorText{CannotExecuteSelect, "Cannot execute a select query."},
+    ErrorText{InvalidOperation, "Invalid operation."},
+    ErrorText{DataTypeConversion, "Data type conversion error."},
     ErrorText{DuplicateValue, "The changes you requested to the table were not successful because they would create "
                               "duplicate values in the index, primary key, or relationship."},
     ErrorText{CouldNotFindFile, "Could not find file."},

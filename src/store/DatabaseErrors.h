@@ -24,16 +24,25 @@ constexpr int SyntaxErrorInStatement = 3141;  // bad PARAMETERS clause, SELECT, 
 constexpr int CharactersAfterEnd = 3142;      // text left after a complete statement
 constexpr int OperationNotSupported = 3251;   // a valid construct this engine does not run (UPDATE, ORDER BY, ...)
 // Raised by the database layer.
-constexpr int Overflow = ErrorNumber::Overflow; // a value beyond the 32-bit range
-constexpr int DuplicateValue = 3022;            // a constraint (unique key) rejected the change
-constexpr int CouldNotFindFile = 3024;          // the database file does not exist
-constexpr int CannotOpenFile = 3051;            // read-only file or no permission
-constexpr int CannotFindTable = 3078;           // no such table or query
-constexpr int CurrentlyLocked = 3218;           // could not update: the file is locked
-constexpr int LockedByAnotherUser = 3260;       // the file is locked by another process
-constexpr int ItemNotFound = 3265;              // no such stored query or field
-constexpr int UnrecognizedFormat = 3343;        // the file is not a usage database (corrupt)
-constexpr int ObjectInvalid = 3420;             // no open database
+constexpr int Overflow = ErrorNumber::Overflow;         // a value beyond the 32-bit range
+constexpr int TypeMismatch = ErrorNumber::TypeMismatch; // a field read as a number or date that is neither
+constexpr int InvalidUseOfNull = 94;                    // a Null field read as a number or date
+constexpr int EngineFailure = 3000;                     // any other failure SQLite reports
+constexpr int NoCurrentRecord = 3021;                   // a field read from a recordset without rows
+constexpr int NotEnoughSpace = 3026;                    // the disk is full
+constexpr int DiskError = 3043;                         // the file could not be read or written
+constexpr int CannotExecuteSelect = 3065;               // Execute given a statement that returns rows
+constexpr int InvalidOperation = 3219;                  // OpenRecordset given an action statement
+constexpr int DataTypeConversion = 3421;                // a value that does not fit its parameter's type
+constexpr int DuplicateValue = 3022;                    // a constraint (unique key) rejected the change
+constexpr int CouldNotFindFile = 3024;                  // the database file does not exist
+constexpr int CannotOpenFile = 3051;                    // read-only file or no permission
+constexpr int CannotFindTable = 3078;                   // no such table or query
+constexpr int CurrentlyLocked = 3218;                   // could not update: the file is locked
+constexpr int LockedByAnotherUser = 3260;               // the file is locked by another process
+constexpr int ItemNotFound = 3265;                      // no such stored query or field
+constexpr int UnrecognizedFormat = 3343;                // the file is not a usage database (corrupt)
+constexpr int ObjectInvalid = 3420;                     // no open database
 } // namespace DatabaseErrorNumber
 
 // The description of a store error number; an empty string for a number not in the table.

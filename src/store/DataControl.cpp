@@ -1,0 +1,41 @@
+#include "DataControl.h"
+
+#include "DatabaseErrors.h"
+
+namespace linetally {
+
+DataControl::DataControl(QObject* parent) : QObject(parent) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& path) { m_databaseName = path; }
+
+void DataControl::Refresh() {
+    Close();
+    try {
+        m_database = linetally::Database::Open(m_databaseName);
+    } catch (const AppError& error) {
+        m_openError = error;
+    }
+}
+
+linetally::Database& DataControl::Database() {
+    if (m_database)
+        return *m_database;
+    if (m_openError)
+        throw *m_openError;
+    throw DatabaseError(DatabaseErrorNumber::ObjectInvalid);
+}
+
+void DataControl::Close() {
+    m_database.reset();
+    m_openError.reset();
+    setRecordset(linetally::Recordset());
+}
+
+void DataControl::setRecordset(linetally::Recordset recordset) {
+    m_recordset = std::move(recordset);
+    emit recordsetChanged();
+}
+
+} // namespace linetally

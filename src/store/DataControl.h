@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Database.h"
+#include "Recordset.h"
+#include "common/AppError.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace linetally {
+
+// The history window's data control: the one holder of the open usage database, and of
+// the row set its result grid shows.
+class DataControl : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DataControl(QObject* parent = nullptr);
+    ~DataControl() override;
+
+    const QString& DatabaseName() const { return m_databaseName; }
+    // Names the database file; it is opened by the next Refresh.
+    void setDatabaseName(const QString& path);
+
+    // Opens the named file, closing what was open. A failure is not raised here: it is
+    // kept, and every use of Database() raises it again until the next Refresh.
+    void Refresh();
+
+    // The open database. Raises the error of the failed opening, or Object invalid or no
+    // longer set (3420) when nothing was opened.
+    linetally::Database& Database();
+    bool isOpen() const { return m_database != nullptr; }
+
+    // Closes the database and drops the row set.
+    void Close();
+
+    // The row set the grid shows; empty until one is set.
+    const linetally::Recordset& Recordset() const { return m_recordset; }
+    void setRecordset(linetally::Recordset recordset);
+
+signals:
+    void recordsetChanged();
+
+private:
+    QString m_databaseName;
+    std::unique_ptr<linetally::Database> m_database;
+    std::optional<AppError> m_openError;
+    linetally::Recordset m_recordset;
+};
+
+} // namespace linetally

@@ -1,0 +1,242 @@
+#include "Database.h"
+
+#include "DatabaseErrors.h"
+#include "EngineError.h"
+#include "QueryParameter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace linetally {
+
+namespace {
+
+using namespace DatabaseErrorNumber;
+
+int g_connectionCount = 0;
+
+QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+
+// An SQLite database file starts with this 16-byte text in a 100-byte header.
+bool HasSqliteHeader(QFile& file) {
+    static const QByteArray kMagic("SQLite format 3\0", 16);
+    const QByteArray header = file.read(100);
+    return header.size() == 100 && header.startsWith(kMagic);
+}
+
+// "file:" URI of an existing file, opened read-write and never created (mode=rw).
+QString ReadWriteUri(const QString& path) {
+    const QByteArray encoded = QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/");
+    return QStringLiteral("file:") + QString::fromLatin1(encoded) + QStringLiteral("?mode=rw");
+}
+
+// True when SQLite could only open the file read-only (it falls back to read-only when the
+// file is not writable), so that a recording would never land.
+bool OpenedReadOnly(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    return sqlite != nullptr && sqlite3_db_readonly(sqlite, "main") == 1;
+}
+
+bool IsIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// The indexes N of the placeholders ":pN" that `sql` uses, outside quoted text and names.
+QList<int> UsedPlaceholders(const QString& sql) {
+    QList<int> used;
+    const qsizetype length = sql.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            ++i;
+            while (i < length && sql.at(i) != close)
+                ++i;
+            continue; // a doubled quote reads as two quoted runs, which is the same here
+        }
+        if (c != u':' || i + 2 >= length || sql.at(i + 1) != u'p' || !sql.at(i + 2).isDigit())
+            continue;
+        if (i > 0 && IsIdentifierChar(sql.at(i - 1)))
+            continue;
+        qsizetype end = i + 2;
+        while (end < length && sql.at(end).isDigit())
+            ++end;
+        if (end < length && IsIdentifierChar(sql.at(end)))
+            continue;
+        const int index = sql.mid(i + 2, end - i - 2).toInt();
+        if (!used.contains(index))
+            used.append(index);
+        i = end - 1;
+    }
+    return used;
+}
+
+void BindParameters(QSqlQuery& query, const QString& sql, const QList<QueryParameter>& parameters) {
+    for (const int index : UsedPlaceholders(sql)) {
+        // The translator only writes placeholders of declared parameters.
+        Q_ASSERT(index < parameters.size());
+        if (index < parameters.size())
+            query.bindValue(QStringLiteral(":p%1").arg(index), parameters.at(index).Value());
+    }
+}
+
+} // namespace
+
+Database::Database(QString path, QString connectionName)
+    : m_path(std::move(path)), m_connectionName(std::move(connectionName)) {}
+
+Database::~Database() { Close(); }
+
+std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milliseconds busyTimeout) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DatabaseError(CouldNotFindFile, Quoted(path));
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw DatabaseError(CannotOpenFile, Quoted(path));
+    if (!HasSqliteHeader(file))
+        throw DatabaseError(UnrecognizedFormat, Quoted(path));
+    file.close();
+
+    std::unique_ptr<Database> database(
+        new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
+    database->Verify(busyTimeout);
+    return database;
+}
+
+void Database::Verify(std::chrono::milliseconds busyTimeout) {
+    m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_connection.setDatabaseName(ReadWriteUri(m_path));
+    m_connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
+    if (!m_connection.open())
+        throw EngineError(m_connection.lastError(), m_path);
+    if (OpenedReadOnly(m_connection))
+        throw DatabaseError(CannotOpenFile, Quoted(m_path));
+    // Every commit reaches the disk before it returns; the journal stays a rollback
+    // journal, as the file was made.
+    RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Reading the schema proves that SQLite can use the file, now rather than at the
+    // first recording.
+    ReadSchema();
+}
+
+void Database::ReadSchema() {
+    QSqlQuery query(m_connection);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                   "WHERE m.type = 'table' ORDER BY m.name, p.cid")))
+        throw EngineError(query.lastError(), m_path);
+    while (query.next())
+        m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
+    if (query.lastError().isValid())
+        throw EngineError(query.lastError(), m_path);
+}
+
+void Database::RunPlain(const QString& sql) {
+    QSqlQuery query(m_connection);
+    if (!query.exec(sql))
+        throw EngineError(query.lastError(), m_path);
+    while (query.next()) {
+    }
+    if (query.lastError().isValid())
+        throw EngineError(query.lastError(), m_path);
+}
+
+void Database::Close() {
+    m_queryDefs.clear();
+    if (m_connection.isValid())
+        m_connection.close();
+    m_connection = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QueryDef& Database::QueryDefs(const QString& name) {
+    const QString key = name.toLower();
+    if (const auto found = m_queryDefs.find(key); found != m_queryDefs.end())
+        return *found->second;
+
+    QSqlQuery query(m_connection);
+    if (!query.prepare(QStringLiteral("SELECT name, sql FROM stored_queries WHERE name = :name COLLATE NOCASE"))) {
+        const QSqlError error = query.lastError();
+        if (error.databaseText().startsWith(QLatin1StringView("no such table")))
+            throw DatabaseError(ItemNotFound, Quoted(name)); // a file without stored queries
+        throw EngineError(error, m_path);
+    }
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec())
+        throw EngineError(query.lastError(), m_path);
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            throw EngineError(query.lastError(), m_path);
+        throw DatabaseError(ItemNotFound, Quoted(name));
+    }
+    auto queryDef = std::make_unique<QueryDef>(*this, query.value(0).toString(), query.value(1).toString());
+    return *m_queryDefs.emplace(key, std::move(queryDef)).first->second;
+}
+
+void Database::ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters) {
+    // Taking the write lock at the start lets a wait for another process's lock happen
+    // here, under the busy timeout, instead of failing halfway.
+    RunPlain(QStringLiteral("BEGIN IMMEDIATE"));
+    QSqlError failure;
+    {
+        QSqlQuery query(m_connection);
+        if (!query.prepare(sql)) {
+            failure = query.lastError();
+        } else {
+            BindParameters(query, sql, parameters);
+            if (!query.exec())
+                failure = query.lastError();
+        }
+    }
+    if (!failure.isValid()) {
+        QSqlQuery commit(m_connection);
+        if (commit.exec(QStringLiteral("COMMIT")))
+            return;
+        failure = commit.lastError();
+    }
+    QSqlQuery rollback(m_connection);
+    rollback.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite already rolled back
+    throw EngineError(failure, m_path);
+}
+
+Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& parameters,
+                             const QStringList& columnNames) {
+    QSqlQuery query(m_connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw EngineError(query.lastError(), m_path);
+    BindParameters(query, sql, parameters);
+    if (!query.exec())
+        throw EngineError(query.lastError(), m_path);
+
+    const QSqlRecord record = query.record();
+    const int count = record.count();
+    QStringList names = columnNames;
+    if (names.size() != count) {
+        names.clear();
+        for (int i = 0; i < count; ++i)
+            names.append(record.fieldName(i));
+    }
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        rows.append(std::move(row));
+    }
+    if (query.lastError().isValid())
+        throw EngineError(query.lastError(), m_path);
+    return Recordset(std::move(names), std::move(rows));
+}
+
+} // namespace linetally

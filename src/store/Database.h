@@ -1,0 +1,68 @@
+#pragma once
+
+#include "DialectTranslator.h"
+#include "QueryDef.h"
+#include "Recordset.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace linetally {
+
+class QueryParameter;
+
+// An open usage database: one SQLite file on its own named Qt Sql connection.
+//
+// The file is opened read-write and never created. Changes are made durable before a
+// statement returns (synchronous FULL with a rollback journal), so the file survives the
+// process being killed and the power failing. While another process holds the file
+// locked, each operation waits up to the busy timeout before it fails.
+class Database {
+public:
+    static constexpr std::chrono::milliseconds kBusyTimeout{3000};
+
+    // Opens the database file at `path`. Raises Could not find file (3024) when it does
+    // not exist, Could not open the file (3051) when it cannot be read or written,
+    // Unrecognized database format (3343) when it is not an SQLite database or is damaged,
+    // and the lock error (3260) when another process keeps it locked past the timeout.
+    // Nothing is created or changed.
+    static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& Name() const { return m_path; }
+    // The tables and fields of the file, read when it was opened; statements are checked
+    // against them as they are set.
+    const DialectSchema& Schema() const { return m_schema; }
+
+    // The stored query `name` (case-insensitive), read from the file's table of stored
+    // queries at its first use; raises Item not found in this collection (3265) when the
+    // file holds no such query.
+    QueryDef& QueryDefs(const QString& name);
+
+    // For the stored queries: runs one translated statement. Placeholders ":p<index>"
+    // take the value of parameters[index].
+    void ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters);
+    Recordset ReadRows(const QString& sql, const QList<QueryParameter>& parameters, const QStringList& columnNames);
+
+private:
+    Database(QString path, QString connectionName);
+    void Verify(std::chrono::milliseconds busyTimeout);
+    void ReadSchema();
+    void RunPlain(const QString& sql);
+    void Close();
+
+    QString m_path;
+    QString m_connectionName;
+    QSqlDatabase m_connection;
+    DialectSchema m_schema;
+    std::map<QString, std::unique_ptr<QueryDef>> m_queryDefs; // by lower-case name
+};
+
+} // namespace linetally

@@ -1,0 +1,14 @@
+#include "DatabaseUsageStore.h"
+
+#include "DurationRecording.h"
+#include "UsageDatabase.h"
+
+namespace linetally {
+
+qint32 DatabaseUsageStore::TotalMinutes() { return linetally::TotalMinutes(m_holder.OpenDatabase()); }
+
+void DatabaseUsageStore::SaveDuration(const DurationRecord& record, const QDate& today) {
+    linetally::SaveDuration(m_holder.OpenDatabase(), record, today);
+}
+
+} // namespace linetally

@@ -1,0 +1,64 @@
+#include "QueryDef.h"
+
+#include "Database.h"
+#include "DatabaseErrors.h"
+
+namespace linetally {
+
+QueryDef::QueryDef(Database& database, QString name, QString sql)
+    : m_database(database), m_name(std::move(name)), m_sql(std::move(sql)) {}
+
+void QueryDef::setSQL(const QString& text) {
+    Translate(text);
+    m_sql = text;
+}
+
+void QueryDef::Translate(const QString& text) {
+    TranslatedStatement statement = TranslateStatement(text, m_database.Schema());
+    QList<QueryParameter> parameters;
+    for (const DeclaredParameter& declared : statement.parameters)
+        parameters.append(QueryParameter(declared));
+    m_statement = std::move(statement);
+    m_parameters = std::move(parameters);
+}
+
+const TranslatedStatement& QueryDef::Statement() {
+    if (!m_statement)
+        Translate(m_sql);
+    return *m_statement;
+}
+
+QueryParameter& QueryDef::Parameters(const QString& name) {
+    Statement();
+    for (QueryParameter& parameter : m_parameters) {
+        if (parameter.Name().compare(name, Qt::CaseInsensitive) == 0)
+            return parameter;
+    }
+    throw DatabaseError(DatabaseErrorNumber::ItemNotFound, QLatin1Char('\'') + name + QLatin1Char('\''));
+}
+
+void QueryDef::RequireAllBound() const {
+    for (const QueryParameter& parameter : m_parameters) {
+        if (!parameter.isBound())
+            throw DatabaseError(DatabaseErrorNumber::TooFewParameters,
+                                QStringLiteral("('%1' has no value)").arg(parameter.Name()));
+    }
+}
+
+void QueryDef::Execute(int /*options*/) {
+    const TranslatedStatement& statement = Statement();
+    if (statement.returnsRows)
+        throw DatabaseError(DatabaseErrorNumber::CannotExecuteSelect);
+    RequireAllBound();
+    m_database.ExecuteAction(statement.sql, m_parameters);
+}
+
+Recordset QueryDef::OpenRecordset(int /*type*/) {
+    const TranslatedStatement& statement = Statement();
+    if (!statement.returnsRows)
+        throw DatabaseError(DatabaseErrorNumber::InvalidOperation);
+    RequireAllBound();
+    return m_database.ReadRows(statement.sql, m_parameters, statement.columnNames);
+}
+
+} // namespace linetally
