@@ -1,0 +1,49 @@
+#include "Program.h"
+
+#include "ShutdownSignals.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace linetally {
+
+Program::Program(const ProgramServices& services, QObject* parent)
+    : QObject(parent), m_ras(services.dialup), m_settings(services.settingsStorage, services.messages),
+      m_main(MainWindowServices{services.messages, services.clock, services.starter, m_ras, services.tray, m_settings,
+                                services.usage}) {
+    connect(&m_main, &frmMain::unloaded, this, &Program::End);
+}
+
+Program::~Program() = default;
+
+QString Program::ArgumentText(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
+
+void Program::Start(const QString& argumentText) {
+    m_main.setCommandLine(argumentText);
+    m_main.Form_Load();
+    m_main.show();
+}
+
+void Program::WatchShutdownRequests() {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { m_main.Unload(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_main.Unload(); });
+    }
+    m_signals = std::make_unique<ShutdownSignals>();
+    connect(m_signals.get(), &ShutdownSignals::received, this, &Program::OnShutdownSignal);
+}
+
+void Program::OnShutdownSignal() {
+    m_main.Unload();
+    // Asked from outside to end: the program ends even if the window could not close cleanly.
+    End();
+}
+
+void Program::End() {
+    if (!m_ended) {
+        m_ended = true;
+        emit ended();
+    }
+}
+
+} // namespace linetally

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "WindowHooks.h"
+#include "dialup/Ras.h"
+#include "frmMain.h"
+#include "settings/SettingsStore.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+namespace linetally {
+
+class Clock;
+class DialupService;
+class MessageBox;
+class ProcessStarter;
+class SettingsStorage;
+class ShutdownSignals;
+class SysTray;
+class UsageStore;
+
+// The platform services the program runs on; the real ones come from main(), fakes from tests.
+struct ProgramServices {
+    MessageBox& messages;
+    Clock& clock;
+    ProcessStarter& starter;
+    DialupService& dialup;
+    SysTray& tray;
+    SettingsStorage& settingsStorage;
+    UsageStore& usage;
+};
+
+// The running program: its settings record and its main window, which live until the
+// program ends.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    explicit Program(const ProgramServices& services, QObject* parent = nullptr);
+    ~Program() override;
+
+    // The program's argument text: the arguments after the program's own path, joined by
+    // single spaces.
+    static QString ArgumentText(const QStringList& arguments);
+
+    // The history and settings windows, once they exist.
+    void setWindowHooks(WindowHooks& hooks) { m_main.setWindowHooks(hooks); }
+
+    SettingsStore& settings() { return m_settings; }
+    Ras& ras() { return m_ras; }
+    frmMain& mainWindow() { return m_main; }
+
+    // Loads and shows the main window.
+    void Start(const QString& argumentText);
+
+    // Ends the program as closing the main window does, also when the desktop session ends
+    // or on SIGTERM, SIGINT and SIGHUP.
+    void WatchShutdownRequests();
+
+signals:
+    // The main window has unloaded, or a shut-down signal was handled: the program ends.
+    void ended();
+
+private:
+    void End();
+    void OnShutdownSignal();
+
+    Ras m_ras;
+    SettingsStore m_settings;
+    frmMain m_main;
+    std::unique_ptr<ShutdownSignals> m_signals;
+    bool m_ended = false;
+};
+
+} // namespace linetally

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+class QMenu;
+
+namespace linetally {
+
+// The program's icon in the desktop's notification area.
+class SysTray : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SysTray() override = default;
+
+    // Whether the desktop has a notification area right now. Without one a hidden window
+    // could not be brought back.
+    virtual bool isAvailable() const = 0;
+    virtual void add(const QString& toolTip, const QIcon& icon) = 0;
+    virtual void modify(const QString& toolTip) = 0;
+    virtual void remove() = 0;
+    // The menu the notification area opens at the mouse when the icon is right-clicked.
+    virtual void setContextMenu(QMenu* menu) = 0;
+
+signals:
+    // The icon was double-clicked with the left button.
+    void doubleClicked();
+};
+
+} // namespace linetally

@@ -1,0 +1,36 @@
+#include "TrayMenu.h"
+
+#include <QAction>
+
+namespace linetally {
+
+TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
+    m_menu.setObjectName(QStringLiteral("mnuTaskBar"));
+    m_menu.setTitle(QStringLiteral("mnuTaskBar"));
+    const QList<QPair<int, QString>> items = {
+        {Connect, QStringLiteral("C&onnect")}, {Monitor, QStringLiteral("&Start")},
+        {History, QStringLiteral("&History")}, {Settings, QStringLiteral("Se&ttings...")},
+        {Hide, QStringLiteral("H&ide")},       {Exit, QStringLiteral("E&xit")},
+    };
+    for (const auto& [index, caption] : items) {
+        QAction* action = m_menu.addAction(caption);
+        action->setObjectName(QStringLiteral("mnuTaskBarComponents_%1").arg(index));
+        action->setData(index);
+        connect(action, &QAction::triggered, this, [this, index] { emit chosen(index); });
+        m_items.insert(index, action);
+    }
+    m_menu.setDefaultAction(m_items.value(Exit));
+}
+
+QString TrayMenu::caption(int index) const {
+    const QAction* action = item(index);
+    return action ? action->text() : QString();
+}
+
+void TrayMenu::setCaption(int index, const QString& caption) {
+    if (QAction* action = item(index)) {
+        action->setText(caption);
+    }
+}
+
+} // namespace linetally

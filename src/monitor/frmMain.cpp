@@ -1,0 +1,314 @@
+// The main window: its controls, start-up, shut-down and buttons.
+#include "frmMain.h"
+
+#include "Caption.h"
+#include "ConnectionComboBox.h"
+#include "MainWindowTexts.h"
+#include "ProgramIcon.h"
+#include "SysTray.h"
+#include "WindowHooks.h"
+#include "common/MessageBox.h"
+#include "settings/SettingsStore.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace linetally {
+
+using namespace MainWindowTexts;
+
+namespace {
+
+// Places are designed in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QFont SansFont(qreal pointSize, bool bold) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+NoWindowHooks g_noWindowHooks;
+
+} // namespace
+
+frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
+    : QWidget(parent), m_messages(services.messages), m_clock(services.clock), m_starter(services.starter),
+      m_ras(services.ras), m_tray(services.tray), m_settings(services.settings), m_usage(services.usage),
+      m_hooks(&g_noWindowHooks) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Linetally"));
+    setAccessibleName(QStringLiteral("Linetally"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    setFont(SansFont(8.25, false));
+    setFixedSize(Twips(0, 0, 4305, 2355).size());
+    CreateControls();
+
+    m_trayMenu.setParent(this);
+    m_tray.setContextMenu(m_trayMenu.mnuTaskBar());
+    connect(&m_trayMenu, &TrayMenu::chosen, this, &frmMain::mnuTaskBarComponents_Click);
+    connect(&m_tray, &SysTray::doubleClicked, this, &frmMain::TrayIcon_DoubleClick);
+}
+
+frmMain::~frmMain() { m_tray.setContextMenu(nullptr); }
+
+void frmMain::CreateControls() {
+    const auto label = [this](const char* name, const QString& caption, const QRect& place, qreal pointSize, bool bold,
+                              bool blue) {
+        auto* control = new QLabel(this);
+        control->setObjectName(QLatin1String(name));
+        control->setTextFormat(Qt::PlainText);
+        control->setGeometry(place);
+        control->setFont(SansFont(pointSize, bold));
+        if (blue) {
+            QPalette palette = control->palette();
+            palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+            control->setPalette(palette);
+        }
+        SetCaption(control, caption);
+        return control;
+    };
+    const auto button = [this](const char* name, const QString& caption, const QRect& place, auto handler) {
+        auto* control = new QPushButton(this);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(place);
+        SetCaption(control, caption);
+        connect(control, &QPushButton::clicked, this, handler);
+        return control;
+    };
+
+    lblConnections = new QLabel(this);
+    lblConnections->setObjectName(QStringLiteral("lblConnections"));
+    lblConnections->setGeometry(Twips(90, 135, 1005, 195));
+    SetCaption(lblConnections, QStringLiteral("&Connections:"));
+
+    cboConnections = new ConnectionComboBox(this);
+    cboConnections->setObjectName(QStringLiteral("cboConnections"));
+    cboConnections->setAccessibleName(QStringLiteral("Connections"));
+    cboConnections->setGeometry(Twips(45, 360, 2850, 315));
+    lblConnections->setBuddy(cboConnections);
+
+    cmdConnect = button("cmdConnect", Connect(), Twips(3236, 360, 960, 330), &frmMain::cmdConnect_Click);
+    cmdConnect->setDefault(true);
+    cmdMonitor = button("cmdMonitor", Start(), Twips(109, 765, 960, 330), &frmMain::cmdMonitor_Click);
+    cmdHistory =
+        button("cmdHistory", QStringLiteral("&History"), Twips(1151, 765, 960, 330), &frmMain::cmdHistory_Click);
+    cmdSettings =
+        button("cmdSettings", QStringLiteral("Se&ttings..."), Twips(2205, 765, 960, 330), &frmMain::cmdSettings_Click);
+    cmdHide = button("cmdHide", Hide(), Twips(3236, 765, 960, 330), &frmMain::cmdHide_Click);
+
+    lblMonitorStatusLabel = label("lblMonitorStatusLabel", QStringLiteral("Monitor Status :"),
+                                  Twips(90, 1170, 1410, 195), 8.25, true, false);
+    lblMonitorStatus = label("lblMonitorStatus", Inactive(), Twips(1665, 1170, 2175, 195), 9.75, true, true);
+    lblStatusLabel = label("lblStatusLabel", QStringLiteral("Status: "), Twips(90, 1440, 645, 195), 8.25, true, false);
+    lblStatus = label("lblStatus", Offline(), Twips(1665, 1440, 2040, 195), 9.75, true, true);
+    lblCurrentDurationLabel = label("lblCurrentDurationLabel", QStringLiteral("Current Duration: "),
+                                    Twips(90, 1710, 1500, 195), 8.25, true, false);
+    lblCurrentDuration = label("lblCurrentDuration", NoDuration(), Twips(1665, 1710, 2040, 195), 8.25, true, true);
+    lblTotalDurationLAbel = label("lblTotalDurationLAbel", QStringLiteral("Total Duration:"),
+                                  Twips(90, 1980, 1320, 195), 8.25, true, false);
+    lblTotalDuration = label("lblTotalDuration", NoDuration(), Twips(1665, 1980, 2040, 195), 8.25, true, true);
+
+    FitLabelsToText();
+
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
+}
+
+// The system's sans font is wider than the font the window was drawn for. Caption labels widen
+// to their text, and the column of values moves right just as far as that needs.
+void frmMain::FitLabelsToText() {
+    constexpr int gap = 4;
+    lblConnections->resize(std::max(lblConnections->width(), lblConnections->sizeHint().width()),
+                           lblConnections->height());
+    const QList<QPair<QLabel*, QLabel*>> rows = {{lblMonitorStatusLabel, lblMonitorStatus},
+                                                 {lblStatusLabel, lblStatus},
+                                                 {lblCurrentDurationLabel, lblCurrentDuration},
+                                                 {lblTotalDurationLAbel, lblTotalDuration}};
+    int valueLeft = 0;
+    for (const auto& [caption, value] : rows) {
+        valueLeft = std::max({valueLeft, value->x(), caption->x() + caption->sizeHint().width() + gap});
+    }
+    for (const auto& [caption, value] : rows) {
+        caption->resize(std::max(caption->width(), valueLeft - gap - caption->x()), caption->height());
+        const int right = width() - gap;
+        value->setGeometry(valueLeft, value->y(), right - valueLeft, value->height());
+    }
+}
+
+void frmMain::setWindowHooks(WindowHooks& hooks) { m_hooks = &hooks; }
+
+// ---- Start-up
+
+void frmMain::Form_Load() { Initialize(); }
+
+void frmMain::Initialize() {
+    EnumerateConnectionEntries();
+    ShowTaskBarIcon(true);
+    m_settings.GetRegistrySettings();
+    RunGuarded(m_messages, [this] {
+        m_counter.setInterval(m_settings.record().intCheckInterval);
+        if (m_settings.record().boolEnableMonitorOnStart) {
+            cmdMonitor_Click();
+        }
+        UpdateLabels(false, 0);
+    });
+}
+
+void frmMain::Form_Activate() {
+    RunGuarded(m_messages, [this] {
+        if (m_firstActivation == 0) {
+            CheckIfHideOnStart();
+            m_firstActivation = 1;
+        }
+    });
+}
+
+void frmMain::CheckIfHideOnStart() {
+    RunGuarded(m_messages, [this] {
+        const bool hide = m_commandLine == StartupArgument() || m_settings.record().boolHideOnStart;
+        // Without a notification area the window would have nowhere to come back from.
+        if (hide && m_tray.isAvailable()) {
+            cmdHide_Click();
+        }
+    });
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (const QScreen* shown = screen()) {
+            const QRect area = shown->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    // The window counts as activated once it is on screen, whether or not the window manager
+    // hands it the focus.
+    QMetaObject::invokeMethod(this, &frmMain::Form_Activate, Qt::QueuedConnection);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Form_Activate();
+    }
+}
+
+// ---- Shut-down
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    bool Cancel = false;
+    Form_QueryUnload(Cancel);
+    event->setAccepted(!Cancel);
+    if (!Cancel) {
+        FinishUnload();
+    }
+}
+
+bool frmMain::Unload() {
+    if (m_unloaded) {
+        return true;
+    }
+    bool Cancel = false;
+    Form_QueryUnload(Cancel);
+    if (Cancel) {
+        return false;
+    }
+    FinishUnload();
+    return true;
+}
+
+void frmMain::Form_QueryUnload(bool& Cancel) {
+    Cancel = !QueryUnload();
+    if (Cancel) {
+        // The window stays: give it back its icon, or a hidden window could not be reached.
+        ShowTaskBarIcon(true);
+    }
+}
+
+bool frmMain::QueryUnload() {
+    bool done = false;
+    RunGuarded(m_messages, [this, &done] {
+        ShowTaskBarIcon(false);
+        if (cmdConnect->text() == Disconnect()) {
+            // Ends and records the period; the line itself stays up.
+            StartOfConnection(false, 0, 0);
+        }
+        m_hooks->UnloadSettings();
+        m_hooks->UnloadHistory();
+        done = true;
+    });
+    return done;
+}
+
+void frmMain::FinishUnload() {
+    m_unloaded = true;
+    tmrClock->stop();
+    hide();
+    emit unloaded();
+}
+
+// ---- Buttons
+
+void frmMain::cmdConnect_Click() {
+    RunGuarded(m_messages, [this] { TogglecmdConnect(); });
+}
+
+void frmMain::cmdMonitor_Click() {
+    RunGuarded(m_messages, [this] { TogglecmdMonitor(); });
+}
+
+void frmMain::cmdHistory_Click() {
+    RunGuarded(m_messages, [this] { m_hooks->ShowHistory(); });
+}
+
+void frmMain::cmdSettings_Click() {
+    RunGuarded(m_messages, [this] { m_hooks->ShowSettings(); });
+}
+
+void frmMain::cmdHide_Click() {
+    RunGuarded(m_messages, [this] { ToggleShowForm(); });
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, otherwise the default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+        } else {
+            cmdConnect->click();
+        }
+        return;
+    case Qt::Key_Escape:
+        cmdHide->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace linetally

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "MinuteCounter.h"
+#include "TrayMenu.h"
+
+#include <QTime>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace linetally {
+
+class Clock;
+class ConnectionComboBox;
+class MessageBox;
+class ProcessStarter;
+class Ras;
+class SettingsStore;
+class SysTray;
+class UsageStore;
+class WindowHooks;
+
+// What the main window works with.
+struct MainWindowServices {
+    MessageBox& messages;
+    Clock& clock;
+    ProcessStarter& starter;
+    Ras& ras;
+    SysTray& tray;
+    SettingsStore& settings;
+    UsageStore& usage;
+};
+
+// The main window: connection list, Connect/Start/History/Settings/Hide buttons, the
+// monitor's status labels and its one-second timer, and the notification-area icon with
+// its menu. Every procedure ends on a run-time error with the error box and returns.
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(const MainWindowServices& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    void setWindowHooks(WindowHooks& hooks);
+    // The program's argument text: what follows the program's own path.
+    void setCommandLine(const QString& commandLine) { m_commandLine = commandLine; }
+    TrayMenu& trayMenu() { return m_trayMenu; }
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Controls.
+    QLabel* lblConnections;
+    ConnectionComboBox* cboConnections;
+    QPushButton* cmdConnect;
+    QPushButton* cmdMonitor;
+    QPushButton* cmdHistory;
+    QPushButton* cmdSettings;
+    QPushButton* cmdHide;
+    QLabel* lblMonitorStatusLabel;
+    QLabel* lblMonitorStatus;
+    QLabel* lblStatusLabel;
+    QLabel* lblStatus;
+    QLabel* lblCurrentDurationLabel;
+    QLabel* lblCurrentDuration;
+    QLabel* lblTotalDurationLAbel;
+    QLabel* lblTotalDuration;
+    QTimer* tmrClock;
+
+    // Monitor state.
+    qint16 intCurrentConnection = -1;
+    bool boolConnected = false;
+    QTime dtFromTime{0, 0};
+    QTime dtToTime{0, 0};
+    qint32 lMinutes() const { return m_counter.minutes(); }
+    qint16 intIntervalTime() const { return m_counter.intervalTime(); }
+    const MinuteCounter& counter() const { return m_counter; }
+
+    // Start-up and shut-down.
+    void Form_Load();
+    void Initialize();
+    void Form_Activate();
+    void CheckIfHideOnStart();
+    void Form_QueryUnload(bool& Cancel);
+    bool QueryUnload();
+    // Asks the window to close, as its close box does; true when it unloaded.
+    bool Unload();
+
+    // Buttons (and their tray items).
+    void cmdConnect_Click();
+    void cmdMonitor_Click();
+    void cmdHistory_Click();
+    void cmdSettings_Click();
+    void cmdHide_Click();
+
+    // Connection list, dialling and hang-up.
+    void EnumerateConnectionEntries();
+    void TogglecmdConnect();
+    bool HangUpConnection();
+    void ToggleCaptionConnect(bool boolConnect);
+    qint32 ItemData(int index) const;
+    void SetItemData(int index, qint32 value);
+
+    // Connection monitor.
+    void tmrClock_Timer();
+    void TimerClockTrigger();
+    bool CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle);
+    void StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHandle);
+    void ResetVariables();
+    void UpdateLabels(bool boolConnected, qint32 lMinutes);
+    void TogglecmdMonitor();
+    void SaveDuration();
+
+    // Notification-area icon and its menu.
+    void ShowTaskBarIcon(bool boolShow);
+    void ChangeTaskBarToolTip(const QString& strToolTip);
+    void ToggleShowForm();
+    void mnuTaskBarComponents_Click(int Index);
+    void TrayIcon_DoubleClick();
+
+signals:
+    // The window has closed for good: the program ends.
+    void unloaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls();
+    void FitLabelsToText();
+    void FinishUnload();
+
+    MessageBox& m_messages;
+    Clock& m_clock;
+    ProcessStarter& m_starter;
+    Ras& m_ras;
+    SysTray& m_tray;
+    SettingsStore& m_settings;
+    UsageStore& m_usage;
+    WindowHooks* m_hooks;
+
+    TrayMenu m_trayMenu;
+    MinuteCounter m_counter;
+    QString m_commandLine;
+    qint16 m_firstActivation = 0;
+    bool m_shownOnce = false;
+    bool m_unloaded = false;
+};
+
+} // namespace linetally

@@ -1,0 +1,82 @@
+// The main window's connection list, dialling and hang-up.
+#include "Caption.h"
+#include "ConnectionComboBox.h"
+#include "MainWindowTexts.h"
+#include "common/AppError.h"
+#include "common/MessageBox.h"
+#include "common/ProcessStarter.h"
+#include "dialup/Ras.h"
+#include "frmMain.h"
+
+#include <QPushButton>
+
+namespace linetally {
+
+using namespace MainWindowTexts;
+
+qint32 frmMain::ItemData(int index) const {
+    if (index < 0 || index >= cboConnections->count()) {
+        throw AppError::invalidPropertyArrayIndex();
+    }
+    return cboConnections->itemData(index).value<qint32>();
+}
+
+void frmMain::SetItemData(int index, qint32 value) {
+    if (index < 0 || index >= cboConnections->count()) {
+        throw AppError::invalidPropertyArrayIndex();
+    }
+    cboConnections->setItemData(index, QVariant::fromValue<qint32>(value));
+}
+
+void frmMain::EnumerateConnectionEntries() {
+    RunGuarded(m_messages, [this] {
+        QStringList names;
+        qint32 count = 0;
+        if (!m_ras.GetEntryNames(names, count)) {
+            cboConnections->addItem(NoEntries());
+            SetItemData(cboConnections->count() - 1, NoEntriesMarker);
+            cboConnections->setCurrentIndex(-1);
+            return;
+        }
+        for (qint32 i = 0; i < count; ++i) {
+            cboConnections->addItem(names.at(i));
+            SetItemData(cboConnections->count() - 1, NoHandle);
+        }
+        // An empty phonebook leaves nothing to select.
+        cboConnections->setCurrentIndex(cboConnections->count() > 0 ? 0 : -1);
+    });
+}
+
+void frmMain::TogglecmdConnect() {
+    RunGuarded(m_messages, [this] {
+        if (cmdConnect->text() == Connect()) {
+            if (cboConnections->count() == 0) {
+                return; // nothing in the phonebook to dial
+            }
+            // The entry name travels as an argument of its own: no shell ever reads it.
+            const DialCommand command = m_ras.service().dialCommand(cboConnections->currentText());
+            m_starter.startDetached(command.program, command.arguments);
+        } else if (!HangUpConnection()) {
+            ShowMessage(m_messages, CannotHangUp());
+        }
+    });
+}
+
+bool frmMain::HangUpConnection() {
+    bool hungUp = false;
+    RunGuarded(m_messages, [this, &hungUp] {
+        const qint32 handle = ItemData(cboConnections->currentIndex());
+        hungUp = handle != NoHandle && m_ras.HangUpHandle(handle);
+    });
+    return hungUp;
+}
+
+void frmMain::ToggleCaptionConnect(bool boolConnect) {
+    RunGuarded(m_messages, [this, boolConnect] {
+        const QString caption = boolConnect ? Disconnect() : Connect();
+        SetCaption(cmdConnect, caption);
+        m_trayMenu.setCaption(TrayMenu::Connect, caption);
+    });
+}
+
+} // namespace linetally

@@ -1,0 +1,81 @@
+// The main window's notification-area icon, its menu, and hiding and showing the window.
+#include "MainWindowTexts.h"
+#include "SysTray.h"
+#include "TrayToolTip.h"
+#include "common/MessageBox.h"
+#include "frmMain.h"
+
+#include <QLabel>
+
+namespace linetally {
+
+using namespace MainWindowTexts;
+
+void frmMain::ShowTaskBarIcon(bool boolShow) {
+    RunGuarded(m_messages, [this, boolShow] {
+        if (boolShow) {
+            m_tray.add(TrayToolTip::Fit(TrayToolTip::Offline(lblMonitorStatus->text())), windowIcon());
+        } else {
+            m_tray.remove();
+        }
+    });
+}
+
+void frmMain::ChangeTaskBarToolTip(const QString& strToolTip) {
+    RunGuarded(m_messages, [this, &strToolTip] { m_tray.modify(TrayToolTip::Fit(strToolTip)); });
+}
+
+void frmMain::ToggleShowForm() {
+    RunGuarded(m_messages, [this] {
+        if (isVisible()) {
+            if (!m_tray.isAvailable()) {
+                ShowMessage(m_messages, CannotHide());
+                return;
+            }
+            hide();
+            m_trayMenu.setCaption(TrayMenu::Hide, Show());
+        } else {
+            show();
+            raise();
+            activateWindow();
+            m_trayMenu.setCaption(TrayMenu::Hide, Hide());
+        }
+    });
+}
+
+void frmMain::TrayIcon_DoubleClick() {
+    RunGuarded(m_messages, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void frmMain::mnuTaskBarComponents_Click(int Index) {
+    RunGuarded(m_messages, [this, Index] {
+        switch (Index) {
+        case TrayMenu::Connect:
+            cmdConnect_Click();
+            break;
+        case TrayMenu::Monitor:
+            cmdMonitor_Click();
+            break;
+        case TrayMenu::History:
+            cmdHistory_Click();
+            break;
+        case TrayMenu::Settings:
+            cmdSettings_Click();
+            break;
+        case TrayMenu::Hide:
+            cmdHide_Click();
+            break;
+        case TrayMenu::Exit:
+            Unload();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+} // namespace linetally

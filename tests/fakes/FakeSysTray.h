@@ -1,0 +1,40 @@
+#pragma once
+
+#include "monitor/SysTray.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace linetally::test {
+
+// A notification area that records what the program does with its icon.
+class FakeSysTray : public SysTray {
+public:
+    bool isAvailable() const override { return available; }
+    void add(const QString& toolTip, const QIcon& icon) override {
+        shown = true;
+        currentToolTip = toolTip;
+        iconAdded = !icon.isNull();
+        calls.append(QStringLiteral("add"));
+    }
+    void modify(const QString& toolTip) override {
+        currentToolTip = toolTip;
+        calls.append(QStringLiteral("modify"));
+    }
+    void remove() override {
+        shown = false;
+        calls.append(QStringLiteral("remove"));
+    }
+    void setContextMenu(QMenu* newMenu) override { menu = newMenu; }
+
+    void doubleClick() { emit doubleClicked(); }
+
+    bool available = true;
+    bool shown = false;
+    bool iconAdded = false;
+    QString currentToolTip;
+    QStringList calls;
+    QPointer<QMenu> menu;
+};
+
+} // namespace linetally::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/AppError.h"
+#include "store/UsageStore.h"
+
+#include <QList>
+
+namespace linetally::test {
+
+// A usage store in memory that keeps every period handed to it; `failSave` and `failTotal`
+// make it raise as a broken database does.
+class RecordingUsageStore : public UsageStore {
+public:
+    struct Saved {
+        DurationRecord record;
+        QDate today;
+    };
+
+    qint32 TotalMinutes() override {
+        if (failTotal) {
+            throw AppError(3024, QStringLiteral("Could not find file 'linetally.db'."));
+        }
+        qint32 total = initialTotal;
+        for (const Saved& period : saved)
+            total += period.record.minutes;
+        return total;
+    }
+    void SaveDuration(const DurationRecord& record, const QDate& today) override {
+        if (failSave) {
+            throw AppError(3022, QStringLiteral("The record could not be added."));
+        }
+        saved.append({record, today});
+    }
+
+    qint32 initialTotal = 0;
+    bool failSave = false;
+    bool failTotal = false;
+    QList<Saved> saved;
+};
+
+} // namespace linetally::test

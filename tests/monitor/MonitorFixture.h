@@ -1,0 +1,63 @@
+#pragma once
+
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDialupService.h"
+#include "fakes/FakeMessageBox.h"
+#include "fakes/FakeProcessStarter.h"
+#include "fakes/FakeSysTray.h"
+#include "fakes/MemorySettingsStorage.h"
+#include "fakes/RecordingUsageStore.h"
+#include "fakes/RecordingWindowHooks.h"
+#include "monitor/ConnectionComboBox.h"
+#include "monitor/Program.h"
+#include "monitor/frmMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace linetally::test {
+
+// The program on fakes: phonebook "A", "B"; every connection monitored; 5-second polls.
+struct MonitorFixture {
+    FakeMessageBox messages;
+    FakeClock clock;
+    FakeProcessStarter starter;
+    FakeDialupService dialup;
+    FakeSysTray tray;
+    MemorySettingsStorage storage;
+    RecordingUsageStore usage;
+    RecordingWindowHooks hooks;
+    std::unique_ptr<Program> program;
+
+    MonitorFixture() { dialup.entries = QStringList{"A", "B"}; }
+
+    // CheckIntervalIndex: 0 is 1 s, 4 is 5 s, 9 is 60 s.
+    void setting(const QString& key, const QString& value) { storage.values.insert(key, value); }
+
+    frmMain& start(const QString& argumentText = QString()) {
+        program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
+        program->setWindowHooks(hooks);
+        program->Start(argumentText);
+        return program->mainWindow();
+    }
+    frmMain& main() { return program->mainWindow(); }
+
+    // The active connections the next poll finds.
+    void online(const QList<ActiveConnection>& connections) { dialup.active = connections; }
+    void offline() { dialup.active = QList<ActiveConnection>{}; }
+
+    // Runs the timer up to and including the next poll, one second per tick.
+    void poll() {
+        for (int i = 0; i < main().intIntervalTime(); ++i) {
+            clock.advanceSeconds(1);
+            main().tmrClock_Timer();
+        }
+    }
+    void polls(int count) {
+        for (int i = 0; i < count; ++i)
+            poll();
+    }
+};
+
+} // namespace linetally::test

@@ -1,0 +1,422 @@
+// The main window's start-up, connection list, dialling, hang-up and tray icon.
+#include "MonitorFixture.h"
+#include "monitor/TrayMenu.h"
+
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace linetally;
+using namespace linetally::test;
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp();
+    void monitoringOnStart();
+    void firstActivation_data();
+    void firstActivation();
+    void laterActivationsNeverHide();
+    void connectionList_data();
+    void connectionList();
+    void dialling_data();
+    void dialling();
+    void diallerFailure();
+    void hangUp_data();
+    void hangUp();
+    void trayMenuFollowsCaptions();
+    void trayItemsRunTheirHandlers_data();
+    void trayItemsRunTheirHandlers();
+    void doubleClickShowsWithoutChangingItem40();
+    void hideRefusedWithoutTray();
+    void longToolTipIsCut();
+    void lockedListIgnoresTheUser();
+    void enterAndEscape();
+    void controls_data();
+    void controls();
+};
+
+void tst_MainWindow::startUp() {
+    MonitorFixture f;
+    f.usage.initialTotal = 61;
+    frmMain& main = f.start();
+    QCOMPARE(main.windowTitle(), "Linetally");
+    QCOMPARE(main.size(), QSize(287, 157));
+    QVERIFY(!main.windowIcon().isNull());
+    QCOMPARE(f.tray.calls.first(), "add");
+    QVERIFY(f.tray.iconAdded);
+    QCOMPARE(f.tray.currentToolTip, "[Linetally 1.0] Inactive Offline");
+    QCOMPARE(main.intIntervalTime(), qint16(5)); // nothing stored: 5 seconds
+    QVERIFY(!main.tmrClock->isActive());
+    QCOMPARE(main.tmrClock->interval(), 1000);
+    QCOMPARE(main.cmdMonitor->text(), "&Start");
+    QCOMPARE(main.lblMonitorStatus->text(), "Inactive");
+    QCOMPARE(main.lblStatus->text(), "Offline");
+    QCOMPARE(main.lblCurrentDuration->text(), "0 Hours,0 Minutes.");
+    QCOMPARE(main.lblTotalDuration->text(), "1 Hours,1 Minutes.");
+    QVERIFY(f.tray.menu == f.main().trayMenu().mnuTaskBar());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_MainWindow::monitoringOnStart() {
+    MonitorFixture f;
+    f.setting("EnableMonitorOnStart", "1");
+    f.setting("CheckIntervalIndex", "0");
+    frmMain& main = f.start();
+    QCOMPARE(main.intIntervalTime(), qint16(1));
+    QVERIFY(main.tmrClock->isActive());
+    QCOMPARE(main.cmdMonitor->text(), "&Stop");
+    QCOMPARE(f.main().trayMenu().caption(TrayMenu::Monitor), "&Stop");
+    QCOMPARE(main.lblMonitorStatus->text(), "Active");
+    QCOMPARE(main.lblStatus->text(), "Offline");
+    QCOMPARE(f.tray.currentToolTip, "[Linetally 1.0] Active Offline");
+}
+
+void tst_MainWindow::firstActivation_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("hideOnStart");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("startup") << "startup"
+                             << "0" << true << true;
+    QTest::newRow("Startup: other letter case") << "Startup"
+                                                << "0" << true << false;
+    QTest::newRow("Startup, hide on start") << "Startup"
+                                            << "1" << true << true;
+    QTest::newRow("hide on start") << ""
+                                   << "1" << true << true;
+    QTest::newRow("neither") << ""
+                             << "0" << true << false;
+    QTest::newRow("startup without a notification area") << "startup"
+                                                         << "0" << false << false;
+}
+
+void tst_MainWindow::firstActivation() {
+    QFETCH(QString, argument);
+    QFETCH(QString, hideOnStart);
+    QFETCH(bool, trayAvailable);
+    QFETCH(bool, hidden);
+
+    MonitorFixture f;
+    f.setting("HideOnStart", hideOnStart);
+    f.tray.available = trayAvailable;
+    frmMain& main = f.start(argument);
+    QVERIFY(main.isVisible());
+    QTest::qWait(50); // the first activation follows the showing
+    QCOMPARE(main.isVisible(), !hidden);
+    QCOMPARE(f.main().trayMenu().caption(TrayMenu::Hide), hidden ? "Sh&ow" : "H&ide");
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_MainWindow::laterActivationsNeverHide() {
+    MonitorFixture f;
+    frmMain& main = f.start("startup");
+    QTRY_VERIFY(!main.isVisible());
+    f.tray.doubleClick();
+    QVERIFY(main.isVisible());
+    main.Form_Activate();
+    QTest::qWait(50);
+    QVERIFY(main.isVisible());
+}
+
+void tst_MainWindow::connectionList_data() {
+    QTest::addColumn<std::optional<QStringList>>("entries");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("itemData");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("A, B") << std::optional<QStringList>(QStringList{"A", "B"}) << QStringList{"A", "B"}
+                          << QList<int>{-1, -1} << 0;
+    QTest::newRow("listing failed") << std::optional<QStringList>() << QStringList{"No dial up connections detected !!"}
+                                    << QList<int>{-5} << -1;
+    QTest::newRow("empty phonebook") << std::optional<QStringList>(QStringList{}) << QStringList{} << QList<int>{}
+                                     << -1;
+}
+
+void tst_MainWindow::connectionList() {
+    QFETCH(std::optional<QStringList>, entries);
+    QFETCH(QStringList, items);
+    QFETCH(QList<int>, itemData);
+    QFETCH(int, selected);
+
+    MonitorFixture f;
+    f.dialup.entries = entries;
+    frmMain& main = f.start();
+    QStringList texts;
+    QList<int> data;
+    for (int i = 0; i < main.cboConnections->count(); ++i) {
+        texts.append(main.cboConnections->itemText(i));
+        data.append(main.ItemData(i));
+    }
+    QCOMPARE(texts, items);
+    QCOMPARE(data, itemData);
+    QCOMPARE(main.cboConnections->currentIndex(), selected);
+    QVERIFY(main.cboConnections->isEnabled());
+    QVERIFY(main.cmdConnect->isEnabled());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_MainWindow::dialling_data() {
+    QTest::addColumn<std::optional<QStringList>>("entries");
+    QTest::addColumn<int>("started");
+    QTest::addColumn<QString>("argument");
+    const auto entries = [](const QString& name) { return std::optional<QStringList>(QStringList{"other", name}); };
+    QTest::newRow("plain name") << entries("A") << 1 << "A";
+    QTest::newRow("name with blanks") << entries("My  ISP ") << 1 << "My  ISP ";
+    QTest::newRow("shell characters") << entries("a; rm -rf ~ $(x)") << 1 << "a; rm -rf ~ $(x)";
+    QTest::newRow("listing failed: nothing after the command") << std::optional<QStringList>() << 1 << "";
+    QTest::newRow("empty phonebook: nothing to dial") << std::optional<QStringList>(QStringList{}) << 0 << "";
+}
+
+void tst_MainWindow::dialling() {
+    QFETCH(std::optional<QStringList>, entries);
+    QFETCH(int, started);
+    QFETCH(QString, argument);
+
+    MonitorFixture f;
+    f.dialup.entries = entries;
+    frmMain& main = f.start();
+    if (main.cboConnections->count() == 2) {
+        main.cboConnections->setCurrentIndex(1);
+    }
+    main.cmdConnect->click();
+    QCOMPARE(f.starter.started.size(), started);
+    if (started > 0) {
+        QCOMPARE(f.starter.started.first().program, "pon");
+        QCOMPARE(f.starter.started.first().arguments, QStringList{argument});
+    }
+    QCOMPARE(main.cmdConnect->text(), "C&onnect");
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_MainWindow::diallerFailure() {
+    MonitorFixture f;
+    f.starter.fail = true;
+    frmMain& main = f.start();
+    main.cmdConnect->click();
+    QCOMPARE(f.messages.texts(), QStringList({"Error number: 53\r\nDescription: File not found: pon"}));
+    QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
+}
+
+void tst_MainWindow::hangUp_data() {
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("handleKept");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<qint32>>("hungUp");
+    QTest::newRow("succeeds") << true << true << QStringList{} << QList<qint32>{9};
+    QTest::newRow("fails") << false << true << QStringList{"Can't hangup connection!!"} << QList<qint32>{9};
+    QTest::newRow("item without handle") << true << false << QStringList{"Can't hangup connection!!"}
+                                         << QList<qint32>{};
+}
+
+void tst_MainWindow::hangUp() {
+    QFETCH(bool, succeeds);
+    QFETCH(bool, handleKept);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<qint32>, hungUp);
+
+    MonitorFixture f;
+    f.setting("EnableMonitorOnStart", "1");
+    f.dialup.hangUpSucceeds = succeeds;
+    frmMain& main = f.start();
+    f.online({{"B", 9}});
+    f.poll();
+    if (!handleKept) {
+        main.SetItemData(1, -1);
+    }
+    main.cmdConnect->click();
+    QCOMPARE(f.dialup.hungUp, hungUp);
+    QCOMPARE(f.messages.texts(), messages);
+    QVERIFY(f.starter.started.isEmpty());
+    // The caption changes only when a poll sees the line down.
+    QCOMPARE(main.cmdConnect->text(), "Disc&onnect");
+    f.offline();
+    f.poll();
+    QCOMPARE(main.cmdConnect->text(), "C&onnect");
+}
+
+void tst_MainWindow::trayMenuFollowsCaptions() {
+    MonitorFixture f;
+    frmMain& main = f.start();
+    TrayMenu& menu = f.main().trayMenu();
+    QMenu* mnuTaskBar = menu.mnuTaskBar();
+    QStringList captions;
+    for (QAction* action : mnuTaskBar->actions())
+        captions.append(action->text());
+    QCOMPARE(captions, QStringList({"C&onnect", "&Start", "&History", "Se&ttings...", "H&ide", "E&xit"}));
+    QCOMPARE(mnuTaskBar->defaultAction(), menu.item(TrayMenu::Exit));
+    QCOMPARE(menu.item(TrayMenu::Exit)->data().toInt(), 50);
+
+    main.cmdMonitor->click();
+    f.online({{"A", 3}});
+    f.poll();
+    QCOMPARE(menu.caption(TrayMenu::Connect), main.cmdConnect->text());
+    QCOMPARE(menu.caption(TrayMenu::Connect), "Disc&onnect");
+    QCOMPARE(menu.caption(TrayMenu::Monitor), "&Stop");
+}
+
+void tst_MainWindow::trayItemsRunTheirHandlers_data() {
+    QTest::addColumn<int>("index");
+    QTest::newRow("0 Connect") << 0;
+    QTest::newRow("10 Start") << 10;
+    QTest::newRow("20 History") << 20;
+    QTest::newRow("30 Settings") << 30;
+    QTest::newRow("40 Hide") << 40;
+    QTest::newRow("50 Exit") << 50;
+}
+
+void tst_MainWindow::trayItemsRunTheirHandlers() {
+    QFETCH(int, index);
+    MonitorFixture f;
+    frmMain& main = f.start();
+    QSignalSpy ended(f.program.get(), &Program::ended);
+    f.main().trayMenu().item(index)->trigger();
+
+    QCOMPARE(f.starter.started.size(), index == 0 ? 1 : 0);
+    QCOMPARE(main.tmrClock->isActive(), index == 10);
+    QCOMPARE(f.hooks.calls.contains("ShowHistory"), index == 20);
+    QCOMPARE(f.hooks.calls.contains("ShowSettings"), index == 30);
+    QCOMPARE(main.isVisible(), index != 40 && index != 50);
+    QCOMPARE(main.isUnloaded(), index == 50);
+    QCOMPARE(ended.size(), index == 50 ? 1 : 0);
+    QCOMPARE(f.tray.shown, index != 50);
+}
+
+void tst_MainWindow::doubleClickShowsWithoutChangingItem40() {
+    MonitorFixture f;
+    frmMain& main = f.start();
+    TrayMenu& menu = f.main().trayMenu();
+    main.cmdHide->click();
+    QVERIFY(!main.isVisible());
+    QCOMPARE(menu.caption(TrayMenu::Hide), "Sh&ow");
+    QCOMPARE(main.cmdHide->text(), "H&ide");
+
+    f.tray.doubleClick();
+    QVERIFY(main.isVisible());
+    QCOMPARE(menu.caption(TrayMenu::Hide), "Sh&ow");
+
+    menu.item(TrayMenu::Hide)->trigger();
+    QVERIFY(!main.isVisible());
+    menu.item(TrayMenu::Hide)->trigger();
+    QVERIFY(main.isVisible());
+    QCOMPARE(menu.caption(TrayMenu::Hide), "H&ide");
+}
+
+void tst_MainWindow::hideRefusedWithoutTray() {
+    MonitorFixture f;
+    frmMain& main = f.start();
+    f.tray.available = false;
+    main.cmdHide->click();
+    QVERIFY(main.isVisible());
+    QCOMPARE(f.messages.texts(),
+             QStringList({"Linetally cannot hide: there is no notification area to show it again from."}));
+    QCOMPARE(f.main().trayMenu().caption(TrayMenu::Hide), "H&ide");
+}
+
+void tst_MainWindow::longToolTipIsCut() {
+    MonitorFixture f;
+    frmMain& main = f.start();
+    const QString text = QString(70, QChar(u'x'));
+    main.ChangeTaskBarToolTip(text);
+    QCOMPARE(f.tray.currentToolTip, QString(63, QChar(u'x')));
+}
+
+void tst_MainWindow::lockedListIgnoresTheUser() {
+    MonitorFixture f;
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    f.online({{"A", 3}});
+    f.poll();
+    ConnectionComboBox* list = main.cboConnections;
+    QVERIFY(list->isLocked());
+    QVERIFY(list->isEnabled());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QCOMPARE(list->currentIndex(), 0);
+    QVERIFY(!list->view()->isVisible());
+
+    f.offline();
+    f.poll();
+    QVERIFY(!list->isLocked());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), 1);
+}
+
+void tst_MainWindow::enterAndEscape() {
+    MonitorFixture f;
+    frmMain& main = f.start();
+    main.cboConnections->setFocus();
+    QTest::keyClick(main.cboConnections, Qt::Key_Return);
+    QCOMPARE(f.starter.started.size(), 1); // the default button dials
+
+    main.cmdHistory->setFocus();
+    QTest::keyClick(main.cmdHistory, Qt::Key_Return);
+    QCOMPARE(f.hooks.calls, QStringList{"ShowHistory"});
+    QCOMPARE(f.starter.started.size(), 1);
+
+    QTest::keyClick(main.cmdHistory, Qt::Key_Escape);
+    QVERIFY(!main.isVisible());
+}
+
+void tst_MainWindow::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QRect>("place"); // null: the label may widen to fit its text
+    QTest::newRow("lblConnections") << "lblConnections"
+                                    << "Connections:" << QRect();
+    QTest::newRow("cboConnections") << "cboConnections"
+                                    << "Connections" << QRect(3, 24, 190, 21);
+    QTest::newRow("cmdConnect") << "cmdConnect"
+                                << "Connect" << QRect(216, 24, 64, 22);
+    QTest::newRow("cmdMonitor") << "cmdMonitor"
+                                << "Start" << QRect(7, 51, 64, 22);
+    QTest::newRow("cmdHistory") << "cmdHistory"
+                                << "History" << QRect(77, 51, 64, 22);
+    QTest::newRow("cmdSettings") << "cmdSettings"
+                                 << "Settings..." << QRect(147, 51, 64, 22);
+    QTest::newRow("cmdHide") << "cmdHide"
+                             << "Hide" << QRect(216, 51, 64, 22);
+    QTest::newRow("lblMonitorStatusLabel") << "lblMonitorStatusLabel"
+                                           << "Monitor Status :" << QRect();
+    QTest::newRow("lblMonitorStatus") << "lblMonitorStatus"
+                                      << "Inactive" << QRect();
+    QTest::newRow("lblStatusLabel") << "lblStatusLabel"
+                                    << "Status: " << QRect();
+    QTest::newRow("lblStatus") << "lblStatus"
+                               << "Offline" << QRect();
+    QTest::newRow("lblCurrentDurationLabel") << "lblCurrentDurationLabel"
+                                             << "Current Duration: " << QRect();
+    QTest::newRow("lblCurrentDuration") << "lblCurrentDuration"
+                                        << "0 Hours,0 Minutes." << QRect();
+    QTest::newRow("lblTotalDurationLAbel") << "lblTotalDurationLAbel"
+                                           << "Total Duration:" << QRect();
+    QTest::newRow("lblTotalDuration") << "lblTotalDuration"
+                                      << "0 Hours,0 Minutes." << QRect();
+}
+
+void tst_MainWindow::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(QRect, place);
+
+    MonitorFixture f;
+    frmMain& main = f.start();
+    auto* control = main.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->accessibleName(), accessibleName);
+    QVERIFY(control->isVisible());
+    QVERIFY(main.rect().contains(control->geometry()));
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), "the text fits its label");
+        QCOMPARE(label->font().bold(), name != "lblConnections");
+    }
+    if (!place.isNull()) {
+        QCOMPARE(control->geometry(), place);
+    }
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"
