@@ -1,0 +1,73 @@
+#include "UsageDatabaseFixture.h"
+
+#include "UsageDatabaseSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+
+namespace linetally::test {
+
+namespace {
+
+// Runs `work` on a connection of its own to the file, closed afterwards.
+bool WithConnection(const QString& path, const std::function<bool(QSqlDatabase&)>& work) {
+    const QString name = QStringLiteral("fixture");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open() && work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+TempUsageDatabase::TempUsageDatabase() : m_path(m_dir.filePath(QStringLiteral("db2.mdb"))) {
+    m_valid = m_dir.isValid() && CreateUsageDatabase(m_path, nullptr);
+}
+
+QStringList QueryRows(const QString& path, const QString& sql) {
+    QStringList rows;
+    WithConnection(path, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        if (!query.exec(sql))
+            return false;
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values.append(query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+            rows.append(values.join(u'|'));
+        }
+        return true;
+    });
+    return rows;
+}
+
+bool RunStatements(const QString& path, const QStringList& statements) {
+    return WithConnection(path, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            if (!query.exec(statement))
+                return false;
+        }
+        return true;
+    });
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace linetally::test
