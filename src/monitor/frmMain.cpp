@@ -59,7 +59,6 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     setFixedSize(Twips(0, 0, 4305, 2355).size());
     CreateControls();
 
-    m_trayMenu.setParent(this);
     m_tray.setContextMenu(m_trayMenu.mnuTaskBar());
     connect(&m_trayMenu, &TrayMenu::chosen, this, &frmMain::mnuTaskBarComponents_Click);
     connect(&m_tray, &SysTray::doubleClicked, this, &frmMain::TrayIcon_DoubleClick);

@@ -146,6 +146,7 @@ private:
     QString m_commandLine;
     qint16 m_firstActivation = 0;
     bool m_shownOnce = false;
+    bool m_inTimer = false;
     bool m_unloaded = false;
 };
 

@@ -22,11 +22,18 @@ namespace linetally {
 using namespace MainWindowTexts;
 
 void frmMain::tmrClock_Timer() {
+    // A message box opened by a poll keeps the timer running; the ticks that come meanwhile
+    // are dropped, so a poll never starts inside another one.
+    if (m_inTimer) {
+        return;
+    }
+    m_inTimer = true;
     RunGuarded(m_messages, [this] {
         if (m_counter.tick()) {
             TimerClockTrigger();
         }
     });
+    m_inTimer = false;
 }
 
 void frmMain::TimerClockTrigger() {

@@ -14,13 +14,28 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace linetally::test {
 
+// A message box that can run something while it is open, as the timer does meanwhile.
+class TickingMessageBox : public FakeMessageBox {
+public:
+    void show(const QString& text, const QString& caption) override {
+        FakeMessageBox::show(text, caption);
+        if (whileOpen) {
+            const std::function<void()> run = std::exchange(whileOpen, nullptr);
+            run();
+        }
+    }
+    std::function<void()> whileOpen;
+};
+
 // The program on fakes: phonebook "A", "B"; every connection monitored; 5-second polls.
 struct MonitorFixture {
-    FakeMessageBox messages;
+    TickingMessageBox messages;
     FakeClock clock;
     FakeProcessStarter starter;
     FakeDialupService dialup;

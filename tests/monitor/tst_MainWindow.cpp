@@ -44,7 +44,7 @@ void tst_MainWindow::startUp() {
     frmMain& main = f.start();
     QCOMPARE(main.windowTitle(), "Linetally");
     QCOMPARE(main.size(), QSize(287, 157));
-    QVERIFY(!main.windowIcon().isNull());
+    QVERIFY(!main.windowIcon().pixmap(32).isNull());
     QCOMPARE(f.tray.calls.first(), "add");
     QVERIFY(f.tray.iconAdded);
     QCOMPARE(f.tray.currentToolTip, "[Linetally 1.0] Inactive Offline");

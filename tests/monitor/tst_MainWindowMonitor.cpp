@@ -24,6 +24,7 @@ private slots:
     void closingWithoutPeriod();
     void closingThatFails();
     void saveDurationFailure();
+    void saveDurationFailureWhileTimerRuns();
     void totalFailureLeavesStatusUpdated();
     void checkActiveConnectionFailure();
 };
@@ -292,6 +293,30 @@ void tst_MainWindowMonitor::saveDurationFailure() {
     QVERIFY(!main.cboConnections->isLocked());
     QCOMPARE(main.ItemData(1), -1);
     QCOMPARE(main.lMinutes(), 0);
+}
+
+void tst_MainWindowMonitor::saveDurationFailureWhileTimerRuns() {
+    // The error box of a failed recording stays open while the timer ticks on: no poll may
+    // end the same period a second time meanwhile.
+    MonitorFixture f;
+    f.setting("CheckIntervalIndex", "9");
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    f.online({{"B", 5}});
+    f.polls(2);
+    f.usage.failSave = true;
+    f.messages.whileOpen = [&f] {
+        f.usage.failSave = false;
+        f.polls(2);
+    };
+    f.offline();
+    f.poll();
+
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.usage.saved.isEmpty());
+    QVERIFY(!main.boolConnected);
+    f.poll();
+    QVERIFY(f.usage.saved.isEmpty());
 }
 
 void tst_MainWindowMonitor::totalFailureLeavesStatusUpdated() {
