@@ -27,9 +27,11 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
     QSettingsStorage settingsStorage;
+    // Until the usage database is wired in, nothing is recorded and the total reads 0.
     NullUsageStore usage;
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
+    // The history and settings windows attach here with program.setWindowHooks(...).
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.WatchShutdownRequests();
     program.Start(Program::ArgumentText(QCoreApplication::arguments()));
