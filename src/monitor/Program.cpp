@@ -25,6 +25,9 @@ void Program::Start(const QString& argumentText) {
 }
 
 void Program::WatchShutdownRequests() {
+    if (m_signals) {
+        return;
+    }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { m_main.Unload(); });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_main.Unload(); });
