@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""Prints, as JSON, the accessibility tree of one running program as the screen reader
+bus sees it: every node with its role, name, description, states and screen extents.
+
+    accessibility_snapshot.py PID
+
+Runs as its own short process for every reading, so that no cached copy of an earlier
+tree is ever reported, and so that DBUS_SESSION_BUS_ADDRESS / DISPLAY choose the session.
+Prints [] when the program is not (yet) registered on the bus.
+"""
+
+import json
+import sys
+
+import pyatspi
+
+MAX_DEPTH = 12
+
+
+def _states(accessible):
+    names = []
+    state_set = accessible.getState()
+    for state, name in ((pyatspi.STATE_SHOWING, "showing"), (pyatspi.STATE_VISIBLE, "visible"),
+                        (pyatspi.STATE_ENABLED, "enabled"), (pyatspi.STATE_ACTIVE, "active"),
+                        (pyatspi.STATE_FOCUSED, "focused")):
+        if state_set.contains(state):
+            names.append(name)
+    return names
+
+
+def _extents(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return [box.x, box.y, box.width, box.height]
+    except Exception:  # not every node is a component
+        return None
+
+
+def _walk(accessible, depth, parent, nodes):
+    if accessible is None or depth > MAX_DEPTH:
+        return
+    try:
+        node = {
+            "index": len(nodes),
+            "parent": parent,
+            "depth": depth,
+            "role": accessible.getRoleName(),
+            "name": accessible.name or "",
+            "description": accessible.description or "",
+            "states": _states(accessible),
+            "extents": _extents(accessible),
+        }
+    except Exception:  # the node went away while it was read
+        return
+    nodes.append(node)
+    try:
+        children = list(accessible)
+    except Exception:
+        children = []
+    for child in children:
+        _walk(child, depth + 1, node["index"], nodes)
+
+
+def main():
+    pid = int(sys.argv[1])
+    nodes = []
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        try:
+            if application is None or application.get_process_id() != pid:
+                continue
+        except Exception:
+            continue
+        _walk(application, 0, None, nodes)
+    json.dump(nodes, sys.stdout)
+    sys.stdout.write("\n")
+
+
+if __name__ == "__main__":
+    main()

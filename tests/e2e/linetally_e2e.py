@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""End-to-end scenarios: the real linetally program on a real X display with a window
+manager and a notification-area host, driven with the mouse and keyboard as a user would,
+and judged by what is on screen (window visibility, the accessibility tree, the icon's
+tooltip), in the usage database and in the settings file.
+
+    linetally_e2e.py                       every scenario at once, each on its own display
+    linetally_e2e.py LinetallyEndToEnd.X   the named scenarios, one after the other
+
+Environment: LINETALLY_TEST_BIN (the folder with linetally and linetally-mkdb),
+LINETALLY_TEST_TOOLS (the folder with fake_pppd), LINETALLY_E2E_ARTIFACTS (where the
+screenshots and logs go). Exit status 77 when the desktop tools are not installed.
+"""
+
+import datetime
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop_session import DesktopSession  # noqa: E402
+from process_table import become_subreaper, die_with_parent  # noqa: E402
+from program_sandbox import ProgramSandbox  # noqa: E402
+from waiting import wait_until  # noqa: E402
+
+BIN_DIR = os.environ.get("LINETALLY_TEST_BIN", "")
+TOOLS_DIR = os.environ.get("LINETALLY_TEST_TOOLS", "")
+ARTIFACTS = os.environ.get("LINETALLY_E2E_ARTIFACTS") or os.path.join(TOOLS_DIR or os.getcwd(), "e2e-artifacts")
+SCENARIO_TIMEOUT = 270  # seconds for one scenario, set-up and teardown included
+REQUIRED_TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon",
+                  "dbus-send", "/usr/libexec/at-spi-bus-launcher")
+SKIP = 77
+
+TITLE = "[Linetally 1.0]"
+MAIN_WINDOW = "^Linetally$"
+# The caption labels of the main window and the name each value label is read under.
+STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Duration:": "current",
+                   "Total Duration:": "total"}
+
+
+class LinetallyEndToEnd(unittest.TestCase):
+    # -- fixture ----------------------------------------------------------------------------
+    def setUp(self):
+        self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        os.makedirs(self.artifacts)
+        self.root = tempfile.mkdtemp(prefix="linetally-e2e-")
+        self.session = DesktopSession(self.root, os.path.join(self.artifacts, "logs"))
+        self.sandbox = None
+        self.addCleanup(self._tear_down)
+        self.session.start()
+        self.sandbox = ProgramSandbox(os.path.join(self.root, "sandbox"), self.session, BIN_DIR, TOOLS_DIR)
+        self.sandbox.add_peer("Provider")
+
+    def _tear_down(self):
+        if self.session.x is not None:
+            try:
+                self.session.x.screenshot(os.path.join(self.artifacts, "last-screen.png"))
+            except Exception as error:  # the display may already be gone
+                print(f"no last screenshot: {error}")
+        stragglers = self.session.stop()
+        if stragglers:
+            print(f"teardown had to kill: {', '.join(stragglers)}")
+        if self.sandbox is not None and os.path.exists(self.sandbox.database):
+            shutil.copy2(self.sandbox.database, os.path.join(self.artifacts, "db2.mdb"))
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def start_program(self, **settings):
+        self.sandbox.write_settings(**settings)
+        self.sandbox.start()
+        wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show")
+        return self.sandbox.process
+
+    # -- what the user sees ----------------------------------------------------------------
+    @property
+    def pid(self):
+        return self.sandbox.process.pid
+
+    def main_window(self, only_visible=False):
+        windows = self.session.x.managed_windows_of(self.pid, MAIN_WINDOW, only_visible)
+        return windows[0].id if windows else None
+
+    def main_window_nodes(self):
+        """The accessibility nodes inside the main window (not the tooltip or other windows)."""
+        nodes = self.session.accessibility_snapshot(self.pid)
+        tops = [n for n in nodes if n["depth"] == 1 and n["name"] == "Linetally"]
+        if not tops:
+            return []
+        inside = {tops[0]["index"]}
+        result = []
+        for node in nodes:
+            if node["parent"] in inside:
+                inside.add(node["index"])
+                result.append(node)
+        return result
+
+    def status(self):
+        """The four status values of the main window, each read from the label to the right of
+        its caption: {"monitor": "Active", "line": "Offline", "current": ..., "total": ...}."""
+        labels = [n for n in self.main_window_nodes() if n["role"] == "label" and n["extents"]]
+        values = {}
+        for caption in labels:
+            key = STATUS_CAPTIONS.get(caption["name"].strip())
+            if key is None:
+                continue
+            cx, cy, _, ch = caption["extents"]
+            beside = [n for n in labels if n is not caption and n["extents"][0] > cx
+                      and abs((n["extents"][1] + n["extents"][3] / 2) - (cy + ch / 2)) <= ch / 2]
+            if beside:
+                values[key] = min(beside, key=lambda n: n["extents"][0])["name"]
+        return values
+
+    def wait_status(self, timeout, **expected):
+        def matches():
+            current = self.status()
+            return current if all(current.get(k) == v for k, v in expected.items()) else False
+
+        return wait_until(matches, timeout, f"the main window to show {expected}", interval=0.5)
+
+    def button_centre(self, name):
+        buttons = [n for n in self.main_window_nodes() if n["role"] == "push button" and n["name"] == name]
+        self.assertTrue(buttons, f"no button {name!r} in the main window")
+        x, y, w, h = buttons[0]["extents"]
+        return x + w // 2, y + h // 2
+
+    def tray_icon(self):
+        return wait_until(lambda: self.session.x.tray_icon_of(self.pid), 20, "the icon in the notification area")
+
+    def tray_tooltip(self):
+        """Points at the icon as a user does and reads the tooltip that opens."""
+
+        def tooltips():
+            return [n["name"] for n in self.session.accessibility_snapshot(self.pid)
+                    if n["role"] == "tool tip" and "showing" in n["states"]]
+
+        # Move away first, so that the tooltip opens afresh with the current text.
+        self.session.x.move_pointer(10, 740)
+        wait_until(lambda: not tooltips(), 10, "the old tooltip to close")
+        x, y = self.tray_icon().centre()
+        self.session.x.move_pointer(x, y)
+        self.session.x.move_pointer(x + 1, y)
+        return wait_until(tooltips, 10, "the icon's tooltip")[0]
+
+    def open_tray_menu(self):
+        """Right-clicks the icon; returns the menu window that opens."""
+        x = self.session.x
+        before = set(x.windows_of(self.pid, only_visible=True))
+        x.click(*self.tray_icon().centre(), button=3)
+
+        def menu():
+            new = set(x.windows_of(self.pid, only_visible=True)) - before
+            menus = [w for w in x.tree() if w.id in new and w.height >= 60]
+            return menus[0] if menus else None
+
+        return wait_until(menu, 10, "the tray menu to open")
+
+    def choose_from_tray_menu(self, mnemonic):
+        self.open_tray_menu()
+        self.session.x.key(mnemonic)
+
+    def save_artifact(self, name, window_id=None):
+        path = os.path.join(self.artifacts, name)
+        self.session.x.screenshot(path, window_id)
+        shutil.copy2(path, os.path.join(ARTIFACTS, name))
+
+    def assert_recorded(self, duration, connection, dates):
+        durations = self.sandbox.durations()
+        self.assertEqual(len(durations), 1, f"durations: {durations}")
+        _, day_id, from_time, to_time, recorded, name = durations[0]
+        self.assertEqual((recorded, name), (duration, connection))
+        for time_of_day in (from_time, to_time):
+            datetime.time.fromisoformat(time_of_day)
+        days = self.sandbox.days()
+        self.assertEqual(len(days), 1, f"days: {days}")
+        self.assertEqual(days[0][0], day_id)
+        self.assertIn(days[0][1], {d.isoformat() for d in dates})
+
+    # -- scenarios --------------------------------------------------------------------------
+    def test_online_period_is_timed_shown_and_recorded(self):
+        self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
+        self.wait_status(20, monitor="Active", line="Offline", current="0 Hours,0 Minutes.",
+                         total="0 Hours,0 Minutes.")
+        self.assertEqual(self.tray_tooltip(), f"{TITLE} Active Offline")
+
+        first_day = datetime.date.today()
+        line = self.sandbox.bring_line_up("Provider")
+        self.wait_status(10, line="Online", current="0 Hours,0 Minutes.")
+        self.wait_status(75, line="Online", current="0 Hours,1 Minutes.")
+        self.assertEqual(self.tray_tooltip(), f"{TITLE} Active Online for: 0 Hours,1 Minutes.")
+        self.save_artifact("main-window-online.png", self.main_window(only_visible=True))
+        # Down once the second whole minute is counted: the last, partial minute counts too.
+        self.wait_status(75, line="Online", current="0 Hours,2 Minutes.")
+        line.hang_up()
+        self.wait_status(10, monitor="Active", line="Offline", current="0 Hours,0 Minutes.",
+                         total="0 Hours,3 Minutes.")
+        self.assertEqual(self.tray_tooltip(), f"{TITLE} Active Offline")
+
+        self.choose_from_tray_menu("x")
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
+        self.assert_recorded(3, "Provider", {first_day, datetime.date.today()})
+
+    def test_window_hides_and_shows_through_the_icon(self):
+        self.start_program(EnableMonitorOnStart=0)
+        self.wait_status(20, monitor="Inactive", line="Offline", current="0 Hours,0 Minutes.",
+                         total="0 Hours,0 Minutes.")
+        self.assertEqual(self.tray_tooltip(), f"{TITLE} Inactive Offline")
+        self.save_artifact("main-window.png", self.main_window(only_visible=True))
+        x = self.session.x
+
+        x.click(*self.button_centre("Hide"))
+        wait_until(lambda: not self.main_window(only_visible=True), 10, "the window to hide after Hide")
+        x.click(*self.tray_icon().centre(), repeat=2)
+        wait_until(lambda: self.main_window(only_visible=True), 10, "the window to show after a double-click")
+
+        x.activate(self.main_window(only_visible=True))
+        x.key("Escape")
+        wait_until(lambda: not self.main_window(only_visible=True), 10, "the window to hide after Escape")
+        x.click(*self.tray_icon().centre(), repeat=2)
+        wait_until(lambda: self.main_window(only_visible=True), 10, "the window to show after a double-click")
+
+        self.open_tray_menu()
+        self.save_artifact("tray-menu.png")
+        x.key("Escape")
+        self.assertTrue(self.sandbox.is_running())
+        self.assertEqual(self.sandbox.durations(), [])
+
+    def test_exit_from_the_tray_menu_records_and_leaves_the_line_up(self):
+        line = self.sandbox.bring_line_up("Provider")
+        self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
+        first_day = datetime.date.today()
+        self.wait_status(80, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
+
+        self.choose_from_tray_menu("x")
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
+        self.assertTrue(line.is_up(), "the program hung up the line when it ended")
+        self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
+
+    def test_sigterm_records_the_current_period_and_ends(self):
+        line = self.sandbox.bring_line_up("Provider")
+        self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
+        first_day = datetime.date.today()
+        self.wait_status(80, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
+
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.sandbox.wait_ended(15)
+        self.assertTrue(line.is_up(), "the program hung up the line when it ended")
+        self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
+
+
+# -- running -------------------------------------------------------------------------------
+class _Interrupted(BaseException):
+    pass
+
+
+def _on_terminate(signum, _frame):
+    signal.signal(signum, signal.SIG_IGN)  # once: let the teardown finish
+    raise _Interrupted(f"signal {signum}")
+
+
+def _missing_prerequisites():
+    missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("python3-pyatspi")
+    return missing
+
+
+def _missing_build_outputs():
+    wanted = [os.path.join(BIN_DIR, "linetally"), os.path.join(BIN_DIR, "linetally-mkdb"),
+              os.path.join(TOOLS_DIR, "fake_pppd")]
+    return [path for path in wanted if not os.access(path, os.X_OK)]
+
+
+def _run_named(names):
+    """One or more scenarios in this process, one after the other."""
+    become_subreaper()
+    signal.signal(signal.SIGTERM, _on_terminate)
+    suite = unittest.defaultTestLoader.loadTestsFromNames(names, sys.modules[__name__])
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+def _run_all_at_once():
+    """Every scenario in its own process and on its own display, all at the same time."""
+    names = unittest.defaultTestLoader.getTestCaseNames(LinetallyEndToEnd)
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    started = time.monotonic()
+    runs = []
+    for name in names:
+        log = open(os.path.join(ARTIFACTS, f"{name}.log"), "w+", encoding="utf-8")
+        process = subprocess.Popen([sys.executable, os.path.abspath(__file__), f"LinetallyEndToEnd.{name}"],
+                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
+                                   preexec_fn=die_with_parent)
+        runs.append((name, process, log))
+
+    def terminate_all(signum, _frame):
+        for _, process, _ in runs:
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+        signal.signal(signum, signal.SIG_DFL)
+
+    signal.signal(signal.SIGTERM, terminate_all)
+    signal.signal(signal.SIGINT, terminate_all)
+    failed = []
+    for name, process, log in runs:
+        remaining = SCENARIO_TIMEOUT - (time.monotonic() - started)
+        try:
+            process.wait(max(remaining, 1))
+        except subprocess.TimeoutExpired:
+            process.send_signal(signal.SIGTERM)  # its own teardown ends its desktop
+            try:
+                process.wait(30)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            print(f"{name}: stopped after {SCENARIO_TIMEOUT} s")
+        log.seek(0)
+        print(f"===== {name} ({'passed' if process.returncode == 0 else 'FAILED'})")
+        print(log.read().rstrip())
+        log.close()
+        if process.returncode != 0:
+            failed.append(name)
+    elapsed = time.monotonic() - started
+    print(f"===== screenshots and logs: {ARTIFACTS}")
+    if failed:
+        print(f"FAILED: {len(failed)} of {len(runs)} end-to-end scenarios ({', '.join(failed)}) in {elapsed:.0f} s")
+        return 1
+    print(f"OK: {len(runs)} end-to-end scenarios passed in {elapsed:.0f} s")
+    return 0
+
+
+def main():
+    missing = _missing_prerequisites()
+    if missing:
+        print(f"SKIPPED: not installed: {', '.join(missing)}")
+        return SKIP
+    absent = _missing_build_outputs()
+    if absent:
+        print(f"FAILED: not built: {', '.join(absent)}")
+        return 1
+    if len(sys.argv) > 1:
+        return _run_named(sys.argv[1:])
+    return _run_all_at_once()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,132 @@
+"""The program as a user installs it, inside a scenario's temporary folder.
+
+A copy of the built executable with a fresh empty usage database beside it (the program
+always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, and
+the settings file in the scenario's XDG_CONFIG_HOME. Lines are brought up and down with the
+stand-in pppd."""
+
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+
+from waiting import wait_until
+
+DEFAULT_SETTINGS = {
+    "StartWithWindows": "0",
+    "AllConnections": "1",
+    "MonitoredConnection": "",
+    "CostEntered": "0",
+    "Cost": "0",
+    "RequirePassword": "0",
+    "Password": "",
+    "CheckIntervalIndex": "0",
+    "EnableMonitorOnStart": "0",
+    "HideOnStart": "0",
+}
+
+
+class ProgramSandbox:
+    def __init__(self, root, session, bin_dir, tools_dir):
+        self.session = session
+        self.tools_dir = tools_dir
+        self.program_dir = os.path.join(root, "program")
+        self.peers_dir = os.path.join(root, "peers")
+        self.run_dir = os.path.join(root, "run")
+        for folder in (self.program_dir, self.peers_dir, self.run_dir):
+            os.makedirs(folder, exist_ok=True)
+        self.executable = os.path.join(self.program_dir, "linetally")
+        shutil.copy2(os.path.join(bin_dir, "linetally"), self.executable)
+        self.database = os.path.join(self.program_dir, "db2.mdb")
+        subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), self.database], check=True,
+                       capture_output=True, timeout=30)
+        self.settings_file = os.path.join(session.config_home, "Brisko", "Linetally.conf")
+        self.process = None
+
+    # -- set-up ---------------------------------------------------------------------------
+    def add_peer(self, name):
+        with open(os.path.join(self.peers_dir, name), "w", encoding="utf-8") as peer:
+            peer.write("# stand-in peer for the end-to-end tests\nnoauth\n")
+
+    def write_settings(self, **values):
+        settings = dict(DEFAULT_SETTINGS)
+        settings.update({key: str(value) for key, value in values.items()})
+        os.makedirs(os.path.dirname(self.settings_file), exist_ok=True)
+        with open(self.settings_file, "w", encoding="utf-8") as conf:
+            conf.write("[Settings]\n")
+            for key, value in settings.items():
+                conf.write(f"{key}={value}\n")
+
+    def env(self):
+        env = dict(self.session.env)
+        env.update({
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "LINETALLY_DIALUP": "pppd",
+            "LINETALLY_PPP_PEERS": self.peers_dir,
+            "LINETALLY_PPP_RUN": self.run_dir,
+        })
+        return env
+
+    # -- the program ----------------------------------------------------------------------
+    def start(self, *arguments):
+        self.process = self.session.table.start("linetally", [self.executable, *arguments], self.env())
+        return self.process
+
+    def is_running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def wait_ended(self, timeout):
+        wait_until(lambda: not self.is_running(), timeout, "the program to end")
+        return self.process.returncode
+
+    def log(self):
+        try:
+            with open(self.session.table.log_path("linetally"), encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    # -- dial-up lines ----------------------------------------------------------------------
+    def bring_line_up(self, name, unit=0):
+        """Starts the stand-in `pppd call NAME` and waits for its pid file, as pppd writes it
+        once the link is up."""
+        env = dict(self.session.env)
+        env.update({"FAKE_PPPD_RUN": self.run_dir, "FAKE_PPPD_UNIT": str(unit)})
+        line = Line(self, self.session.table.start(f"pppd-{name}-{unit}", ["pppd", "call", name], env,
+                                                  executable=os.path.join(self.tools_dir, "fake_pppd")),
+                    os.path.join(self.run_dir, f"ppp{unit}.pid"))
+        wait_until(line.is_up, 10, f"the pid file of line {name}")
+        return line
+
+    # -- the usage database -------------------------------------------------------------------
+    def query(self, sql, parameters=()):
+        connection = sqlite3.connect(f"file:{self.database}?mode=ro", uri=True, timeout=10)
+        try:
+            return connection.execute(sql, parameters).fetchall()
+        finally:
+            connection.close()
+
+    def durations(self):
+        return self.query("SELECT DurationID, DayID, FromTime, ToTime, Duration, ConnectionName FROM durations "
+                          "ORDER BY DurationID")
+
+    def days(self):
+        return self.query("SELECT DayID, DayDate FROM days ORDER BY DayID")
+
+
+class Line:
+    """One stand-in pppd process and its pid file."""
+
+    def __init__(self, sandbox, process, pid_file):
+        self.sandbox = sandbox
+        self.process = process
+        self.pid_file = pid_file
+
+    def is_up(self):
+        return self.process.poll() is None and os.path.exists(self.pid_file)
+
+    def hang_up(self):
+        self.sandbox.session.table.stop(self.process, signal.SIGTERM)
+        wait_until(lambda: not os.path.exists(self.pid_file), 5, "the pid file to go")
