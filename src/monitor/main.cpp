@@ -1,12 +1,15 @@
 #include "Program.h"
 #include "ProgramIcon.h"
+#include "ProgramWindows.h"
 #include "QtSysTray.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
 #include "common/QtMessageBox.h"
 #include "dialup/DialupService.h"
+#include "history/frmQueries.h"
 #include "settings/QSettingsStorage.h"
-#include "store/UsageStore.h"
+#include "store/DatabaseUsageStore.h"
+#include "store/UsageDatabase.h"
 
 #include <QApplication>
 
@@ -27,11 +30,13 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
     QSettingsStorage settingsStorage;
-    // Until the usage database is wired in, nothing is recorded and the total reads 0.
-    NullUsageStore usage;
+    // The history window holds the open usage database, the file beside the executable.
+    frmQueries queries(UsageDatabasePath(QCoreApplication::applicationDirPath()));
+    DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
-    // The history and settings windows attach here with program.setWindowHooks(...).
+    ProgramWindows windows(queries, program.settings());
+    program.setWindowHooks(windows);
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.WatchShutdownRequests();
     program.Start(Program::ArgumentText(QCoreApplication::arguments()));
