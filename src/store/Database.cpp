@@ -182,6 +182,19 @@ QueryDef& Database::QueryDefs(const QString& name) {
     return *m_queryDefs.emplace(key, std::move(queryDef)).first->second;
 }
 
+TranslatedStatement Database::Translate(const QString& dialectText) {
+    // The program's statements are a few hundred texts at most; the bound only guards
+    // against a caller that makes a new text each time.
+    constexpr qsizetype kMaxTranslations = 256;
+    if (const auto found = m_translations.constFind(dialectText); found != m_translations.constEnd())
+        return *found;
+    TranslatedStatement statement = TranslateStatement(dialectText, m_schema);
+    if (m_translations.size() >= kMaxTranslations)
+        m_translations.clear();
+    m_translations.insert(dialectText, statement);
+    return statement;
+}
+
 void Database::ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters) {
     // Taking the write lock at the start lets a wait for another process's lock happen
     // here, under the busy timeout, instead of failing halfway.

@@ -4,6 +4,7 @@
 #include "QueryDef.h"
 #include "Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -46,6 +47,9 @@ public:
     // file holds no such query.
     QueryDef& QueryDefs(const QString& name);
 
+    // For the stored queries: the SQLite form of a dialect statement, checked against the
+    // schema. Translations are kept, since the program sets the same few texts again and again.
+    TranslatedStatement Translate(const QString& dialectText);
     // For the stored queries: runs one translated statement. Placeholders ":p<index>"
     // take the value of parameters[index].
     void ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters);
@@ -62,6 +66,7 @@ private:
     QString m_connectionName;
     QSqlDatabase m_connection;
     DialectSchema m_schema;
+    QHash<QString, TranslatedStatement> m_translations;
     std::map<QString, std::unique_ptr<QueryDef>> m_queryDefs; // by lower-case name
 };
 

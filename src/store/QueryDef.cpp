@@ -14,7 +14,7 @@ void QueryDef::setSQL(const QString& text) {
 }
 
 void QueryDef::Translate(const QString& text) {
-    TranslatedStatement statement = TranslateStatement(text, m_database.Schema());
+    TranslatedStatement statement = m_database.Translate(text);
     QList<QueryParameter> parameters;
     for (const DeclaredParameter& declared : statement.parameters)
         parameters.append(QueryParameter(declared));

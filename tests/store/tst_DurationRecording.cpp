@@ -45,6 +45,8 @@ class tst_DurationRecording : public QObject {
     Q_OBJECT
 
 private slots:
+    void usageDatabasePath_data();
+    void usageDatabasePath();
     void recording_data();
     void recording();
     void identifierOverflow_data();
@@ -55,6 +57,23 @@ private slots:
     void clearHistoryFailure_data();
     void clearHistoryFailure();
 };
+
+void tst_DurationRecording::usageDatabasePath_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a folder") << "/opt/linetally"
+                              << "/opt/linetally/db2.mdb";
+    QTest::newRow("a folder ending in a separator") << "/opt/linetally/"
+                                                    << "/opt/linetally/db2.mdb";
+    QTest::newRow("the root folder: a single separator") << "/"
+                                                         << "/db2.mdb";
+}
+
+void tst_DurationRecording::usageDatabasePath() {
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(UsageDatabasePath(folder), path);
+}
 
 void tst_DurationRecording::recording_data() {
     QTest::addColumn<QStringList>("seed");

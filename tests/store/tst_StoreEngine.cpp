@@ -34,6 +34,7 @@ private slots:
     void init();
     void cleanup();
 
+    void pathWithUriCharacters();
     void storedQueryLookup_data();
     void storedQueryLookup();
     void storedQueryTextStaysInMemory();
@@ -61,6 +62,31 @@ void tst_StoreEngine::init() {
 void tst_StoreEngine::cleanup() {
     m_database.reset();
     m_file.reset();
+}
+
+void tst_StoreEngine::pathWithUriCharacters() {
+    // The file is opened through a "file:" URI; characters with a meaning there must still
+    // name this file and no other.
+    QTemporaryDir parent;
+    const QString folder = parent.filePath("a b%41?mode=rwc#x");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/db2.mdb";
+    QVERIFY(QFile::copy(m_file->path(), path));
+
+    {
+        const auto database = Database::Open(path);
+        QueryDef& query = database->QueryDefs("History");
+        query.setSQL(kInsertDay);
+        query.Parameters("id") = 0;
+        query.Parameters("day") = QDate(2024, 3, 1);
+        query.Execute(dbFailOnError + dbConsistent);
+    }
+
+    QCOMPARE(QueryRows(path, "SELECT DayID FROM days"), QStringList{"0"});
+    QCOMPARE(FolderEntries(parent.path()), QStringList{"a b%41?mode=rwc#x"});
+    QCOMPARE(FolderEntries(folder), QStringList{"db2.mdb"});
+    QCOMPARE(ErrorNumberOf([&] { Database::Open(folder + "/other.mdb"); }), int(CouldNotFindFile));
+    QCOMPARE(FolderEntries(folder), QStringList{"db2.mdb"});
 }
 
 void tst_StoreEngine::storedQueryLookup_data() {
