@@ -29,7 +29,10 @@ void Program::WatchShutdownRequests() {
         return;
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { m_main.Unload(); });
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            emit endingUnattended();
+            m_main.Unload();
+        });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_main.Unload(); });
     }
     m_signals = std::make_unique<ShutdownSignals>();
@@ -37,6 +40,7 @@ void Program::WatchShutdownRequests() {
 }
 
 void Program::OnShutdownSignal() {
+    emit endingUnattended();
     m_main.Unload();
     // Asked from outside to end: the program ends even if the window could not close cleanly.
     End();

@@ -60,6 +60,9 @@ public:
 signals:
     // The main window has unloaded, or a shut-down signal was handled: the program ends.
     void ended();
+    // The program is ending without a user to answer a message box (a shut-down signal or
+    // the end of the desktop session): messages from here on must not wait for one.
+    void endingUnattended();
 
 private:
     void End();

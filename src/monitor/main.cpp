@@ -37,8 +37,18 @@ int main(int argc, char* argv[]) {
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
     ProgramWindows windows(queries, program.settings());
     program.setWindowHooks(windows);
-    QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The program may end while it is still starting (a signal handled inside a message box
+    // of the start-up): then there is no event loop left to run.
+    bool ended = false;
+    QObject::connect(&program, &Program::ended, &app, [&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&program, &Program::endingUnattended, &program, [&messages] { messages.setUnattended(true); });
     program.WatchShutdownRequests();
     program.Start(Program::ArgumentText(QCoreApplication::arguments()));
+    if (ended) {
+        return 0;
+    }
     return QApplication::exec();
 }
