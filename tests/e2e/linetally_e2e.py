@@ -13,6 +13,7 @@ screenshots and logs go). Exit status 77 when the desktop tools are not installe
 """
 
 import datetime
+import importlib.util
 import os
 import shutil
 import signal
@@ -22,6 +23,7 @@ import tempfile
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop_session import DesktopSession  # noqa: E402
@@ -248,7 +250,7 @@ class LinetallyEndToEnd(unittest.TestCase):
         self.wait_status(80, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
 
         self.sandbox.process.send_signal(signal.SIGTERM)
-        self.sandbox.wait_ended(15)
+        self.assertEqual(self.sandbox.wait_ended(15), 0, "the program did not shut down by itself")
         self.assertTrue(line.is_up(), "the program hung up the line when it ended")
         self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
 
@@ -265,9 +267,7 @@ def _on_terminate(signum, _frame):
 
 def _missing_prerequisites():
     missing = [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
+    if importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
     return missing
 
