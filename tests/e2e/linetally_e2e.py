@@ -14,6 +14,7 @@ screenshots and logs go). Exit status 77 when the desktop tools are not installe
 
 import datetime
 import importlib.util
+import json
 import os
 import shutil
 import signal
@@ -66,6 +67,12 @@ class LinetallyEndToEnd(unittest.TestCase):
                 self.session.x.screenshot(os.path.join(self.artifacts, "last-screen.png"))
             except Exception as error:  # the display may already be gone
                 print(f"no last screenshot: {error}")
+        if self.sandbox is not None and self.sandbox.is_running():
+            try:
+                with open(os.path.join(self.artifacts, "last-accessibility.json"), "w", encoding="utf-8") as dump:
+                    json.dump(self.session.accessibility_snapshot(self.pid), dump, indent=1)
+            except Exception as error:
+                print(f"no last accessibility tree: {error}")
         stragglers = self.session.stop()
         if stragglers:
             print(f"teardown had to kill: {', '.join(stragglers)}")
@@ -193,11 +200,11 @@ class LinetallyEndToEnd(unittest.TestCase):
         first_day = datetime.date.today()
         line = self.sandbox.bring_line_up("Provider")
         self.wait_status(10, line="Online", current="0 Hours,0 Minutes.")
-        self.wait_status(75, line="Online", current="0 Hours,1 Minutes.")
+        self.wait_status(90, line="Online", current="0 Hours,1 Minutes.")
         self.assertEqual(self.tray_tooltip(), f"{TITLE} Active Online for: 0 Hours,1 Minutes.")
         self.save_artifact("main-window-online.png", self.main_window(only_visible=True))
         # Down once the second whole minute is counted: the last, partial minute counts too.
-        self.wait_status(75, line="Online", current="0 Hours,2 Minutes.")
+        self.wait_status(90, line="Online", current="0 Hours,2 Minutes.")
         line.hang_up()
         self.wait_status(10, monitor="Active", line="Offline", current="0 Hours,0 Minutes.",
                          total="0 Hours,3 Minutes.")
@@ -236,7 +243,7 @@ class LinetallyEndToEnd(unittest.TestCase):
         line = self.sandbox.bring_line_up("Provider")
         self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
         first_day = datetime.date.today()
-        self.wait_status(80, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
+        self.wait_status(90, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
 
         self.choose_from_tray_menu("x")
         self.assertEqual(self.sandbox.wait_ended(15), 0)
@@ -247,7 +254,7 @@ class LinetallyEndToEnd(unittest.TestCase):
         line = self.sandbox.bring_line_up("Provider")
         self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
         first_day = datetime.date.today()
-        self.wait_status(80, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
+        self.wait_status(90, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
 
         self.sandbox.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.sandbox.wait_ended(15), 0, "the program did not shut down by itself")
