@@ -12,7 +12,7 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
     libsodium-dev sqlite3 libsqlite3-dev
-    dbus dbus-x11
+    dbus dbus-x11 fonts-dejavu-core
 )
 if [ "$mode" = test ]; then
     packages+=(
