@@ -41,15 +41,43 @@ bool IsCondition(const DialectExpr& expr) {
     }
 }
 
-// A whole number in SQLite: the largest integer not above x.
-QString FloorSql(const QString& x) {
+// True when the expression's SQLite value is always a number or Null, never text: arithmetic,
+// truth values and counts convert whatever they are given.
+bool IsNumeric(const DialectExpr& expr) {
+    switch (expr.kind) {
+    case ExprKind::Number:
+    case ExprKind::Constant:
+    case ExprKind::Binary:
+    case ExprKind::Between:
+        return true;
+    case ExprKind::Unary:
+        return expr.text != QLatin1String("+") || IsNumeric(*expr.operands[0]);
+    case ExprKind::Call: {
+        const QString function = expr.text.toUpper();
+        if (function == QLatin1String("MAX") || function == QLatin1String("MIN"))
+            return !expr.operands.empty() && IsNumeric(*expr.operands[0]);
+        return true;
+    }
+    case ExprKind::Name:
+    case ExprKind::String:
+        return false;
+    }
+    return false;
+}
+
+// The largest integer not above x, as an integer. floor() reads x once but gives Null for text
+// that is not a number, where the long form gives 0, so it serves only where x cannot be text.
+QString FloorSql(const QString& x, bool numeric) {
+    if (numeric)
+        return QStringLiteral("CAST(floor(%1) AS INTEGER)").arg(x);
     return QStringLiteral("(CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER)))").arg(x);
 }
 
-// x rounded to a whole number, halves to the even neighbour.
+// x rounded to a whole number, halves to the even neighbour. Values stored as integers, the
+// usual case, skip the rounding.
 QString RoundToEvenSql(const QString& x) {
-    return QStringLiteral("CAST(CASE WHEN abs(%1 - CAST(%1 AS INTEGER)) = 0.5 THEN 2 * round(%1 / 2.0) "
-                          "ELSE round(%1) END AS INTEGER)")
+    return QStringLiteral("CASE WHEN typeof(%1) = 'integer' THEN %1 ELSE CAST(CASE WHEN abs(%1 - CAST(%1 AS "
+                          "INTEGER)) = 0.5 THEN 2 * round(%1 / 2.0) ELSE round(%1) END AS INTEGER) END")
         .arg(x);
 }
 
@@ -241,7 +269,7 @@ private:
         };
         if (function == QLatin1String("INT")) {
             expectOneArgument();
-            return FloorSql(Value(*expr.operands[0]));
+            return FloorSql(Value(*expr.operands[0]), IsNumeric(*expr.operands[0]));
         }
         if (function == QLatin1String("COUNT") && expr.star)
             return QStringLiteral("COUNT(*)");

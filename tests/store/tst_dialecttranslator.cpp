@@ -203,7 +203,14 @@ QStringList HistoryColumns(const HistoryChoice& choice) {
 
 // ---- Running statements -----------------------------------------------------------------
 
-QString Text(const QVariant& value) { return value.isNull() ? QStringLiteral("NULL") : value.toString(); }
+// A real that happens to be whole reads "2.0": whole numbers must come back as integers.
+QString Text(const QVariant& value) {
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    if (value.typeId() == QMetaType::Double && value.toDouble() == std::floor(value.toDouble()))
+        return QString::number(value.toDouble(), 'f', 1);
+    return value.toString();
+}
 
 Rows Sorted(Rows rows) {
     std::sort(rows.begin(), rows.end());
@@ -384,6 +391,20 @@ void TestDialectTranslator::statementsRunOnSqlite_data() {
                                 << QVariantList() << none
                                 << QStringList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"}
                                 << Rows{{"3", "-4", "2", "3.5", "1", "-1", "1", "2", "-2", "7", "14", "3", "6", "4"}};
+    // The same rules on stored reals, text and Null; values stored as integers take a shorter way.
+    QTest::newRow("Int and MOD of stored values")
+        << "UPDATE durations SET Duration = CASE DurationID WHEN 0 THEN 2.5 WHEN 1 THEN -2.5 WHEN 2 THEN 3.5 "
+           "WHEN 3 THEN -7.25 WHEN 4 THEN NULL ELSE Duration END, ConnectionName = CASE DurationID WHEN 0 THEN "
+           "'-7.5' WHEN 1 THEN ' 6.5 ' WHEN 2 THEN '12' WHEN 3 THEN '-12' WHEN 4 THEN NULL ELSE ConnectionName END"
+        << "SELECT durations.DurationID AS id, Int(durations.Duration) AS a, Int(durations.Duration / 2) AS b, "
+           "durations.Duration MOD 3 AS c, 7 MOD durations.Duration AS d, Int(durations.ConnectionName) AS e, "
+           "durations.ConnectionName MOD 5 AS f FROM durations WHERE durations.DurationID < 5"
+        << QVariantList() << none << QStringList{"id", "a", "b", "c", "d", "e", "f"}
+        << Rows{{"0", "2", "1", "2", "1", "-8", "-3"},
+                {"1", "-3", "-2", "-2", "1", "6", "1"},
+                {"2", "3", "1", "1", "3", "12", "2"},
+                {"3", "-8", "-4", "-1", "0", "-12", "-2"},
+                {"4", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}};
     // Truth values are -1 and 0; NOT binds tighter than AND, AND tighter than OR.
     QTest::newRow("logic") << none
                            << "SELECT 1 < 2 AS a, NOT 1 = 2 AS b, TRUE AS c, FALSE AS d, NOT 1 = 1 AND 1 = 2 AS e, "
