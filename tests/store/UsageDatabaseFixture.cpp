@@ -1,6 +1,7 @@
 #include "UsageDatabaseFixture.h"
 
 #include "UsageDatabaseSchema.h"
+#include "common/AppError.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,15 @@ bool WithConnection(const QString& path, const std::function<bool(QSqlDatabase&)
 }
 
 } // namespace
+
+int ErrorNumberOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const AppError& error) {
+        return error.number();
+    }
+    return 0;
+}
 
 TempUsageDatabase::TempUsageDatabase() : m_path(m_dir.filePath(QStringLiteral("db2.mdb"))) {
     m_valid = m_dir.isValid() && CreateUsageDatabase(m_path, nullptr);

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace linetally::test {
+
+// The number of the error an operation raises; 0 when it raises none.
+int ErrorNumberOf(const std::function<void()>& operation);
 
 // A freshly made usage database (as delivered) in a temporary folder.
 class TempUsageDatabase {

@@ -30,15 +30,6 @@ std::pair<QDate, DurationRecord> ParseRecording(const QString& text) {
     return {QDate::fromString(parts.at(0), Qt::ISODate), record};
 }
 
-int ErrorNumberOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 class tst_DurationRecording : public QObject {

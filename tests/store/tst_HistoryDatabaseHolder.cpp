@@ -16,15 +16,6 @@ using namespace linetally::test;
 
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 DurationRecord APeriod(qint32 minutes) {
     DurationRecord record;
     record.fromTime = QTime(9, 0);

@@ -13,15 +13,6 @@ using namespace linetally::DatabaseErrorNumber;
 
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 const QString kInsertDay =
     QStringLiteral("PARAMETERS [id] NUMBER, [day] DATETIME; INSERT INTO days(DayID,DayDate) VALUES ([id], [day]);");
 

@@ -23,15 +23,6 @@ using namespace linetally::DatabaseErrorNumber;
 
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& error) {
-        return error.number();
-    }
-    return 0;
-}
-
 DurationRecord APeriod() {
     DurationRecord record;
     record.fromTime = QTime(10, 0);
