@@ -110,36 +110,34 @@ qsizetype ReadAll(QSqlQuery& query) {
     return rows.size();
 }
 
-qsizetype HandQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+// Prepares a hand-written statement, binds its values in order and runs it.
+void PrepareAndRun(QSqlQuery& query, const QString& sql, const QVariantList& values) {
     if (!query.prepare(sql))
         Fail(sql + ": " + query.lastError().text());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
         Fail(sql + ": " + query.lastError().text());
+}
+
+qsizetype HandQuery(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    PrepareAndRun(query, sql, values);
     return ReadAll(query);
 }
 
 void HandAction(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
     Exec(query, "BEGIN IMMEDIATE");
-    if (!query.prepare(sql))
-        Fail(sql + ": " + query.lastError().text());
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        Fail(sql + ": " + query.lastError().text());
+    PrepareAndRun(query, sql, values);
     Exec(query, "COMMIT");
 }
 
 qlonglong HandScalar(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery query(db);
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec() || !query.next())
+    PrepareAndRun(query, sql, values);
+    if (!query.next())
         Fail(sql + ": " + query.lastError().text());
     return query.isNull(0) ? -1 : query.value(0).toLongLong();
 }
