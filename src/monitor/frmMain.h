@@ -147,6 +147,7 @@ private:
     qint16 m_firstActivation = 0;
     bool m_shownOnce = false;
     bool m_inTimer = false;
+    bool m_endingPeriod = false;
     bool m_unloaded = false;
 };
 

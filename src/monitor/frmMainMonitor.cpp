@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace linetally {
@@ -22,9 +23,10 @@ namespace linetally {
 using namespace MainWindowTexts;
 
 void frmMain::tmrClock_Timer() {
-    // A message box opened by a poll keeps the timer running; the ticks that come meanwhile
-    // are dropped, so a poll never starts inside another one.
-    if (m_inTimer) {
+    // A message box opened by a poll, or by the end of a period (closing the window ends one
+    // with the timer running), keeps the timer running; the ticks that come meanwhile are
+    // dropped, so a poll never starts inside another one and a period is never ended twice.
+    if (m_inTimer || m_endingPeriod) {
         return;
     }
     m_inTimer = true;
@@ -90,6 +92,7 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
             UpdateLabels(boolConnected, lMinutes());
             return;
         }
+        const QScopedValueRollback<bool> ending(m_endingPeriod, true);
         dtToTime = m_clock.timeOfDay();
         if (m_counter.minutes() > 0) {
             m_counter.finish();

@@ -25,6 +25,7 @@ private slots:
     void closingThatFails();
     void saveDurationFailure();
     void saveDurationFailureWhileTimerRuns();
+    void closingWhileRecordingFails();
     void totalFailureLeavesStatusUpdated();
     void checkActiveConnectionFailure();
 };
@@ -317,6 +318,28 @@ void tst_MainWindowMonitor::saveDurationFailureWhileTimerRuns() {
     QVERIFY(!main.boolConnected);
     f.poll();
     QVERIFY(f.usage.saved.isEmpty());
+}
+
+void tst_MainWindowMonitor::closingWhileRecordingFails() {
+    // Closing ends the period with the timer still running: a poll that comes while the error
+    // box of the failed recording is open must not end the same period again.
+    MonitorFixture f;
+    f.setting("CheckIntervalIndex", "9");
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    f.online({{"B", 5}});
+    f.polls(2);
+    f.usage.failSave = true;
+    f.messages.whileOpen = [&f] {
+        f.usage.failSave = false;
+        f.offline();
+        f.poll();
+    };
+
+    QVERIFY(main.close());
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.usage.saved.isEmpty());
+    QVERIFY(main.isUnloaded());
 }
 
 void tst_MainWindowMonitor::totalFailureLeavesStatusUpdated() {
