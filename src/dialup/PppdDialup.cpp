@@ -243,6 +243,10 @@ bool PppdDialup::hangUp(qint32 handle) {
     return process.terminate();
 }
 
-DialCommand PppdDialup::dialCommand(const QString& entryName) const { return {QStringLiteral("pon"), {entryName}}; }
+// pppd itself rather than pon: pon is a shell script that splits the name at blanks and
+// expands wildcards in it before it calls pppd.
+DialCommand PppdDialup::dialCommand(const QString& entryName) const {
+    return {QStringLiteral("/usr/sbin/pppd"), {QStringLiteral("call"), entryName}};
+}
 
 } // namespace linetally

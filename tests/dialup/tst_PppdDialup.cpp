@@ -73,7 +73,8 @@ private slots:
     void hangUpEndsTheLine();
     void hangUpRefusesOtherProcesses();
 
-    void dialCommandPassesNameAsOneArgument();
+    void dialledLineIsFoundAsItsEntry_data();
+    void dialledLineIsFoundAsItsEntry();
 
 private:
     void addPeers(const QStringList& names);
@@ -278,11 +279,24 @@ void TestPppdDialup::hangUpRefusesOtherProcesses() {
     QVERIFY(!sleeper.endsWithin(10));
 }
 
-void TestPppdDialup::dialCommandPassesNameAsOneArgument() {
+// The pppd that a dial starts runs with the whole entry name as its peer, whatever characters
+// the name holds (no shell or script splits it), and so is found as that entry's line.
+void TestPppdDialup::dialledLineIsFoundAsItsEntry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << u"provider"_s;
+    QTest::newRow("blanks") << u"My ISP 2"_s;
+    QTest::newRow("shell characters") << u"my isp; rm -rf ~ *"_s;
+    QTest::newRow("leading dash") << u"-q"_s;
+}
+
+void TestPppdDialup::dialledLineIsFoundAsItsEntry() {
+    QFETCH(QString, name);
     PppdDialup dialup(m_peers, m_run);
-    const DialCommand command = dialup.dialCommand(u"my isp; rm -rf ~"_s);
-    QCOMPARE(command.program, u"pon"_s);
-    QCOMPARE(command.arguments, QStringList{u"my isp; rm -rf ~"_s});
+    const DialCommand command = dialup.dialCommand(name);
+    QByteArray commandLine = QFile::encodeName(command.program) + '\0';
+    for (const QString& argument : command.arguments)
+        commandLine += QFile::encodeName(argument) + '\0';
+    QCOMPARE(PppdDialup::PeerOfCommandLine(commandLine), std::optional<QString>(name));
 }
 
 QTEST_GUILESS_MAIN(TestPppdDialup)
