@@ -12,16 +12,31 @@ const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
 const QString kDayTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// The one stored text of the value `day` + `time`, to the second: equal values must give
+// equal text, or comparing them in a statement would fail.
+std::optional<QString> StoredText(const QDate& day, const QTime& time) {
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    const QTime seconds(time.hour(), time.minute(), time.second());
+    if (day == ZeroDate())
+        return seconds.toString(kTimeFormat);
+    if (seconds == QTime(0, 0))
+        return day.toString(kDayFormat);
+    return day.toString(kDayFormat) + QLatin1Char(' ') + seconds.toString(kTimeFormat);
+}
+
 } // namespace
 
 std::optional<QString> DateValueText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(kDayFormat);
+        return StoredText(value.toDate(), QTime(0, 0));
     case QMetaType::QTime:
-        return value.toTime().toString(kTimeFormat);
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(kDayTimeFormat);
+        return StoredText(ZeroDate(), value.toTime());
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return StoredText(dateTime.date(), dateTime.time());
+    }
     default:
         return std::nullopt;
     }

@@ -53,8 +53,11 @@ std::optional<QVariant> AsNumber(const QVariant& value) {
 std::optional<QVariant> AsDateValue(const QVariant& value) {
     if (const auto text = DateValueText(value))
         return QVariant(*text);
-    if (value.typeId() == QMetaType::QString && ParseDateValue(value.toString()))
-        return value;
+    if (value.typeId() == QMetaType::QString) {
+        // Text in a stored form is bound in the form the same value takes from a QDateTime.
+        if (const auto parsed = ParseDateValue(value.toString()))
+            return QVariant(*DateValueText(QVariant(*parsed)));
+    }
     return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ public:
     const QVariant& Value() const { return m_value; }
 
     // Binds `value`, converted to the declared type. NUMBER takes whole numbers (bound as
-    // integers), real numbers and numeric text; DATETIME takes a QDate, QTime or QDateTime
+    // integers), real numbers and numeric text; DATETIME takes a valid QDate, QTime or QDateTime
     // (see DateValue.h) or text in one of the stored forms; TEXT takes anything with a
     // text form. A null QVariant binds Null. Anything else raises Data type conversion
     // error (3421) and leaves the parameter as it was.

@@ -32,6 +32,8 @@ private slots:
     void badStatementLeavesQueryAsItWas();
     void parameterBinding_data();
     void parameterBinding();
+    void equalDateValuesMatch_data();
+    void equalDateValuesMatch();
     void parameterErrors();
     void wrongKindOfStatement();
     void failingStatementIsUndoneAsAWhole();
@@ -139,11 +141,20 @@ void tst_StoreEngine::parameterBinding_data() {
     QTest::newRow("NUMBER numeric text") << "NUMBER" << QVariant("42") << QVariant(qlonglong(42)) << 0;
     QTest::newRow("NUMBER real") << "NUMBER" << QVariant(2.5) << QVariant(2.5) << 0;
     QTest::newRow("DATETIME day") << "DATETIME" << QVariant(QDate(2024, 2, 29)) << QVariant("2024-02-29") << 0;
-    QTest::newRow("DATETIME zero date") << "DATETIME" << QVariant(QDate(1899, 12, 30)) << QVariant("1899-12-30") << 0;
-    QTest::newRow("DATETIME time of day") << "DATETIME" << QVariant(QTime(7, 5, 9)) << QVariant("07:05:09") << 0;
+    QTest::newRow("DATETIME zero date is midnight")
+        << "DATETIME" << QVariant(QDate(1899, 12, 30)) << QVariant("00:00:00") << 0;
+    QTest::newRow("DATETIME time of day") << "DATETIME" << QVariant(QTime(7, 5, 9, 999)) << QVariant("07:05:09") << 0;
     QTest::newRow("DATETIME both") << "DATETIME" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 1)))
                                    << QVariant("2024-02-29 23:59:01") << 0;
+    QTest::newRow("DATETIME both, at midnight")
+        << "DATETIME" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(0, 0))) << QVariant("2024-02-29") << 0;
+    QTest::newRow("DATETIME both, on the zero date")
+        << "DATETIME" << QVariant(QDateTime(QDate(1899, 12, 30), QTime(7, 5, 9))) << QVariant("07:05:09") << 0;
     QTest::newRow("DATETIME in a stored form") << "DATETIME" << QVariant("2024-02-29") << QVariant("2024-02-29") << 0;
+    QTest::newRow("DATETIME in a stored form, at midnight")
+        << "DATETIME" << QVariant("2024-02-29 00:00:00") << QVariant("2024-02-29") << 0;
+    QTest::newRow("DATETIME invalid day") << "DATETIME" << QVariant(QDate()) << QVariant() << conversion;
+    QTest::newRow("DATETIME invalid time") << "DATETIME" << QVariant(QTime()) << QVariant() << conversion;
     QTest::newRow("TEXT") << "TEXT" << QVariant("Dial-up 'ISP'") << QVariant("Dial-up 'ISP'") << 0;
     QTest::newRow("TEXT empty is not Null") << "TEXT" << QVariant(QString("")) << QVariant(QString("")) << 0;
     QTest::newRow("Null") << "TEXT" << QVariant() << QVariant() << 0;
@@ -173,6 +184,32 @@ void tst_StoreEngine::parameterBinding() {
         QCOMPARE(result.typeId(), bound.typeId());
         QCOMPARE(result, bound);
     }
+}
+
+void tst_StoreEngine::equalDateValuesMatch_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("sought");
+    const QDate day(2024, 3, 1);
+    QTest::newRow("day, sought at its midnight") << QVariant(day) << QVariant(QDateTime(day, QTime(0, 0)));
+    QTest::newRow("midnight, sought as the day") << QVariant(QDateTime(day, QTime(0, 0))) << QVariant(day);
+    QTest::newRow("text with midnight, sought as the day") << QVariant("2024-03-01 00:00:00") << QVariant(day);
+    QTest::newRow("time of day, sought on the zero date")
+        << QVariant(QTime(23, 5)) << QVariant(QDateTime(QDate(1899, 12, 30), QTime(23, 5)));
+    QTest::newRow("zero date, sought as midnight") << QVariant(QDate(1899, 12, 30)) << QVariant(QTime(0, 0));
+}
+
+void tst_StoreEngine::equalDateValuesMatch() {
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, sought);
+    QueryDef& query = m_database->QueryDefs("History");
+    query.setSQL(kInsertDay);
+    query.Parameters("id") = 0;
+    query.Parameters("day") = stored;
+    query.Execute(dbFailOnError + dbConsistent);
+
+    query.setSQL("PARAMETERS [day] DATETIME; SELECT days.DayID AS X FROM days WHERE days.DayDate = [day];");
+    query.Parameters("day") = sought;
+    QCOMPARE(query.OpenRecordset().RecordCount(), 1);
 }
 
 void tst_StoreEngine::parameterErrors() {
