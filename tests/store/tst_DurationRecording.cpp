@@ -40,6 +40,8 @@ private slots:
     void usageDatabasePath();
     void recording_data();
     void recording();
+    void statementTexts_data();
+    void statementTexts();
     void identifierOverflow_data();
     void identifierOverflow();
     void totalMinutes_data();
@@ -125,6 +127,68 @@ void tst_DurationRecording::recording() {
 
     QCOMPARE(QueryRows(file.path(), kDays), days);
     QCOMPARE(QueryRows(file.path(), kDurations), durations);
+}
+
+void tst_DurationRecording::statementTexts_data() {
+    QTest::addColumn<QStringList>("seed");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("text"); // the text the stored query holds when the operation ends
+    const QString today = QStringLiteral("INSERT INTO days VALUES (0, '2024-03-01')");
+    // Each row ends at the statement it shows: normally, or at a value or trigger that stops it.
+    QTest::newRow("highest day") << QStringList{"INSERT INTO days VALUES ('x', '2024-03-01')"} << "CheckTodaySaved"
+                                 << " SELECT  MAX(days.DayID) AS MaxID  FROM days ;";
+    QTest::newRow("date of the highest day")
+        << QStringList{today} << "CheckTodaySaved"
+        << " PARAMETERS [cmpMaxID] NUMBER;  SELECT  (days.DayDate) AS MaxDate  FROM days WHERE days.DayID = "
+           "[cmpMaxID];";
+    QTest::newRow("today's day") << QStringList() << "CheckTodaySaved"
+                                 << " PARAMETERS [MaxID] NUMBER,  [NewDate] DATETIME;  INSERT INTO days(DayID,DayDate) "
+                                    " VALUES ( [MaxID], [NewDate] ); ";
+    QTest::newRow("highest duration")
+        << QStringList{today, "INSERT INTO durations VALUES ('x', 0, '08:00:00', '08:30:00', 31, 'Old')"}
+        << "SaveDuration"
+        << " SELECT MAX(durations.DurationID) AS MaxID  FROM durations ";
+    QTest::newRow("the period")
+        << QStringList{today} << "SaveDuration"
+        << " PARAMETERS [NewDurationID] NUMBER,  [NewDayID] NUMBER,  [NewFromTime] DATETIME,  [NewToTime] DATETIME,  "
+           "[NewDuration] NUMBER,  [NewConnectionName] TEXT; INSERT INTO durations(DurationID,DayID,FromTime,  "
+           "ToTime,Duration,ConnectionName)  VALUES ( [NewDurationID], [NewDayID], [NewFromTime],            "
+           "[NewToTime], [NewDuration], [NewConnectionName]) ";
+    QTest::newRow("total") << QStringList() << "TotalMinutes"
+                           << "SELECT SUM(durations.Duration) AS TotalDuration FROM durations;";
+    QTest::newRow("clearing durations")
+        << QStringList{"CREATE TRIGGER refuse BEFORE DELETE ON durations BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                       today, "INSERT INTO durations VALUES (0, 0, '08:00:00', '08:30:00', 31, 'Old')"}
+        << "ClearHistory"
+        << "DELETE FROM durations WHERE TRUE;";
+    QTest::newRow("clearing days") << QStringList() << "ClearHistory"
+                                   << "DELETE FROM days WHERE TRUE;";
+}
+
+void tst_DurationRecording::statementTexts() {
+    QFETCH(QStringList, seed);
+    QFETCH(QString, operation);
+    QFETCH(QString, text);
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    QVERIFY(RunStatements(file.path(), seed));
+    const auto database = Database::Open(file.path());
+    const auto [today, record] = ParseRecording(QStringLiteral("2024-03-01 10:00-10:01 2 Office"));
+
+    ErrorNumberOf([&, &today = today, &record = record] {
+        if (operation == "CheckTodaySaved") {
+            Recordset rows;
+            CheckTodaySaved(database->QueryDefs("History"), rows, today);
+        } else if (operation == "SaveDuration") {
+            SaveDuration(*database, record, today);
+        } else if (operation == "TotalMinutes") {
+            TotalMinutes(*database);
+        } else {
+            ClearHistory(*database);
+        }
+    });
+
+    QCOMPARE(database->QueryDefs("History").SQL(), text);
 }
 
 void tst_DurationRecording::identifierOverflow_data() {
