@@ -64,8 +64,11 @@ std::optional<QVariant> AsDateValue(const QVariant& value) {
 std::optional<QVariant> AsText(const QVariant& value) {
     if (const auto text = DateValueText(value))
         return QVariant(*text);
-    if (value.canConvert<QString>())
-        return QVariant(value.toString());
+    if (value.canConvert<QString>()) {
+        // A string is never Null: a null QString (the text of an empty box) binds as "".
+        const QString text = value.toString();
+        return QVariant(text.isNull() ? QStringLiteral("") : text);
+    }
     return std::nullopt;
 }
 

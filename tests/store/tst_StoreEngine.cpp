@@ -157,6 +157,7 @@ void tst_StoreEngine::parameterBinding_data() {
     QTest::newRow("DATETIME invalid time") << "DATETIME" << QVariant(QTime()) << QVariant() << conversion;
     QTest::newRow("TEXT") << "TEXT" << QVariant("Dial-up 'ISP'") << QVariant("Dial-up 'ISP'") << 0;
     QTest::newRow("TEXT empty is not Null") << "TEXT" << QVariant(QString("")) << QVariant(QString("")) << 0;
+    QTest::newRow("TEXT null string is not Null") << "TEXT" << QVariant(QString()) << QVariant(QString("")) << 0;
     QTest::newRow("Null") << "TEXT" << QVariant() << QVariant() << 0;
     QTest::newRow("NUMBER from other text") << "NUMBER" << QVariant("abc") << QVariant() << conversion;
     QTest::newRow("DATETIME from other text") << "DATETIME" << QVariant("1.3.2024") << QVariant() << conversion;
