@@ -58,6 +58,14 @@ struct MonitorFixture {
     }
     frmMain& main() { return program->mainWindow(); }
 
+    // Monitoring on from the start with one poll a minute: every poll that sees the line
+    // counts a whole minute.
+    frmMain& startMonitoringEveryMinute() {
+        setting("CheckIntervalIndex", "9");
+        setting("EnableMonitorOnStart", "1");
+        return start();
+    }
+
     // The active connections the next poll finds.
     void online(const QList<ActiveConnection>& connections) { dialup.active = connections; }
     void offline() { dialup.active = QList<ActiveConnection>{}; }

@@ -112,9 +112,7 @@ void tst_MainWindowMonitor::counting() {
 
 void tst_MainWindowMonitor::changeOfEntryBetweenPolls() {
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"A", 7}});
     f.polls(2);
     QCOMPARE(main.lMinutes(), 2);
@@ -181,9 +179,7 @@ void tst_MainWindowMonitor::stop() {
     QFETCH(int, recorded);
 
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     QVERIFY(main.tmrClock->isActive());
     if (polls > 0) {
         f.online({{"A", 5}});
@@ -215,9 +211,7 @@ void tst_MainWindowMonitor::stop() {
 
 void tst_MainWindowMonitor::closingDuringPeriod() {
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"A", 5}});
     f.polls(3);
     QSignalSpy ended(f.program.get(), &Program::ended);
@@ -250,9 +244,7 @@ void tst_MainWindowMonitor::closingWithoutPeriod() {
 
 void tst_MainWindowMonitor::closingThatFails() {
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"A", 5}});
     f.polls(2);
     f.hooks.failUnload = true;
@@ -276,9 +268,7 @@ void tst_MainWindowMonitor::closingThatFails() {
 
 void tst_MainWindowMonitor::saveDurationFailure() {
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"B", 5}});
     f.polls(2);
     f.usage.failSave = true;
@@ -300,9 +290,7 @@ void tst_MainWindowMonitor::saveDurationFailureWhileTimerRuns() {
     // The error box of a failed recording stays open while the timer ticks on: no poll may
     // end the same period a second time meanwhile.
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"B", 5}});
     f.polls(2);
     f.usage.failSave = true;
@@ -324,9 +312,7 @@ void tst_MainWindowMonitor::closingWhileRecordingFails() {
     // Closing ends the period with the timer still running: a poll that comes while the error
     // box of the failed recording is open must not end the same period again.
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"B", 5}});
     f.polls(2);
     f.usage.failSave = true;

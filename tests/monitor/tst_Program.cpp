@@ -48,9 +48,7 @@ void tst_Program::shutdownSignal_data() {
 void tst_Program::shutdownSignal() {
     QFETCH(int, signalNumber);
     MonitorFixture f;
-    f.setting("CheckIntervalIndex", "9");
-    f.setting("EnableMonitorOnStart", "1");
-    frmMain& main = f.start();
+    frmMain& main = f.startMonitoringEveryMinute();
     f.program->WatchShutdownRequests();
     f.online({{"A", 4}});
     f.polls(2);
