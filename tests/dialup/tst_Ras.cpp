@@ -1,9 +1,10 @@
-#include "dialup/FakeDialupService.h"
 #include "dialup/Ras.h"
+#include "fakes/FakeDialupService.h"
 
 #include <QTest>
 
 using namespace linetally;
+using namespace linetally::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,7 +97,7 @@ void TestRas::getActiveConnections_data() {
 void TestRas::getActiveConnections() {
     QFETCH(QStringList, active);
     FakeDialupService service;
-    service.connections = Connections(active);
+    service.active = Connections(active);
     Ras ras(service);
     QStringList names{u"stale"_s};
     QList<qint32> handles{-1, -1, -1, -1};
@@ -120,7 +121,7 @@ void TestRas::getActiveConnectionsFailureKeepsOutArguments_data() {
 void TestRas::getActiveConnectionsFailureKeepsOutArguments() {
     QFETCH(std::optional<QList<ActiveConnection>>, connections);
     FakeDialupService service;
-    service.connections = connections;
+    service.active = connections;
     Ras ras(service);
     QStringList names{u"kept"_s};
     QList<qint32> handles{42};
@@ -140,7 +141,7 @@ void TestRas::hangUpHandle_data() {
 void TestRas::hangUpHandle() {
     QFETCH(bool, serviceResult);
     FakeDialupService service;
-    service.hangUpResult = serviceResult;
+    service.hangUpSucceeds = serviceResult;
     Ras ras(service);
     QCOMPARE(ras.HangUpHandle(31337), serviceResult);
     QCOMPARE(service.hungUp, QList<qint32>{31337});
