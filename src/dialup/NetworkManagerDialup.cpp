@@ -1,5 +1,7 @@
 #include "NetworkManagerDialup.h"
 
+#include "NetworkManagerNames.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -11,15 +13,7 @@ namespace linetally {
 
 namespace {
 
-const QString Service = QStringLiteral("org.freedesktop.NetworkManager");
-const QString ManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString ManagerInterface = QStringLiteral("org.freedesktop.NetworkManager");
-const QString SettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
-const QString SettingsInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings");
-const QString ProfileInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
-const QString ActiveInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString ActivePathPrefix = QStringLiteral("/org/freedesktop/NetworkManager/ActiveConnection/");
+using namespace NetworkManagerNames;
 
 // NetworkManager answers at once when it is healthy; a stuck daemon must not freeze
 // the window for the library's default of 25 seconds.

@@ -1,5 +1,7 @@
 #include "NetworkManagerMock.h"
 
+#include "dialup/NetworkManagerNames.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -16,12 +18,9 @@ namespace linetally {
 
 namespace {
 
+using namespace NetworkManagerNames;
+
 const QString Python = QStringLiteral("/usr/bin/python3");
-const QString Service = QStringLiteral("org.freedesktop.NetworkManager");
-const QString ManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString ManagerInterface = QStringLiteral("org.freedesktop.NetworkManager");
-const QString SettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
-const QString SettingsInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings");
 // The template puts its control methods on its main object.
 const QString MockPath = QStringLiteral("/org/freedesktop");
 const QString MockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
@@ -208,8 +207,8 @@ QString NetworkManagerMock::addActiveConnection(const QString& profilePath, cons
 }
 
 QStringList NetworkManagerMock::activeConnectionPaths() const {
-    const QDBusMessage reply = call(ManagerPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("Get"), {ManagerInterface, QStringLiteral("ActiveConnections")});
+    const QDBusMessage reply = call(ManagerPath, PropertiesInterface, QStringLiteral("Get"),
+                                    {ManagerInterface, QStringLiteral("ActiveConnections")});
     QStringList paths;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         return paths;
