@@ -4,7 +4,7 @@ manager and a notification-area host, driven with the mouse and keyboard as a us
 and judged by what is on screen (window visibility, the accessibility tree, the icon's
 tooltip), in the usage database and in the settings file.
 
-    linetally_e2e.py                       every scenario at once, each on its own display
+    linetally_e2e.py                       every scenario, LINETALLY_E2E_JOBS (4) at a time, each on its own display
     linetally_e2e.py LinetallyEndToEnd.X   the named scenarios, one after the other
 
 Environment: LINETALLY_TEST_BIN (the folder with linetally and linetally-mkdb),
@@ -36,6 +36,8 @@ BIN_DIR = os.environ.get("LINETALLY_TEST_BIN", "")
 TOOLS_DIR = os.environ.get("LINETALLY_TEST_TOOLS", "")
 ARTIFACTS = os.environ.get("LINETALLY_E2E_ARTIFACTS") or os.path.join(TOOLS_DIR or os.getcwd(), "e2e-artifacts")
 SCENARIO_TIMEOUT = 270  # seconds for one scenario, set-up and teardown included
+# Scenarios that run at the same time, each on its own display.
+PARALLEL_SCENARIOS = int(os.environ.get("LINETALLY_E2E_JOBS", "4"))
 REQUIRED_TOOLS = ("Xvfb", "openbox", "trayer", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon",
                   "dbus-send", "/usr/libexec/at-spi-bus-launcher")
 SKIP = 77
@@ -295,51 +297,61 @@ def _run_named(names):
 
 
 def _run_all_at_once():
-    """Every scenario in its own process and on its own display, all at the same time."""
-    names = unittest.defaultTestLoader.getTestCaseNames(LinetallyEndToEnd)
+    """Every scenario in its own process and on its own display, a few at the same time."""
+    names = list(unittest.defaultTestLoader.getTestCaseNames(LinetallyEndToEnd))
     os.makedirs(ARTIFACTS, exist_ok=True)
     started = time.monotonic()
-    runs = []
-    for name in names:
-        log = open(os.path.join(ARTIFACTS, f"{name}.log"), "w+", encoding="utf-8")
-        process = subprocess.Popen([sys.executable, os.path.abspath(__file__), f"LinetallyEndToEnd.{name}"],
-                                   stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
-                                   preexec_fn=die_with_parent)
-        runs.append((name, process, log))
+    pending = list(names)
+    running = []  # (name, process, log, started)
+    results = {}
 
     def terminate_all(signum, _frame):
-        for _, process, _ in runs:
+        pending.clear()
+        for _, process, _, _ in running:
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
         signal.signal(signum, signal.SIG_DFL)
 
     signal.signal(signal.SIGTERM, terminate_all)
     signal.signal(signal.SIGINT, terminate_all)
+    while pending or running:
+        while pending and len(running) < PARALLEL_SCENARIOS:
+            name = pending.pop(0)
+            log = open(os.path.join(ARTIFACTS, f"{name}.log"), "w+", encoding="utf-8")
+            process = subprocess.Popen([sys.executable, os.path.abspath(__file__), f"LinetallyEndToEnd.{name}"],
+                                       stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
+                                       preexec_fn=die_with_parent)
+            running.append((name, process, log, time.monotonic()))
+        time.sleep(0.2)
+        for entry in list(running):
+            name, process, log, begun = entry
+            if process.poll() is None and time.monotonic() - begun < SCENARIO_TIMEOUT:
+                continue
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)  # its own teardown ends its desktop
+                try:
+                    process.wait(30)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+                log.write(f"\n{name}: stopped after {SCENARIO_TIMEOUT} s\n")
+            running.remove(entry)
+            log.seek(0)
+            results[name] = (process.returncode, log.read().rstrip())
+            log.close()
     failed = []
-    for name, process, log in runs:
-        remaining = SCENARIO_TIMEOUT - (time.monotonic() - started)
-        try:
-            process.wait(max(remaining, 1))
-        except subprocess.TimeoutExpired:
-            process.send_signal(signal.SIGTERM)  # its own teardown ends its desktop
-            try:
-                process.wait(30)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-            print(f"{name}: stopped after {SCENARIO_TIMEOUT} s")
-        log.seek(0)
-        print(f"===== {name} ({'passed' if process.returncode == 0 else 'FAILED'})")
-        print(log.read().rstrip())
-        log.close()
-        if process.returncode != 0:
+    for name in names:
+        returncode, output = results.get(name, (1, "not run"))
+        print(f"===== {name} ({'passed' if returncode == 0 else 'FAILED'})")
+        print(output)
+        if returncode != 0:
             failed.append(name)
     elapsed = time.monotonic() - started
     print(f"===== screenshots and logs: {ARTIFACTS}")
     if failed:
-        print(f"FAILED: {len(failed)} of {len(runs)} end-to-end scenarios ({', '.join(failed)}) in {elapsed:.0f} s")
+        print(f"FAILED: {len(failed)} of {len(names)} end-to-end scenarios ({', '.join(failed)}) in {elapsed:.0f} s")
         return 1
-    print(f"OK: {len(runs)} end-to-end scenarios passed in {elapsed:.0f} s")
+    print(f"OK: {len(names)} end-to-end scenarios passed in {elapsed:.0f} s")
     return 0
 
 
