@@ -30,11 +30,17 @@ linetally::Database& DataControl::Database() {
 void DataControl::Close() {
     m_database.reset();
     m_openError.reset();
+    m_rowSource.reset();
     setRecordset(linetally::Recordset());
 }
 
 void DataControl::setRecordset(linetally::Recordset recordset) {
     m_recordset = std::move(recordset);
+    emit recordsetChanged();
+}
+
+void DataControl::setRowSource(std::shared_ptr<RowSource> rows) {
+    m_rowSource = std::move(rows);
     emit recordsetChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Recordset.h"
+#include "RowSource.h"
 #include "common/AppError.h"
 
 #include <QObject>
@@ -40,6 +41,11 @@ public:
     const linetally::Recordset& Recordset() const { return m_recordset; }
     void setRecordset(linetally::Recordset recordset);
 
+    // The history result the grid shows, read a page at a time; null until a history
+    // query sets one, and dropped when the database closes.
+    const std::shared_ptr<RowSource>& rowSource() const { return m_rowSource; }
+    void setRowSource(std::shared_ptr<RowSource> rows);
+
 signals:
     void recordsetChanged();
 
@@ -48,6 +54,7 @@ private:
     std::unique_ptr<linetally::Database> m_database;
     std::optional<AppError> m_openError;
     linetally::Recordset m_recordset;
+    std::shared_ptr<RowSource> m_rowSource;
 };
 
 } // namespace linetally
