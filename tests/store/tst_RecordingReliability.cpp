@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "store/DurationRecording.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -14,6 +15,21 @@
 
 using namespace linetally;
 using namespace linetally::test;
+
+namespace {
+
+// Waits for the next whole line of the recorder's output: the id of a stored period.
+bool WaitForLine(QProcess& process) {
+    QDeadlineTimer deadline(30000);
+    while (!process.canReadLine()) {
+        if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    process.readLine();
+    return true;
+}
+
+} // namespace
 
 class tst_RecordingReliability : public QObject {
     Q_OBJECT
@@ -31,6 +47,9 @@ void tst_RecordingReliability::killedRecorderLeavesWholePeriods() {
     for (int round = 0; round < kRounds; ++round) {
         HelperProcess recorder;
         QVERIFY(recorder.start({"record", file.path(), QString::number(round)}, "ready"));
+        // Let each round store a period first, however slow the disk, so that every round
+        // has one to lose; then kill it at a moment of its own.
+        QVERIFY(WaitForLine(recorder.process()));
         QThread::msleep(random.bounded(5, 80));
         ::kill(recorder.process().processId(), SIGKILL);
         QVERIFY(recorder.process().waitForFinished(5000));

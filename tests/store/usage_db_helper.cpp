@@ -6,7 +6,7 @@
 //       on its standard input; changes nothing.
 //   usage_db_helper record PATH ROUND
 //       records periods through the program's own recording code in an endless loop,
-//       printing "ready" once the database is open and each DurationID as it is stored;
+//       printing "ready" once the database is open and the number of each period as it is stored;
 //       it is meant to be killed.
 
 #include "common/AppError.h"
@@ -63,6 +63,8 @@ int Record(const QString& path, int round) {
             // A new day every few periods, so that day rows are added too.
             const QDate today = QDate(2024, 1, 1).addDays(round * 10 + i / 3);
             SaveDuration(*database, record, today);
+            std::printf("%d\n", i);
+            std::fflush(stdout);
         }
     } catch (const AppError& error) {
         std::fprintf(stderr, "%s\n", error.what());
