@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -68,6 +69,14 @@ protected:
             QMetaObject::invokeMethod(this, gotFocus, Qt::QueuedConnection);
     }
 };
+
+QFont CaptionFont(qreal pointSize, int stretch) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setStretch(stretch);
+    return font;
+}
 
 } // namespace
 
@@ -156,10 +165,7 @@ void frmQueries::CreateControls() {
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
     form->setSizeGripEnabled(false);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    form->setFont(font);
+    form->setFont(CaptionFont(8.25, QFont::Unstretched));
     m_heightTwips = TallHeight;
     form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
     form->move(Px(4140), Px(1170));
@@ -310,12 +316,48 @@ void frmQueries::CreateControls() {
 
     cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips(6217, 5805, 960, 420), [this] { cmdHide_Click(); });
 
+    FitCaptions();
+
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (dbgmyGrid->rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
     });
+}
+
+int frmQueries::CaptionRoom(const QAbstractButton* button) const {
+    // A period button reaches up to the date box that follows it on its line.
+    int right = button->geometry().right();
+    for (const QObject* child : button->parentWidget()->children()) {
+        const auto* box = qobject_cast<const QLineEdit*>(child);
+        if (box && box->geometry().left() > button->geometry().left() && box->geometry().intersects(button->geometry()))
+            right = std::min(right, box->geometry().left() - 1);
+    }
+    return right - button->geometry().left() + 1;
+}
+
+bool frmQueries::CaptionsFit() const {
+    for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(button))
+            continue;
+        if (button->sizeHint().width() > CaptionRoom(button))
+            return false;
+    }
+    return true;
+}
+
+// The system's sans font is wider than the one the window was drawn for: narrower faces
+// and then smaller sizes are tried until every option's caption fits its place.
+void frmQueries::FitCaptions() {
+    const QList<QPair<qreal, int>> fonts = {{8.25, QFont::Unstretched}, {8.25, QFont::SemiCondensed},
+                                            {8.25, QFont::Condensed},   {7.5, QFont::Condensed},
+                                            {7.0, QFont::Condensed},    {6.5, QFont::Condensed}};
+    for (const auto& [size, stretch] : fonts) {
+        m_form->setFont(CaptionFont(size, stretch));
+        if (CaptionsFit())
+            return;
+    }
 }
 
 void frmQueries::Form_Load() { Initialize(); }

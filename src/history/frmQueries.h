@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -126,6 +127,9 @@ private:
     void Form_Load();
     void Initialize();
     void CreateControls();
+    void FitCaptions();
+    bool CaptionsFit() const;
+    int CaptionRoom(const QAbstractButton* button) const;
 
     QString m_usageDatabasePath;
     std::unique_ptr<QDialog> m_form;

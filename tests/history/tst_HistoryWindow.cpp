@@ -218,6 +218,18 @@ void tst_HistoryWindow::controlsAsDesigned() {
     for (const auto& [box, length] : lengths)
         QCOMPARE(box->maxLength(), length);
 
+    // Every option's caption can be read in full: none runs under a date box or off its place.
+    for (QAbstractButton* option : form->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(option))
+            continue;
+        int room = option->width();
+        for (QLineEdit* box : option->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            if (box->geometry().intersects(option->geometry()))
+                room = std::min(room, box->x() - option->x());
+        }
+        QVERIFY2(option->sizeHint().width() <= room, qPrintable(option->text()));
+    }
+
     QVERIFY(w.cmdAction->isDefault());
     QVERIFY(w.cboConnections->isEditable());
     // The grid, with its caption, fills its designed place and below it "&Hide".
