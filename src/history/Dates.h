@@ -2,8 +2,15 @@
 
 #include <QDate>
 #include <QString>
+#include <QtGlobal>
+#include <optional>
 
 namespace linetally::Dates {
+
+// The platform's conversion of a text to a 16-bit whole number, as the checks use it; nothing
+// when the text is no number or the number is out of range. Dates.cpp lists the texts that
+// count as numbers.
+std::optional<qint16> TextToInteger(const QString& text);
 
 // The checks of typed day, month and year texts. Each converts its text to a 16-bit
 // whole number (see Dates.cpp for the texts that count as numbers) and never raises.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryChoices.h"
+#include "store/DateValue.h"
 
 #include <QDate>
 #include <optional>
@@ -9,8 +10,8 @@ namespace linetally {
 
 class MessageBox;
 
-// The zero date: the value of a date parameter that a statement does not refer to.
-inline QDate ZeroDate() { return QDate(1899, 12, 30); }
+// The zero date (ZeroDate(), store/DateValue.h) is the value of a date parameter that a
+// statement does not refer to.
 
 // The two date parameters of a history statement.
 struct PeriodBounds {

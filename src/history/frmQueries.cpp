@@ -1,16 +1,104 @@
 #include "frmQueries.h"
 
+#include "HistoryQuery.h"
+#include "ResultGrid.h"
+#include "common/AppError.h"
+#include "common/MessageBox.h"
+#include "monitor/MainWindowTexts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace linetally {
+
+namespace {
+
+// Places and sizes are designed in twips, 15 to a pixel.
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect Twips(int left, int top, int width, int height) { return {Px(left), Px(top), Px(width), Px(height)}; }
+
+constexpr int DesignedWidth = 7275;
+constexpr int TallHeight = 6300;
+// The tall window less this shows nothing from the grid down.
+constexpr int ResultHeight = 3500;
+
+QString WithoutAccessKey(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+// The window: a close request (close box, system menu) and Esc go to the history window's
+// own rules instead of closing it.
+class QueriesForm : public QDialog {
+public:
+    std::function<void(bool& Cancel, int UnloadMode)> queryUnload;
+    std::function<void()> escape;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        bool Cancel = false;
+        queryUnload(Cancel, 0);
+        event->setAccepted(!Cancel);
+    }
+    void reject() override { escape(); }
+};
+
+// A text box that reports the focus entering it once the mouse press or key that moved the
+// focus has been handled, so that a selection made then stays.
+class DateBox : public QLineEdit {
+public:
+    DateBox(const QString& text, int maxLength, QWidget* parent) : QLineEdit(text, parent) { setMaxLength(maxLength); }
+    std::function<void()> gotFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (gotFocus)
+            QMetaObject::invokeMethod(this, gotFocus, Qt::QueuedConnection);
+    }
+};
+
+QFont CaptionFont(qreal pointSize, int stretch) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setStretch(stretch);
+    return font;
+}
+
+} // namespace
 
 frmQueries::frmQueries(QString usageDatabasePath) : m_usageDatabasePath(std::move(usageDatabasePath)) {}
 
 frmQueries::~frmQueries() = default;
 
+void frmQueries::attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
+                        const QComboBox* mainConnections) {
+    m_messages = &messages;
+    m_clock = &clock;
+    m_settings = &settings;
+    m_mainConnections = mainConnections;
+}
+
 void frmQueries::Load() {
     if (isLoaded())
         return;
-    m_form = std::make_unique<QDialog>();
-    m_form->setWindowTitle(QStringLiteral("History"));
+    auto form = std::make_unique<QueriesForm>();
+    form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
+    form->escape = [this] { cmdClose_Click(); };
+    m_form = std::move(form);
     CreateControls();
     Form_Load();
     // The load is complete: the data control opens its database.
@@ -20,11 +108,45 @@ void frmQueries::Load() {
 void frmQueries::Unload() {
     if (!isLoaded())
         return;
+    bool Cancel = false;
+    Form_QueryUnload(Cancel, 1);
+    if (Cancel)
+        return;
     m_dtaDataControl->Close();
     m_dtaDataControl = nullptr;
+    fraOptions = nullptr;
+    optOptions = {};
+    txtDayMonthYear = {};
+    lblSlash = {};
+    txtMonthYear = {};
+    txtYear = nullptr;
+    fraConnections = nullptr;
+    optConnections = {};
+    cboConnections = nullptr;
+    fraScope = nullptr;
+    optScope = {};
+    chkCost = nullptr;
+    fraScopeSummary = nullptr;
+    optScopeSummary = {};
+    cmdAction = nullptr;
+    cmdClose = nullptr;
+    lblGridCaption = nullptr;
+    dbgmyGrid = nullptr;
+    cmdHide = nullptr;
     QDialog* form = m_form.release();
     form->hide();
     form->deleteLater();
+}
+
+void frmQueries::ShowModal() {
+    Load();
+    if (m_form->isVisible()) {
+        // Already open (its modal loop is running further down the stack).
+        m_form->raise();
+        m_form->activateWindow();
+        return;
+    }
+    m_form->exec();
 }
 
 DataControl& frmQueries::dtaDataControl() {
@@ -35,16 +157,374 @@ DataControl& frmQueries::dtaDataControl() {
 Database& frmQueries::OpenDatabase() { return dtaDataControl().Database(); }
 
 void frmQueries::CreateControls() {
-    // The window's other controls (period, connection and scope choices, buttons and the
-    // result grid) are created here with the data control.
-    m_dtaDataControl = new DataControl(m_form.get());
+    QDialog* form = m_form.get();
+    form->setObjectName(QStringLiteral("frmQueries"));
+    form->setWindowTitle(QStringLiteral("History"));
+    form->setAccessibleName(QStringLiteral("History"));
+    // A fixed single border with a close box only.
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+    form->setSizeGripEnabled(false);
+    form->setFont(CaptionFont(8.25, QFont::Unstretched));
+    m_heightTwips = TallHeight;
+    form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
+    form->move(Px(4140), Px(1170));
+
+    const auto frame = [](QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+        auto* control = new QGroupBox(caption, parent);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(place);
+        control->setAccessibleName(WithoutAccessKey(caption));
+        return control;
+    };
+    const auto option = [](QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                           auto handler) {
+        auto* control = new QRadioButton(caption, parent);
+        control->setObjectName(name);
+        control->setGeometry(place);
+        control->setAccessibleName(WithoutAccessKey(caption));
+        QObject::connect(control, &QRadioButton::clicked, control, handler);
+        return control;
+    };
+    const auto textBox = [](QWidget* parent, const QString& name, const QString& text, int maxLength,
+                            const QString& accessibleName, const QRect& place, std::function<void()> gotFocus) {
+        auto* control = new DateBox(text, maxLength, parent);
+        control->setObjectName(name);
+        control->setGeometry(place);
+        control->setAccessibleName(accessibleName);
+        control->gotFocus = std::move(gotFocus);
+        return control;
+    };
+    const auto slash = [](QWidget* parent, int index, const QRect& place) {
+        auto* control = new QLabel(QStringLiteral("/"), parent);
+        control->setObjectName(QStringLiteral("lblSlash(%1)").arg(index));
+        control->setGeometry(place);
+        return control;
+    };
+    const auto button = [form](const char* name, const QString& caption, const QRect& place, auto handler) {
+        auto* control = new QPushButton(caption, form);
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(place);
+        control->setAccessibleName(WithoutAccessKey(caption));
+        QObject::connect(control, &QPushButton::clicked, control, handler);
+        return control;
+    };
+    const auto indexed = [](const char* name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); };
+
+    // The period.
+    fraOptions = frame(form, "fraOptions", QStringLiteral("&Options"), Twips(90, 45, 3705, 2670));
+    const std::array<QString, 7> periods = {
+        QStringLiteral("Today"),     QStringLiteral("This week"),           QStringLiteral("This month"),
+        QStringLiteral("This Year"), QStringLiteral("On day/month/year :"), QStringLiteral("On month/year :"),
+        QStringLiteral("On year :")};
+    const std::array<QRect, 7> periodPlaces = {
+        Twips(90, 315, 825, 195),   Twips(90, 630, 1140, 195),  Twips(90, 945, 1140, 195), Twips(90, 1260, 1140, 195),
+        Twips(90, 1575, 2085, 195), Twips(90, 1890, 1635, 195), Twips(90, 2205, 1140, 195)};
+    for (int i = 0; i < 7; ++i) {
+        optOptions[i] = option(fraOptions, indexed("optOptions", i), periods[i], periodPlaces[i],
+                               [this, i] { optOptions_Click(i); });
+        if (i == 4) {
+            const std::array<QString, 3> texts = {QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yyyy")};
+            const std::array<QString, 3> names = {QStringLiteral("On day: day"), QStringLiteral("On day: month"),
+                                                  QStringLiteral("On day: year")};
+            const std::array<int, 3> lengths = {2, 2, 4};
+            const std::array<QRect, 3> places = {Twips(1935, 1485, 375, 285), Twips(2475, 1485, 420, 285),
+                                                 Twips(3060, 1485, 555, 285)};
+            for (int j = 0; j < 3; ++j) {
+                txtDayMonthYear[j] = textBox(fraOptions, indexed("txtDayMonthYear", j), texts[j], lengths[j], names[j],
+                                             places[j], [this, j] { txtDayMonthYear_GotFocus(j); });
+            }
+            lblSlash[0] = slash(fraOptions, 0, Twips(2340, 1530, 105, 195));
+            lblSlash[1] = slash(fraOptions, 1, Twips(2925, 1530, 105, 195));
+        } else if (i == 5) {
+            txtMonthYear[0] = textBox(fraOptions, indexed("txtMonthYear", 0), QStringLiteral("mm"), 2,
+                                      QStringLiteral("On month: month"), Twips(1620, 1845, 420, 285),
+                                      [this] { txtMonthYear_GotFocus(0); });
+            lblSlash[2] = slash(fraOptions, 2, Twips(2115, 1890, 105, 195));
+            txtMonthYear[1] = textBox(fraOptions, indexed("txtMonthYear", 1), QStringLiteral("yyyy"), 4,
+                                      QStringLiteral("On month: year"), Twips(2295, 1845, 555, 285),
+                                      [this] { txtMonthYear_GotFocus(1); });
+        } else if (i == 6) {
+            txtYear = textBox(fraOptions, "txtYear", QStringLiteral("yyyy"), 4, QStringLiteral("On year: year"),
+                              Twips(1080, 2160, 510, 285), [this] { txtYear_GotFocus(); });
+        }
+    }
+
+    // The connection.
+    fraConnections = frame(form, "fraConnections", QStringLiteral("Co&nnections"), Twips(3915, 45, 3255, 960));
+    optConnections[0] = option(fraConnections, indexed("optConnections", 0), QStringLiteral("All connections"),
+                               Twips(90, 270, 1500, 195), [this] { optConnections_Click(0); });
+    optConnections[1] = option(fraConnections, indexed("optConnections", 1), QStringLiteral("This connection"),
+                               Twips(90, 540, 1590, 195), [this] { optConnections_Click(1); });
+    cboConnections = new QComboBox(fraConnections);
+    cboConnections->setObjectName(QStringLiteral("cboConnections"));
+    cboConnections->setAccessibleName(QStringLiteral("Connection"));
+    cboConnections->setEditable(true);
+    cboConnections->setInsertPolicy(QComboBox::NoInsert);
+    cboConnections->setGeometry(Twips(1710, 495, 1410, 315));
+    cboConnections->setEditText(QStringLiteral("cboConnections"));
+
+    // The scope.
+    fraScope = frame(form, "fraScope", QStringLiteral("Sco&pe"), Twips(3915, 1035, 3255, 1185));
+    optScope[0] = option(fraScope, indexed("optScope", 0), QStringLiteral("Details"), Twips(90, 270, 870, 195),
+                         [this] { optScope_Click(0); });
+    optScope[1] = option(fraScope, indexed("optScope", 1), QStringLiteral("Summary"), Twips(90, 495, 1050, 195),
+                         [this] { optScope_Click(1); });
+    fraScopeSummary = new QFrame(fraScope);
+    fraScopeSummary->setObjectName(QStringLiteral("fraScopeSummary"));
+    fraScopeSummary->setFrameShape(QFrame::NoFrame);
+    fraScopeSummary->setGeometry(Twips(1620, 450, 1545, 690));
+    const std::array<QString, 3> summaries = {QStringLiteral("By date"), QStringLiteral("By connection"),
+                                              QStringLiteral("Total")};
+    const std::array<QRect, 3> summaryPlaces = {Twips(45, 0, 1005, 195), Twips(45, 225, 1590, 195),
+                                                Twips(45, 450, 1005, 195)};
+    for (int i = 0; i < 3; ++i) {
+        optScopeSummary[i] = option(fraScopeSummary, indexed("optScopeSummary", i), summaries[i], summaryPlaces[i],
+                                    [this, i] { optScopeSummary_Click(i); });
+    }
+    chkCost = new QCheckBox(QStringLiteral("Calculate cost"), fraScope);
+    chkCost->setObjectName(QStringLiteral("chkCost"));
+    chkCost->setAccessibleName(QStringLiteral("Calculate cost"));
+    chkCost->setGeometry(Twips(225, 765, 1320, 195));
+    QObject::connect(chkCost, &QCheckBox::clicked, chkCost, [this] { chkCost_Click(); });
+
+    // The design state: the first button of each group selected, the check box clear.
+    optOptions[0]->setChecked(true);
+    optConnections[0]->setChecked(true);
+    optScope[0]->setChecked(true);
+    optScopeSummary[0]->setChecked(true);
+
+    cmdAction =
+        button("cmdAction", QStringLiteral("&Result"), Twips(3915, 2295, 960, 420), [this] { cmdAction_Click(); });
+    cmdAction->setDefault(true);
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), Twips(6217, 2295, 960, 420), [this] { cmdClose_Click(); });
+
+    // The result grid under its caption bar.
+    const QRect gridPlace = Twips(97, 2835, 7080, 2895);
+    lblGridCaption = new QLabel(QStringLiteral("Results"), form);
+    lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
+    lblGridCaption->setAlignment(Qt::AlignCenter);
+    lblGridCaption->setFrameShape(QFrame::Panel);
+    lblGridCaption->setFrameShadow(QFrame::Raised);
+    lblGridCaption->setAutoFillBackground(true);
+    const int captionHeight = lblGridCaption->sizeHint().height() + 2;
+    lblGridCaption->setGeometry(gridPlace.left(), gridPlace.top(), gridPlace.width(), captionHeight);
+    dbgmyGrid = new ResultGrid(*m_messages, form);
+    dbgmyGrid->setObjectName(QStringLiteral("dbgmyGrid"));
+    dbgmyGrid->setAccessibleName(QStringLiteral("Results"));
+    dbgmyGrid->setGeometry(gridPlace.adjusted(0, captionHeight, 0, 0));
+
+    cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips(6217, 5805, 960, 420), [this] { cmdHide_Click(); });
+
+    FitCaptions();
+
+    m_dtaDataControl = new DataControl(form);
+    m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
+    QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
+        if (dbgmyGrid->rows().source() != m_dtaDataControl->rowSource())
+            dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
+    });
+}
+
+int frmQueries::CaptionRoom(const QAbstractButton* button) const {
+    // A period button reaches up to the date box that follows it on its line.
+    int right = button->geometry().right();
+    for (const QObject* child : button->parentWidget()->children()) {
+        const auto* box = qobject_cast<const QLineEdit*>(child);
+        if (box && box->geometry().left() > button->geometry().left() && box->geometry().intersects(button->geometry()))
+            right = std::min(right, box->geometry().left() - 1);
+    }
+    return right - button->geometry().left() + 1;
+}
+
+bool frmQueries::CaptionsFit() const {
+    for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QPushButton*>(button))
+            continue;
+        if (button->sizeHint().width() > CaptionRoom(button))
+            return false;
+    }
+    return true;
+}
+
+// The system's sans font is wider than the one the window was drawn for: narrower faces
+// and then smaller sizes are tried until every option's caption fits its place.
+void frmQueries::FitCaptions() {
+    const QList<QPair<qreal, int>> fonts = {{8.25, QFont::Unstretched}, {8.25, QFont::SemiCondensed},
+                                            {8.25, QFont::Condensed},   {7.5, QFont::Condensed},
+                                            {7.0, QFont::Condensed},    {6.5, QFont::Condensed}};
+    for (const auto& [size, stretch] : fonts) {
+        m_form->setFont(CaptionFont(size, stretch));
+        if (CaptionsFit())
+            return;
+    }
 }
 
 void frmQueries::Form_Load() { Initialize(); }
 
 void frmQueries::Initialize() {
-    // The choices take their defaults here, before the database is named.
-    m_dtaDataControl->setDatabaseName(m_usageDatabasePath);
+    RunGuarded(*m_messages, [this] {
+        LoadConnections();
+        optOptions_Click(0);
+        optConnections_Click(0);
+        optScope_Click(0);
+        optScopeSummary_Click(0);
+        chkCost->setChecked(false);
+        chkCost_Click();
+        boolResultShown = true;
+        ShowResult(false);
+        m_dtaDataControl->setDatabaseName(m_usageDatabasePath);
+    });
+}
+
+void frmQueries::LoadConnections() {
+    RunGuarded(*m_messages, [this] {
+        const QComboBox* main = m_mainConnections;
+        if (!main)
+            return; // no main window to copy from
+        if (main->count() == 0)
+            throw AppError::invalidPropertyArrayIndex();
+        if (main->itemData(0).value<qint32>() == MainWindowTexts::NoEntriesMarker) {
+            cboConnections->addItem(MainWindowTexts::NoEntries());
+        } else {
+            for (int i = 0; i < main->count(); ++i)
+                cboConnections->addItem(main->itemText(i));
+        }
+        cboConnections->setEditText(cboConnections->itemText(0));
+    });
+}
+
+void frmQueries::optOptions_Click(int Index) {
+    RunGuarded(*m_messages, [this, Index] {
+        intOptionSelected = static_cast<qint16>(Index);
+        for (QLineEdit* box : txtDayMonthYear)
+            box->setEnabled(Index == 4);
+        for (QLineEdit* box : txtMonthYear)
+            box->setEnabled(Index == 5);
+        txtYear->setEnabled(Index == 6);
+    });
+}
+
+void frmQueries::optConnections_Click(int Index) {
+    RunGuarded(*m_messages, [this, Index] {
+        intConnectionSelected = static_cast<qint16>(Index);
+        cboConnections->setEnabled(Index == 1);
+    });
+}
+
+void frmQueries::optScope_Click(int Index) {
+    RunGuarded(*m_messages, [this, Index] {
+        intScopeSelected = static_cast<qint16>(Index);
+        const bool summary = Index == 1;
+        if (summary && m_settings->boolCostEntered) {
+            chkCost->setEnabled(true);
+            intCost = m_settings->intCost;
+        } else if (!summary) {
+            chkCost->setEnabled(false);
+        }
+        for (QRadioButton* button : optScopeSummary)
+            button->setEnabled(summary);
+        // A summary shows the cost column when the box shows its check mark; details never.
+        boolCostSelected = summary && chkCost->isChecked();
+    });
+}
+
+void frmQueries::optScopeSummary_Click(int Index) {
+    RunGuarded(*m_messages, [this, Index] { intSummarySelected = static_cast<qint16>(Index); });
+}
+
+void frmQueries::chkCost_Click() {
+    RunGuarded(*m_messages, [this] { TogglechkCost(); });
+}
+
+void frmQueries::TogglechkCost() {
+    RunGuarded(*m_messages, [this] { boolCostSelected = chkCost->isChecked(); });
+}
+
+void frmQueries::cmdAction_Click() {
+    RunGuarded(*m_messages, [this] {
+        if (PrepareQuery())
+            ShowResult(true);
+    });
+}
+
+void frmQueries::cmdHide_Click() {
+    RunGuarded(*m_messages, [this] { ShowResult(false); });
+}
+
+void frmQueries::cmdClose_Click() {
+    RunGuarded(*m_messages, [this] { Unload(); });
+}
+
+void frmQueries::Form_QueryUnload(bool& Cancel, int UnloadMode) {
+    RunGuarded(*m_messages, [this, &Cancel, UnloadMode] {
+        if (UnloadMode == 0 || UnloadMode == 3) {
+            // The close box only hides: choices, texts, height and rows stay for next time.
+            m_form->hide();
+            Cancel = true;
+        }
+    });
+}
+
+void frmQueries::ShowResult(bool boolShow) {
+    RunGuarded(*m_messages, [this, boolShow] {
+        if (boolShow && !boolResultShown) {
+            m_heightTwips += ResultHeight;
+            boolResultShown = true;
+        } else if (!boolShow && boolResultShown) {
+            m_heightTwips -= ResultHeight;
+            boolResultShown = false;
+        } else {
+            return;
+        }
+        m_form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
+    });
+}
+
+void frmQueries::txtDayMonthYear_GotFocus(int Index) {
+    RunGuarded(*m_messages, [this, Index] { SelectTextBox(txtDayMonthYear.at(Index)); });
+}
+
+void frmQueries::txtMonthYear_GotFocus(int Index) {
+    RunGuarded(*m_messages, [this, Index] { SelectTextBox(txtMonthYear.at(Index)); });
+}
+
+void frmQueries::txtYear_GotFocus() {
+    RunGuarded(*m_messages, [this] { SelectTextBox(txtYear); });
+}
+
+void frmQueries::SelectTextBox(QLineEdit* txtMyText) {
+    RunGuarded(*m_messages, [txtMyText] {
+        if (!txtMyText)
+            throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        txtMyText->setSelection(0, static_cast<int>(txtMyText->text().size()));
+    });
+}
+
+HistoryChoices frmQueries::Choices() const {
+    HistoryChoices choices;
+    choices.intOptionSelected = intOptionSelected;
+    choices.intScopeSelected = intScopeSelected;
+    choices.intConnectionSelected = intConnectionSelected;
+    choices.intSummarySelected = intSummarySelected;
+    choices.boolCostSelected = boolCostSelected;
+    choices.intCost = intCost;
+    choices.cboConnectionsText = cboConnections->currentText();
+    for (std::size_t i = 0; i < txtDayMonthYear.size(); ++i)
+        choices.txtDayMonthYear[i] = txtDayMonthYear[i]->text();
+    for (std::size_t i = 0; i < txtMonthYear.size(); ++i)
+        choices.txtMonthYear[i] = txtMonthYear[i]->text();
+    choices.txtYear = txtYear->text();
+    return choices;
+}
+
+bool frmQueries::PrepareQuery() {
+    // Reports nothing itself: a failure leaves the grid and the height as they were.
+    try {
+        return RunHistoryQuery(Choices(), *m_dtaDataControl, *m_messages, m_clock->today());
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace linetally

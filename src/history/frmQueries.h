@@ -1,13 +1,32 @@
 #pragma once
 
+#include "HistoryChoices.h"
+#include "common/Clock.h"
+#include "common/QtMessageBox.h"
+#include "settings/SettingsRecord.h"
 #include "store/DataControl.h"
 #include "store/DatabaseHolder.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <memory>
 
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
 namespace linetally {
+
+class MessageBox;
+class ResultGrid;
 
 // The history window. The object lives for the whole program; its window is created by
 // Load and destroyed by Unload. Its data control `dtaDataControl` holds the open usage
@@ -20,6 +39,13 @@ public:
     frmQueries(const frmQueries&) = delete;
     frmQueries& operator=(const frmQueries&) = delete;
 
+    // What the window works with: the message box, the clock (for today's date), the
+    // settings record (the cost per minute) and the main window's connection list, copied at
+    // every load. Until attached, the window reports errors with a real message box, knows
+    // no cost and has no main window's list to copy.
+    void attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
+                const QComboBox* mainConnections);
+
     // Creates the window without showing it and runs its load; the data control opens the
     // database file as the load completes. Does nothing when the window is loaded.
     void Load();
@@ -27,6 +53,9 @@ public:
     // that the window may unload itself from one of its own handlers).
     void Unload();
     bool isLoaded() const { return m_form != nullptr; }
+    // Shows the window modally, loading it first when needed; returns when it is hidden or
+    // unloaded.
+    void ShowModal();
 
     // The window; null when not loaded.
     QDialog* form() const { return m_form.get(); }
@@ -37,14 +66,83 @@ public:
     // failed as the window loaded, raises that error again until the window is loaded anew.
     Database& OpenDatabase() override;
 
+    // The window's state.
+    qint16 intOptionSelected = 0;
+    qint16 intScopeSelected = 0;
+    qint16 intConnectionSelected = 0;
+    qint16 intSummarySelected = 0;
+    bool boolCostSelected = false;
+    bool boolResultShown = false;
+    qint16 intCost = 0;
+
+    // Controls; null while the window is not loaded.
+    QGroupBox* fraOptions = nullptr;
+    std::array<QRadioButton*, 7> optOptions{};
+    std::array<QLineEdit*, 3> txtDayMonthYear{};
+    std::array<QLabel*, 3> lblSlash{};
+    std::array<QLineEdit*, 2> txtMonthYear{};
+    QLineEdit* txtYear = nullptr;
+    QGroupBox* fraConnections = nullptr;
+    std::array<QRadioButton*, 2> optConnections{};
+    QComboBox* cboConnections = nullptr;
+    QGroupBox* fraScope = nullptr;
+    std::array<QRadioButton*, 2> optScope{};
+    QCheckBox* chkCost = nullptr;
+    QFrame* fraScopeSummary = nullptr;
+    std::array<QRadioButton*, 3> optScopeSummary{};
+    QPushButton* cmdAction = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* lblGridCaption = nullptr; // the grid's caption bar, "Results"
+    ResultGrid* dbgmyGrid = nullptr;
+    QPushButton* cmdHide = nullptr;
+
+    // Handlers and procedures.
+    void LoadConnections();
+    void optOptions_Click(int Index);
+    void optConnections_Click(int Index);
+    void optScope_Click(int Index);
+    void optScopeSummary_Click(int Index);
+    void chkCost_Click();
+    void TogglechkCost();
+    void cmdAction_Click();
+    void cmdHide_Click();
+    void cmdClose_Click();
+    // UnloadMode 0: the close box or system menu; 1: the program; 3: the session's task
+    // manager.
+    void Form_QueryUnload(bool& Cancel, int UnloadMode);
+    void ShowResult(bool boolShow);
+    void txtDayMonthYear_GotFocus(int Index);
+    void txtMonthYear_GotFocus(int Index);
+    void txtYear_GotFocus();
+    void SelectTextBox(QLineEdit* txtMyText);
+    // The history query for the current choices; true when its rows are in the grid.
+    bool PrepareQuery();
+    // The choices as the history query reads them.
+    HistoryChoices Choices() const;
+
+    // The height of the window's client area in twips: 6300 tall, 2800 short.
+    int HeightTwips() const { return m_heightTwips; }
+
 private:
     void Form_Load();
     void Initialize();
     void CreateControls();
+    void FitCaptions();
+    bool CaptionsFit() const;
+    int CaptionRoom(const QAbstractButton* button) const;
 
     QString m_usageDatabasePath;
     std::unique_ptr<QDialog> m_form;
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
+    int m_heightTwips = 0;
+
+    QtMessageBox m_fallbackMessages;
+    SystemClock m_systemClock;
+    SettingsRecord m_noSettings;
+    MessageBox* m_messages = &m_fallbackMessages;
+    const Clock* m_clock = &m_systemClock;
+    const SettingsRecord* m_settings = &m_noSettings;
+    QPointer<const QComboBox> m_mainConnections;
 };
 
 } // namespace linetally

@@ -11,6 +11,10 @@ ProgramWindows::ProgramWindows(frmQueries& queries, SettingsStore& settings) : m
     settings.setClearHistory([this] { ClearHistory(m_queries.OpenDatabase()); });
 }
 
+// Modal: the main window takes no input until it is hidden or unloaded, while its timer
+// keeps polling and recording.
+void ProgramWindows::ShowHistory() { m_queries.ShowModal(); }
+
 void ProgramWindows::UnloadHistory() { m_queries.Unload(); }
 
 } // namespace linetally

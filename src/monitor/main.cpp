@@ -1,3 +1,4 @@
+#include "ConnectionComboBox.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
+    // The history window copies the main window's connection list and reads the cost per
+    // minute from the settings record.
+    queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections);
     ProgramWindows windows(queries, program.settings());
     program.setWindowHooks(windows);
     // The program may end while it is still starting (a signal handled inside a message box

@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "EngineError.h"
 #include "QueryParameter.h"
+#include "ResultTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -122,9 +123,12 @@ void Database::Verify(std::chrono::milliseconds busyTimeout) {
     // Every commit reaches the disk before it returns; the journal stays a rollback
     // journal, as the file was made.
     RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Results kept for paging (ResultTable) go to a temporary file, not to memory.
+    RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
+    m_openConnection = std::make_shared<Database*>(this);
 }
 
 void Database::ReadSchema() {
@@ -150,6 +154,7 @@ void Database::RunPlain(const QString& sql) {
 }
 
 void Database::Close() {
+    m_openConnection.reset();
     m_queryDefs.clear();
     if (m_connection.isValid())
         m_connection.close();
@@ -250,6 +255,37 @@ Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& pa
     if (query.lastError().isValid())
         throw EngineError(query.lastError(), m_path);
     return Recordset(std::move(names), std::move(rows));
+}
+
+std::shared_ptr<RowSource> Database::OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
+                                                   const QStringList& columnNames) {
+    const QString table = QStringLiteral("linetally_result_%1").arg(++m_resultTableCount);
+    {
+        // One statement in autocommit: the usage database is read, and its lock released,
+        // before this returns.
+        QSqlQuery fill(m_connection);
+        if (!fill.prepare(QStringLiteral("CREATE TEMP TABLE \"%1\" AS ").arg(table) + sql))
+            throw EngineError(fill.lastError(), m_path);
+        BindParameters(fill, sql, parameters);
+        if (!fill.exec())
+            throw EngineError(fill.lastError(), m_path);
+    }
+    QSqlError failure;
+    qsizetype rowCount = 0;
+    {
+        QSqlQuery count(m_connection);
+        count.setForwardOnly(true);
+        if (count.exec(QStringLiteral("SELECT count(*) FROM temp.\"%1\"").arg(table)) && count.next())
+            rowCount = count.value(0).toLongLong();
+        else
+            failure = count.lastError();
+    }
+    if (failure.isValid()) {
+        QSqlQuery drop(m_connection);
+        drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"%1\"").arg(table));
+        throw EngineError(failure, m_path);
+    }
+    return std::make_shared<ResultTable>(m_openConnection, table, columnNames, rowCount);
 }
 
 } // namespace linetally

@@ -3,6 +3,7 @@
 #include "DialectTranslator.h"
 #include "QueryDef.h"
 #include "Recordset.h"
+#include "RowSource.h"
 
 #include <QHash>
 #include <QList>
@@ -54,8 +55,13 @@ public:
     // take the value of parameters[index].
     void ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters);
     Recordset ReadRows(const QString& sql, const QList<QueryParameter>& parameters, const QStringList& columnNames);
+    // For the stored queries: runs one translated SELECT into a temporary table of this
+    // connection and serves its rows a page at a time (see ResultTable.h).
+    std::shared_ptr<RowSource> OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
+                                             const QStringList& columnNames);
 
 private:
+    friend class ResultTable;
     Database(QString path, QString connectionName);
     void Verify(std::chrono::milliseconds busyTimeout);
     void ReadSchema();
@@ -68,6 +74,10 @@ private:
     DialectSchema m_schema;
     QHash<QString, TranslatedStatement> m_translations;
     std::map<QString, std::unique_ptr<QueryDef>> m_queryDefs; // by lower-case name
+    // Lives exactly as long as the connection is open; row sources watch it through weak
+    // pointers, so that one outliving its database fails cleanly.
+    std::shared_ptr<Database*> m_openConnection;
+    int m_resultTableCount = 0;
 };
 
 } // namespace linetally

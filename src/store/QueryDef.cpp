@@ -61,4 +61,12 @@ Recordset QueryDef::OpenRecordset(int /*type*/) {
     return m_database.ReadRows(statement.sql, m_parameters, statement.columnNames);
 }
 
+std::shared_ptr<RowSource> QueryDef::OpenRowSource(int /*type*/) {
+    const TranslatedStatement& statement = Statement();
+    if (!statement.returnsRows)
+        throw DatabaseError(DatabaseErrorNumber::InvalidOperation);
+    RequireAllBound();
+    return m_database.OpenRowSource(statement.sql, m_parameters, statement.columnNames);
+}
+
 } // namespace linetally

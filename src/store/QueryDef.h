@@ -3,9 +3,11 @@
 #include "DialectTranslator.h"
 #include "QueryParameter.h"
 #include "Recordset.h"
+#include "RowSource.h"
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace linetally {
@@ -46,6 +48,10 @@ public:
     // Runs a statement that returns rows and reads them all. Every type gives the same
     // read-only rows (a dynaset that is not updated afterwards).
     Recordset OpenRecordset(int type = dbOpenDefault);
+
+    // Runs a statement that returns rows and keeps them aside in a temporary table, to be
+    // read a page at a time; a snapshot, as OpenRecordset's rows are. For long results.
+    std::shared_ptr<RowSource> OpenRowSource(int type = dbOpenDynaset);
 
 private:
     const TranslatedStatement& Statement();

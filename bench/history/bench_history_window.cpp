@@ -1,0 +1,172 @@
+// bench_history_window [FOLDER [PERIODS]]
+//
+// Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years and
+// drives the real history window on it (offscreen unless a platform is chosen): the time
+// from a click on "&Result" to the first rows drawn in the grid, for the details of a
+// heavy year and for two summaries, and the resident memory before and after scrolling
+// the grid through every row of the details.
+
+#include "UsageDatabaseSchema.h"
+#include "common/Clock.h"
+#include "common/MessageBox.h"
+#include "history/ResultGrid.h"
+#include "history/frmQueries.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace linetally;
+
+namespace {
+
+int g_periods = 1'000'000;
+const QDate kFirstDay(1995, 1, 1);
+const QDate kLastDay(2024, 12, 31);
+
+[[noreturn]] void Fail(const QString& what) {
+    std::fprintf(stderr, "bench_history_window: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void Exec(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql))
+        Fail(sql + ": " + query.lastError().text());
+}
+
+// The same spread as the usage store's benchmark: one day row per day, periods spread
+// evenly over the days.
+void Fill(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        db.setDatabaseName(path);
+        if (!db.open())
+            Fail(db.lastError().text());
+        const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
+        QSqlQuery query(db);
+        Exec(query, "BEGIN");
+        query.prepare("INSERT INTO days VALUES (?, ?)");
+        for (qint64 day = 0; day < dayCount; ++day) {
+            query.addBindValue(day);
+            query.addBindValue(kFirstDay.addDays(day).toString(Qt::ISODate));
+            if (!query.exec())
+                Fail(query.lastError().text());
+        }
+        QRandomGenerator random(1);
+        const QStringList names{"Office", "Home ISP", "Mobile"};
+        query.prepare("INSERT INTO durations VALUES (?, ?, ?, ?, ?, ?)");
+        for (int id = 0; id < g_periods; ++id) {
+            const int minutes = random.bounded(1, 180);
+            const QTime from(random.bounded(0, 24), random.bounded(0, 60));
+            query.addBindValue(id);
+            query.addBindValue(qint64(id) * dayCount / g_periods);
+            query.addBindValue(from.toString("HH:mm:ss"));
+            query.addBindValue(from.addSecs(minutes * 60).toString("HH:mm:ss"));
+            query.addBindValue(minutes);
+            query.addBindValue(names.at(random.bounded(0, 3)));
+            if (!query.exec())
+                Fail(query.lastError().text());
+        }
+        Exec(query, "COMMIT");
+        Exec(query, "ANALYZE");
+    }
+    QSqlDatabase::removeDatabase("fill");
+}
+
+long ResidentKiB() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+class PrintedMessages : public MessageBox {
+public:
+    void show(const QString& text, const QString&) override { std::printf("message: %s\n", qPrintable(text)); }
+};
+
+// Milliseconds from the click on "&Result" to the grid drawn with the first rows.
+double ClickToFirstRows(frmQueries& w) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(w.cmdAction, Qt::LeftButton);
+    w.dbgmyGrid->viewport()->repaint();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (w.dbgmyGrid->model()->rowCount() == 0)
+        Fail("no rows");
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc > 2)
+        g_periods = std::max(1, std::atoi(argv[2]));
+    QTemporaryDir temporary(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString());
+    if (!temporary.isValid())
+        Fail("cannot make a folder");
+    const QString path = temporary.filePath("db2.mdb");
+    QString error;
+    if (!CreateUsageDatabase(path, &error))
+        Fail(error);
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    Fill(path);
+    std::printf("file: %s, %d periods over %lld days, filled in %.1f s\n", qPrintable(path), g_periods,
+                kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+
+    PrintedMessages messages;
+    SystemClock clock;
+    SettingsRecord settings;
+    QComboBox mainList;
+    mainList.addItem("Office", QVariant::fromValue<qint32>(-1));
+    frmQueries w(path);
+    w.attach(messages, clock, settings, &mainList);
+    w.Load();
+    w.form()->show();
+    QApplication::processEvents();
+
+    QTest::mouseClick(w.optOptions[6], Qt::LeftButton);
+    w.txtYear->setText("2010");
+    const double details = ClickToFirstRows(w);
+    const long before = ResidentKiB();
+    const int total = w.dbgmyGrid->rows().source() ? int(w.dbgmyGrid->rows().source()->RowCount()) : 0;
+    QElapsedTimer scrollTimer;
+    scrollTimer.start();
+    while (w.dbgmyGrid->model()->rowCount() < total) {
+        w.dbgmyGrid->scrollToBottom();
+        w.dbgmyGrid->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    const double scrolled = scrollTimer.elapsed() / 1000.0;
+    const long after = ResidentKiB();
+    std::printf("details of 2010: %d rows, first rows drawn %.1f ms after the click\n", total, details);
+    std::printf("scrolled to the last row in %.1f s; resident memory %ld KiB before, %ld KiB after\n", scrolled, before,
+                after);
+
+    QTest::mouseClick(w.optScope[1], Qt::LeftButton);
+    QTest::mouseClick(w.optScopeSummary[0], Qt::LeftButton);
+    std::printf("summary by date of 2010: %.1f ms\n", ClickToFirstRows(w));
+    QTest::mouseClick(w.optScopeSummary[2], Qt::LeftButton);
+    std::printf("summary, total of 2010: %.1f ms\n", ClickToFirstRows(w));
+    w.Unload();
+    return 0;
+}

@@ -1,0 +1,137 @@
+#include "HistoryQuery.h"
+
+#include "PeriodStep.h"
+#include "common/AppError.h"
+#include "store/DataControl.h"
+#include "store/Database.h"
+#include "store/QueryDef.h"
+
+#include <exception>
+
+namespace linetally {
+
+namespace {
+
+// The pieces of the history statement, spaces included: the Details and Summary forms of a
+// clause differ in their spaces and each scope keeps its own.
+constexpr QStringView kParameters[] = {
+    u" PARAMETERS  [cmpDate1] DATETIME, ",
+    u"[cmpDate2] DATETIME, ",
+    u"[cmpConnection] TEXT, ",
+    u"[cmpCost] NUMBER; ",
+};
+constexpr QStringView kDetails[] = {
+    u" SELECT days.DayDate AS [Date ],",
+    u" durations.FromTime AS [From ],",
+    u" durations.ToTime AS [To ],",
+    u" durations.Duration AS Duration,",
+    u" Int((durations.Duration / 60)) As Hours,",
+    u" (durations.Duration MOD 60) As Minutes,",
+    u" durations.ConnectionName AS [Connection Name]",
+    u"  FROM days, durations",
+    u"  WHERE days.DayID = durations.DayID ",
+};
+// By date, by connection, total.
+constexpr QStringView kSummarySelect[] = {
+    u" SELECT days.DayDate AS [Date ], ",
+    u" SELECT durations.ConnectionName AS [Connection Name], ",
+    u" SELECT ",
+};
+constexpr QStringView kSummaryTotals[] = {
+    u" SUM(durations.Duration) AS [Total Duration], ",
+    u" (Int(SUM(durations.Duration) / 60)) AS [Total Hours], ",
+    u" (SUM(durations.Duration) MOD 60) AS [Total Minutes] ",
+};
+constexpr QStringView kSummaryCost = u" , ( [cmpCost] * [Total Duration] ) AS [Total Cost] ";
+constexpr QStringView kSummaryFrom[] = {
+    u" FROM days, durations ",
+    u" WHERE days.DayID = durations.DayID ",
+};
+constexpr QStringView kConnectionFilter = u" AND durations.ConnectionName = [cmpConnection] ";
+constexpr QStringView kOnDay = u" AND days.DayDate = [cmpDate1] ";
+// "This week" gives its bounds later date first; the other ranges earlier date first.
+constexpr QStringView kWeekRange = u" AND days.DayDate BETWEEN [cmpDate1] AND [cmpDate2]  ";
+constexpr QStringView kRange = u" AND days.DayDate BETWEEN [cmpDate1] AND  [cmpDate2] ";
+// By date, by connection.
+constexpr QStringView kGroupBy[] = {
+    u" GROUP BY days.DayDate ",
+    u" GROUP BY durations.ConnectionName ",
+};
+
+// The one item of the connection list when the phonebook could not be listed; filtering on
+// it would find nothing.
+constexpr QStringView kNoConnectionsMarker = u"No dial up connections detected !!";
+
+template <std::size_t N> void Append(QString& statement, const QStringView (&fragments)[N]) {
+    for (const QStringView fragment : fragments)
+        statement += fragment;
+}
+
+} // namespace
+
+// An option or summary index the window does not offer adds no fragment of its own; the
+// statement the store is given then fails, or the period step refuses the option first.
+QString HistoryStatement(const HistoryChoices& choices) {
+    QString statement;
+    Append(statement, kParameters);
+
+    const bool summary = choices.intScopeSelected == 1;
+    if (!summary) {
+        Append(statement, kDetails);
+    } else {
+        if (choices.intSummarySelected >= 0 && choices.intSummarySelected <= 2)
+            statement += kSummarySelect[choices.intSummarySelected];
+        Append(statement, kSummaryTotals);
+        if (choices.boolCostSelected)
+            statement += kSummaryCost;
+        Append(statement, kSummaryFrom);
+    }
+
+    if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != kNoConnectionsMarker)
+        statement += kConnectionFilter;
+
+    switch (choices.intOptionSelected) {
+    case 0:
+    case 4:
+        statement += kOnDay;
+        break;
+    case 1:
+        statement += kWeekRange;
+        break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+        statement += kRange;
+        break;
+    default:
+        break;
+    }
+
+    if (summary && (choices.intSummarySelected == 0 || choices.intSummarySelected == 1))
+        statement += kGroupBy[choices.intSummarySelected];
+    return statement;
+}
+
+bool RunHistoryQuery(const HistoryChoices& choices, DataControl& dtaDataControl, MessageBox& messages,
+                     const QDate& today) {
+    try {
+        QueryDef& history = dtaDataControl.Database().QueryDefs(QStringLiteral("History"));
+        const std::optional<PeriodBounds> bounds = RunPeriodStep(choices, today, messages);
+        if (!bounds)
+            return false; // "Unknown Date!!" was shown; the stored query is untouched
+        history.setSQL(HistoryStatement(choices));
+        history.Parameters(QStringLiteral("cmpConnection")) = choices.cboConnectionsText;
+        history.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
+        history.Parameters(QStringLiteral("cmpDate1")) = bounds->cmpDate1;
+        history.Parameters(QStringLiteral("cmpDate2")) = bounds->cmpDate2;
+        dtaDataControl.setRowSource(history.OpenRowSource(dbOpenDynaset));
+        return true;
+    } catch (const AppError&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace linetally

@@ -1,0 +1,83 @@
+#include "ResultGrid.h"
+
+#include "common/MessageBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <algorithm>
+#include <map>
+
+namespace linetally {
+
+ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
+    : QTableView(parent), m_messages(messages), m_model(this), m_savePathDialog([](QWidget* owner) {
+          return QFileDialog::getSaveFileName(owner, QStringLiteral("Export to CSV"), QString(),
+                                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+      }) {
+    setModel(&m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setAlternatingRowColors(false);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->hide();
+
+    m_copy = new QAction(QStringLiteral("Copy"), this);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copy, &QAction::triggered, this, &ResultGrid::CopySelection);
+    m_export = new QAction(QStringLiteral("Export to CSV..."), this);
+    connect(m_export, &QAction::triggered, this, &ResultGrid::ExportCsv);
+    addAction(m_copy);
+    addAction(m_export);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(
+        &m_model, &ResultGridModel::readFailed, this,
+        [this](const AppError& error) { ShowErrorBox(m_messages, error); }, Qt::QueuedConnection);
+}
+
+QString ResultGrid::SelectionText() const {
+    std::map<int, std::map<int, QString>> cells; // row, column, text
+    int left = INT_MAX;
+    int right = -1;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        cells[index.row()][index.column()] = m_model.CellText(index.row(), index.column());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QStringList lines;
+    for (const auto& [row, columns] : cells) {
+        QStringList fields;
+        for (int column = left; column <= right; ++column) {
+            const auto found = columns.find(column);
+            fields.append(found != columns.end() ? found->second : QString());
+        }
+        lines.append(fields.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ResultGrid::CopySelection() {
+    RunGuarded(m_messages, [this] {
+        if (!selectionModel()->hasSelection())
+            return;
+        QGuiApplication::clipboard()->setText(SelectionText());
+    });
+}
+
+void ResultGrid::ExportCsv() {
+    RunGuarded(m_messages, [this] {
+        const QString path = m_savePathDialog(window());
+        if (path.isEmpty())
+            return;
+        m_model.WriteCsv(path);
+    });
+}
+
+} // namespace linetally

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ResultGridModel.h"
+
+#include <QTableView>
+#include <functional>
+
+class QAction;
+
+namespace linetally {
+
+class MessageBox;
+
+// The history window's result grid: read-only, over the rows of the last history result.
+// Its context menu copies the selected cells ("Copy", also Ctrl+C) and saves the whole
+// result as a CSV file ("Export to CSV...").
+class ResultGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit ResultGrid(MessageBox& messages, QWidget* parent = nullptr);
+
+    ResultGridModel& rows() { return m_model; }
+
+    // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
+    using SavePathDialog = std::function<QString(QWidget* parent)>;
+    void setSavePathDialog(SavePathDialog dialog) { m_savePathDialog = std::move(dialog); }
+
+    QAction* copyAction() const { return m_copy; }
+    QAction* exportAction() const { return m_export; }
+
+    // The selected cells as tab-separated lines, top to bottom and left to right; cells
+    // inside the selection's bounds that are not selected are left empty.
+    QString SelectionText() const;
+    void CopySelection();
+    void ExportCsv();
+
+private:
+    MessageBox& m_messages;
+    ResultGridModel m_model;
+    SavePathDialog m_savePathDialog;
+    QAction* m_copy;
+    QAction* m_export;
+};
+
+} // namespace linetally

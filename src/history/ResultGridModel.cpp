@@ -1,0 +1,177 @@
+#include "ResultGridModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QTime>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace linetally {
+
+namespace {
+
+// The run-time error for a file that cannot be written.
+constexpr int PathFileAccessError = 75;
+
+AppError FileError(const QSaveFile& file) { return AppError(PathFileAccessError, file.errorString()); }
+
+} // namespace
+
+ResultGridModel::ResultGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ResultGridModel::setSource(std::shared_ptr<RowSource> source) {
+    beginResetModel();
+    m_source = std::move(source);
+    m_pages.clear();
+    m_failureReported = false;
+    m_columns = m_source ? m_source->ColumnNames() : QStringList();
+    m_total = m_source ? std::min<qsizetype>(m_source->RowCount(), INT_MAX) : 0;
+    m_fetched = std::min<qsizetype>(m_total, PageRows);
+    endResetModel();
+}
+
+int ResultGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_fetched);
+}
+
+int ResultGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && m_fetched < m_total; }
+
+void ResultGridModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent))
+        return;
+    const qsizetype last = std::min(m_total, m_fetched + PageRows) - 1;
+    beginInsertRows(QModelIndex(), static_cast<int>(m_fetched), static_cast<int>(last));
+    m_fetched = last + 1;
+    endInsertRows();
+}
+
+const QVariantList& ResultGridModel::Row(qsizetype row) const {
+    const qsizetype first = row - row % PageRows;
+    const auto found =
+        std::find_if(m_pages.cbegin(), m_pages.cend(), [first](const Page& p) { return p.first == first; });
+    if (found != m_pages.cend()) {
+        m_pages.move(std::distance(m_pages.cbegin(), found), 0);
+    } else {
+        m_pages.prepend(Page{first, m_source->ReadRows(first, PageRows)});
+        while (m_pages.size() > CachedPages) {
+            m_pages.removeLast();
+        }
+    }
+    const qsizetype offset = row - first;
+    static const QVariantList noRow;
+    return offset < m_pages.front().rows.size() ? m_pages.front().rows.at(offset) : noRow;
+}
+
+QString ResultGridModel::CellText(qsizetype row, int column) const {
+    if (!m_source || row < 0 || row >= m_total || column < 0 || column >= m_columns.size())
+        return QString();
+    const QVariantList& values = Row(row);
+    return column < values.size() ? FormatValue(values.at(column)) : QString();
+}
+
+QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QVariant();
+    try {
+        return CellText(index.row(), index.column());
+    } catch (const AppError& error) {
+        // The grid asks while painting: report once, and show the rest as empty cells.
+        if (!m_failureReported) {
+            m_failureReported = true;
+            emit readFailed(error);
+        }
+        return QVariant();
+    }
+}
+
+QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_columns.at(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+QString ResultGridModel::FormatValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
+            return QString::number(static_cast<qlonglong>(number));
+        return QString::number(number, 'g', 15);
+    }
+    case QMetaType::QString: {
+        // The store gives a day as YYYY-MM-DD and a time of day as HH:MM:SS.
+        const QString text = value.toString();
+        if (text.size() == 10) {
+            const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (day.isValid())
+                return day.toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        return text;
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QString ResultGridModel::CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void ResultGridModel::WriteCsv(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(file);
+    const auto writeLine = [&file](const QStringList& fields) {
+        QStringList quoted;
+        quoted.reserve(fields.size());
+        for (const QString& field : fields)
+            quoted.append(CsvField(field));
+        const QByteArray line = (quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+        if (file.write(line) != line.size())
+            throw FileError(file);
+    };
+    writeLine(m_columns);
+    // The rows are read page by page straight from the source, not through the grid's cache.
+    for (qsizetype first = 0; m_source && first < m_total; first += PageRows) {
+        const QList<QVariantList> rows = m_source->ReadRows(first, PageRows);
+        for (const QVariantList& row : rows) {
+            QStringList fields;
+            fields.reserve(m_columns.size());
+            for (qsizetype column = 0; column < m_columns.size(); ++column)
+                fields.append(column < row.size() ? FormatValue(row.at(column)) : QString());
+            writeLine(fields);
+        }
+    }
+    if (!file.commit())
+        throw FileError(file);
+}
+
+} // namespace linetally

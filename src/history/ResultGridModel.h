@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/AppError.h"
+#include "store/RowSource.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace linetally {
+
+// The history result as the result grid shows it: one column per output name, read-only.
+// Rows come from the row source a page at a time as the grid scrolls; only the last few
+// pages read are kept, so a long result is never held in memory whole.
+class ResultGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int PageRows = 256;
+    static constexpr int CachedPages = 8;
+
+    explicit ResultGridModel(QObject* parent = nullptr);
+
+    // Shows another result (null for none). The first page is made available at once; the
+    // rest as the grid asks for more.
+    void setSource(std::shared_ptr<RowSource> source);
+    const std::shared_ptr<RowSource>& source() const { return m_source; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // The text of a cell as the grid shows it; raises the store's error when its row cannot
+    // be read.
+    QString CellText(qsizetype row, int column) const;
+
+    // Writes the whole result (header row of the output names, then every row as shown) as
+    // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
+    void WriteCsv(const QString& path) const;
+
+    // A stored value as the grid shows it: a day as dd/mm/yyyy, a time of day as hh:mm:ss,
+    // a whole number without decimals, Null as nothing.
+    static QString FormatValue(const QVariant& value);
+    // One CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a
+    // line break.
+    static QString CsvField(const QString& text);
+
+signals:
+    // Rows could not be read while the grid was drawing them; reported once per result.
+    void readFailed(const linetally::AppError& error) const;
+
+private:
+    struct Page {
+        qsizetype first = 0;
+        QList<QVariantList> rows;
+    };
+    const QVariantList& Row(qsizetype row) const;
+
+    std::shared_ptr<RowSource> m_source;
+    QStringList m_columns;
+    qsizetype m_total = 0;
+    qsizetype m_fetched = 0;
+    // Most recently used first.
+    mutable QList<Page> m_pages;
+    mutable bool m_failureReported = false;
+};
+
+} // namespace linetally
