@@ -286,24 +286,30 @@ void frmSettings::CreateControls() {
 void frmSettings::FitControlsToText() {
     constexpr int gap = 4;
     const int edge = m_form->width() - gap;
-    const QList<QPair<QWidget*, int>> captions = {
-        {lblConnections, edge},
-        {chkStartWindows, edge},
-        {chkPassWord, cmdChangePassword->x() - gap},
-        {chkEnterCost, edge},
-        {lblCost, txtCost->x() - gap},
-        {chkClearHistory, edge},
-        {chkEnableMonitorOnStart, edge},
-        {chkHideOnStart, edge},
-        {lblCheckInterval[0], cboCheckInterval->x() - gap},
-        {lblCheckInterval[1], edge},
+    struct Caption {
+        QWidget* control;
+        int right;   // how far it may grow to the right
+        bool growUp; // a taller caption grows upwards rather than about its row
     };
-    for (const auto& [control, right] : captions) {
+    const Caption captions[] = {
+        {lblConnections, edge, false},
+        // The change button starts just below this row.
+        {chkStartWindows, edge, true},
+        {chkPassWord, cmdChangePassword->x() - gap, false},
+        {chkEnterCost, txtCost->x() - gap, false},
+        {lblCost, txtCost->x() - gap, false},
+        {chkClearHistory, edge, false},
+        {chkEnableMonitorOnStart, edge, false},
+        {chkHideOnStart, edge, false},
+        {lblCheckInterval[0], cboCheckInterval->x() - gap, false},
+        {lblCheckInterval[1], edge, false},
+    };
+    for (const auto& [control, right, growUp] : captions) {
         const QSize hint = control->sizeHint();
-        const int width = std::clamp(hint.width(), control->width(), std::max(control->width(), right - control->x()));
+        const int width = std::min(std::max(hint.width(), control->width()), right - control->x());
         const int height = std::max(control->height(), std::min(hint.height(), 19));
-        // A caption that had to be taller stays centred on its designed row.
-        control->setGeometry(control->x(), control->y() - (height - control->height()) / 2, width, height);
+        const int taller = height - control->height();
+        control->setGeometry(control->x(), control->y() - (growUp ? taller : taller / 2), width, height);
     }
 }
 
