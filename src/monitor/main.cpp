@@ -1,3 +1,4 @@
+#include "ConnectionComboBox.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -7,11 +8,34 @@
 #include "common/QtMessageBox.h"
 #include "dialup/DialupService.h"
 #include "history/frmQueries.h"
+#include "password/PasswordDialogs.h"
 #include "settings/QSettingsStorage.h"
+#include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabase.h"
 
 #include <QApplication>
+
+namespace {
+
+// TEMPORARY, until the password windows exist: lets everyone into the settings window, as
+// when no password is required, and accepts no new password.
+class NoPasswordWindowsYet : public linetally::PasswordDialogs {
+public:
+    bool ShowLogin() override {
+        m_loginSucceeded = true;
+        return true;
+    }
+    bool LoginSucceeded() const override { return m_loginSucceeded; }
+    void setLoginSucceeded(bool value) override { m_loginSucceeded = value; }
+    bool ShowNewPassword(QString&) override { return false; }
+    bool ShowChangePassword(QString&) override { return false; }
+
+private:
+    bool m_loginSucceeded = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace linetally;
@@ -35,7 +59,10 @@ int main(int argc, char* argv[]) {
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
-    ProgramWindows windows(queries, program.settings());
+    NoPasswordWindowsYet passwords;
+    frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,
+                               &program.mainWindow());
+    ProgramWindows windows(queries, program.settings(), settingsWindow);
     program.setWindowHooks(windows);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
