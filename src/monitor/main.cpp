@@ -8,34 +8,13 @@
 #include "common/QtMessageBox.h"
 #include "dialup/DialupService.h"
 #include "history/frmQueries.h"
-#include "password/PasswordDialogs.h"
+#include "password/PasswordWindows.h"
 #include "settings/QSettingsStorage.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabase.h"
 
 #include <QApplication>
-
-namespace {
-
-// TEMPORARY, until the password windows exist: lets everyone into the settings window, as
-// when no password is required, and accepts no new password.
-class NoPasswordWindowsYet : public linetally::PasswordDialogs {
-public:
-    bool ShowLogin() override {
-        m_loginSucceeded = true;
-        return true;
-    }
-    bool LoginSucceeded() const override { return m_loginSucceeded; }
-    void setLoginSucceeded(bool value) override { m_loginSucceeded = value; }
-    bool ShowNewPassword(QString&) override { return false; }
-    bool ShowChangePassword(QString&) override { return false; }
-
-private:
-    bool m_loginSucceeded = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace linetally;
@@ -59,7 +38,8 @@ int main(int argc, char* argv[]) {
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
-    NoPasswordWindowsYet passwords;
+    // The login, new-password and change-password windows check against the settings record.
+    PasswordWindows passwords(program.settings().record(), messages);
     frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,
                                &program.mainWindow());
     ProgramWindows windows(queries, program.settings(), settingsWindow);
