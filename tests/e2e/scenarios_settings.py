@@ -50,7 +50,10 @@ def parse_exec(value):
 class SettingsScenarios:
     # -- helpers ------------------------------------------------------------------------------
     def settings_window(self):
-        windows = self.session.x.managed_windows_of(self.pid, SETTINGS_WINDOW, only_visible=True)
+        # Only the window itself carries the title in WM_NAME too; inner windows of its
+        # controls may carry it in _NET_WM_NAME alone and outlive it for a moment.
+        windows = [w for w in self.session.x.managed_windows_of(self.pid, SETTINGS_WINDOW, only_visible=True)
+                   if w.name == "Settings"]
         return windows[0].id if windows else None
 
     def wait_settings_window(self, shown=True):
@@ -93,6 +96,13 @@ class SettingsScenarios:
     def settings_file_bytes(self):
         with open(self.sandbox.settings_file, "rb") as settings:
             return settings.read()
+
+    @staticmethod
+    def _unless_x_error(read):
+        try:
+            return read()
+        except RuntimeError:
+            return None
 
     def autostart_entry(self):
         return os.path.join(self.session.config_home, "autostart", "linetally.desktop")
@@ -175,8 +185,13 @@ class SettingsScenarios:
 
         # As the desktop session does at log-in.
         self.sandbox.process = self.session.table.start("linetally-autostart", command, self.sandbox.env())
-        self.tray_icon()
+        with open(f"/proc/{self.pid}/cmdline", "rb") as cmdline:
+            self.assertEqual(cmdline.read().split(b"\0")[:-1], [a.encode() for a in command])
+        # The first program's windows may still be going away while the tree is read.
+        wait_until(lambda: self._unless_x_error(lambda: self.session.x.tray_icon_of(self.pid)), 20,
+                   "the icon in the notification area")
         wait_until(lambda: self.session.x.windows_of(self.pid, "^Linetally$"), 20, "the main window to exist")
-        wait_until(lambda: not self.main_window(only_visible=True), 20, "the main window to hide")
+        wait_until(lambda: self._unless_x_error(lambda: not self.main_window(only_visible=True)), 20,
+                   "the main window to hide")
         self.save_artifact("started-at-login.png")
         self.assertTrue(self.sandbox.is_running())
