@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,7 @@ void frmSettings::CreateControls() {
     cmdOK = button("cmdOK", QStringLiteral("&OK"), Twips(413, 3735, 960, 375));
     cmdOK->setDefault(true);
     cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), Twips(1718, 3735, 960, 375));
+    ScaleToText();
     FitControlsToText();
 
     // The tab order follows the window from top to bottom.
@@ -279,6 +281,42 @@ void frmSettings::CreateControls() {
     QObject::connect(cmdChangePassword, &QPushButton::clicked, form, [this] { cmdChangePassword_Click(); });
     QObject::connect(cmdOK, &QPushButton::clicked, form, [this] { cmdOK_Click(); });
     QObject::connect(cmdCancel, &QPushButton::clicked, form, [this] { cmdCancel_Click(); });
+}
+
+// The window was drawn for a narrower font than the system's. When a caption would not fit
+// its place, the whole window grows evenly, as far as its captions need and by half at most.
+void frmSettings::ScaleToText() {
+    const QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QHash<QWidget*, QRect> designed;
+    for (QWidget* control : controls)
+        designed.insert(control, control->geometry());
+    const QSize window = m_form->size();
+    const auto scaled = [](const QRect& place, double scale) {
+        const auto px = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+        return QRect(px(place.x()), px(place.y()), px(place.width()), px(place.height()));
+    };
+    const auto fits = [&](double scale) {
+        for (QWidget* control : controls) {
+            const int width = scaled(designed.value(control), scale).width();
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                if (button->fontMetrics().horizontalAdvance(Spoken(button->text())) + 8 > width)
+                    return false;
+            } else if (control == lblNote) {
+                if (lblNote->heightForWidth(width) > scaled(designed.value(control), scale).height())
+                    return false;
+            } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control)) {
+                if (control->sizeHint().width() > width)
+                    return false;
+            }
+        }
+        return true;
+    };
+    m_scale = 1.0;
+    while (m_scale < 1.5 && !fits(m_scale))
+        m_scale += 0.05;
+    for (QWidget* control : controls)
+        control->setGeometry(scaled(designed.value(control), m_scale));
+    m_form->setFixedSize(scaled(QRect(QPoint(0, 0), window), m_scale).size());
 }
 
 // The system's sans font may be wider and taller than the one the window was drawn for:

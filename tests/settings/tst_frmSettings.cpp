@@ -20,6 +20,12 @@ QRect Twips(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
+// A designed place in pixels, grown by the window's scale.
+QRect Scaled(const QRect& place, double scale) {
+    const auto px = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+    return {px(place.x()), px(place.y()), px(place.width()), px(place.height())};
+}
+
 // One key as the user types it: a character, or a key with modifiers.
 struct Key {
     Qt::Key key;
@@ -77,7 +83,10 @@ void tst_frmSettings::windowAndControls() {
     QVERIFY(f.shown());
     QDialog* form = f.window.form();
     QCOMPARE(form->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(form->size(), Twips(0, 0, 3090, 4275).size());
+    // Drawn at 15 twips to a pixel, grown evenly when the system's font needs more room.
+    const double scale = f.window.layoutScale();
+    QVERIFY(scale >= 1.0 && scale <= 1.5);
+    QCOMPARE(form->size(), Scaled(Twips(0, 0, 3090, 4275), scale).size());
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     // Not modal: the other windows stay usable.
@@ -119,8 +128,12 @@ void tst_frmSettings::windowAndControls() {
         QVERIFY2(!c.widget->accessibleName().contains('&'), qPrintable(name));
         // Placed as designed; a caption may have grown to its text, over its designed row.
         const QRect at = c.widget->geometry();
-        QVERIFY2(at.x() == c.place.x(), qPrintable(name));
-        QVERIFY2(at.top() <= c.place.top() && at.bottom() >= c.place.bottom(), qPrintable(name));
+        const QRect place = Scaled(c.place, scale);
+        QVERIFY2(at.x() == place.x(), qPrintable(name));
+        QVERIFY2(at.top() <= place.top() && at.bottom() >= place.bottom(), qPrintable(name));
+        // Every caption is shown whole.
+        if (qobject_cast<QCheckBox*>(c.widget) || (qobject_cast<QLabel*>(c.widget) && c.widget != f.window.lblNote))
+            QVERIFY2(c.widget->sizeHint().width() <= at.width(), qPrintable(name));
         QVERIFY2(at.height() >= c.place.height(), qPrintable(name));
         QVERIFY2(form->rect().contains(at), qPrintable(name));
     }
@@ -129,6 +142,7 @@ void tst_frmSettings::windowAndControls() {
     QCOMPARE(f.window.lblCost->buddy(), f.window.txtCost);
     QCOMPARE(f.window.lblCheckInterval[0]->buddy(), f.window.cboCheckInterval);
     QVERIFY(f.window.lblNote->wordWrap());
+    QVERIFY(f.window.lblNote->heightForWidth(f.window.lblNote->width()) <= f.window.lblNote->height());
     QVERIFY(f.window.cmdOK->isDefault());
     QVERIFY(!f.window.cmdCancel->isDefault());
     QVERIFY(!f.window.cboConnections->isEditable());
@@ -464,7 +478,6 @@ void tst_frmSettings::gate() {
 
     SettingsWindowFixture f;
     f.setting("RequirePassword", required ? "1" : "0");
-    f.setting("Password", HashPassword("secret"));
     f.passwords.loginAccepted = accepted;
     f.passwords.setLoginSucceeded(earlierLogin);
     f.open();
@@ -485,7 +498,6 @@ void tst_frmSettings::gate() {
 void tst_frmSettings::openWindowIsOnlyRaised() {
     SettingsWindowFixture f;
     f.setting("RequirePassword", "1");
-    f.setting("Password", HashPassword("secret"));
     f.open();
     QVERIFY(f.shown());
     QDialog* form = f.window.form();
