@@ -5,22 +5,24 @@
 namespace linetally {
 
 class frmQueries;
+class frmSettings;
 class SettingsStore;
 
 // The other windows of the program as the main window reaches them. The history window
 // holds the open usage database and is shown modally from the main window; the settings
-// window attaches here as it comes.
+// window opens through its password gate.
 class ProgramWindows : public WindowHooks {
 public:
-    ProgramWindows(frmQueries& queries, SettingsStore& settings);
+    ProgramWindows(frmQueries& queries, SettingsStore& settings, frmSettings& settingsWindow);
 
     void ShowHistory() override;
-    void ShowSettings() override {}
-    void UnloadSettings() override {}
+    void ShowSettings() override;
+    void UnloadSettings() override;
     void UnloadHistory() override;
 
 private:
     frmQueries& m_queries;
+    frmSettings& m_settingsWindow;
 };
 
 } // namespace linetally

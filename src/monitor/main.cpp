@@ -8,7 +8,9 @@
 #include "common/QtMessageBox.h"
 #include "dialup/DialupService.h"
 #include "history/frmQueries.h"
+#include "password/PasswordWindows.h"
 #include "settings/QSettingsStorage.h"
+#include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabase.h"
 
@@ -39,7 +41,11 @@ int main(int argc, char* argv[]) {
     // The history window copies the main window's connection list and reads the cost per
     // minute from the settings record.
     queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections);
-    ProgramWindows windows(queries, program.settings());
+    // The login, new-password and change-password windows check against the settings record.
+    PasswordWindows passwords(program.settings().record(), messages);
+    frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,
+                               &program.mainWindow());
+    ProgramWindows windows(queries, program.settings(), settingsWindow);
     program.setWindowHooks(windows);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.

@@ -1,0 +1,203 @@
+#include "PasswordForm.h"
+
+#include "common/MessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <sodium.h>
+#include <utility>
+
+namespace linetally {
+
+namespace {
+
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QRect Twips(int left, int top, int width, int height) {
+    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+}
+
+// "&New Password :" is read out as "New Password".
+QString SpokenName(const QString& caption) {
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
+} // namespace
+
+void WipePassword(QString& text) {
+    // A text shared with another string (or a literal) cannot be overwritten without
+    // making yet another copy; it is only let go.
+    if (text.isDetached() && !text.isEmpty()) {
+        sodium_memzero(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    }
+    text.clear();
+}
+
+PasswordForm::PasswordForm(MessageBox& messages, QString objectName, QString caption, const QSize& sizeTwips,
+                           int buttonsTopTwips)
+    : m_messages(messages), m_objectName(std::move(objectName)), m_caption(std::move(caption)), m_sizeTwips(sizeTwips),
+      m_buttonsTopTwips(buttonsTopTwips) {}
+
+PasswordForm::~PasswordForm() = default;
+
+bool PasswordForm::Show() {
+    if (m_form) {
+        m_form->raise();
+        m_form->activateWindow();
+        return LoginSucceeded;
+    }
+    // Only OK with accepted entries ends a showing with success: Cancel, Esc, the close
+    // box and a window that fails to open all leave it false.
+    LoginSucceeded = false;
+    RunGuarded(m_messages, [this] {
+        Load();
+        m_form->exec();
+    });
+    Unload();
+    return LoginSucceeded;
+}
+
+void PasswordForm::Load() {
+    m_form = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QDialog& form = *m_form;
+    form.setObjectName(m_objectName);
+    form.setWindowTitle(m_caption);
+    form.setAccessibleName(m_caption);
+    form.setWindowIcon(QApplication::windowIcon());
+    form.setModal(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    form.setFont(font);
+    form.setFixedSize(Pixels(m_sizeTwips.width()), Pixels(m_sizeTwips.height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+    }
+
+    CreateControls();
+    FitLabelsToText();
+
+    const auto button = [&form](const char* name, const QString& caption, const QRect& place) {
+        auto* control = new QPushButton(caption, &form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(caption);
+        control->setGeometry(place);
+        return control;
+    };
+    cmdOK = button("cmdOK", QStringLiteral("OK"), Twips(495, m_buttonsTopTwips, 1140, 390));
+    cmdOK->setDefault(true);
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), Twips(2100, m_buttonsTopTwips, 1140, 390));
+    QObject::connect(cmdOK, &QPushButton::clicked, &form, [this] { cmdOK_Click(); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &form, [this] { cmdCancel_Click(); });
+}
+
+// The system's sans font is wider than the font the window was drawn for. Labels widen to
+// their text, and the column of boxes, with the window's right edge, moves right just as far
+// as that needs.
+void PasswordForm::FitLabelsToText() {
+    constexpr int gap = 4;
+    const QList<QLabel*> labels = m_form->findChildren<QLabel*>();
+    int shift = 0;
+    for (QLabel* label : labels) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        if (const QWidget* box = label->buddy()) {
+            shift = std::max(shift, label->geometry().right() + 1 + gap - box->x());
+        }
+    }
+    if (shift == 0) {
+        return;
+    }
+    for (QLineEdit* box : m_form->findChildren<QLineEdit*>()) {
+        box->move(box->x() + shift, box->y());
+    }
+    m_form->setFixedSize(m_form->width() + shift, m_form->height());
+    m_form->move(m_form->x() - shift / 2, m_form->y());
+}
+
+void PasswordForm::Unload() {
+    if (!m_form) {
+        return;
+    }
+    WipeBoxes();
+    ForgetControls();
+    cmdOK = nullptr;
+    cmdCancel = nullptr;
+    m_form.reset();
+}
+
+// The boxes give up their texts to be overwritten before the window is destroyed.
+void PasswordForm::WipeBoxes() {
+    for (QLineEdit* box : m_form->findChildren<QLineEdit*>()) {
+        QString typed = box->text();
+        box->setText(QString());
+        WipePassword(typed);
+    }
+}
+
+void PasswordForm::cmdOK_Click() {
+    // An error leaves the window open.
+    RunGuarded(m_messages, [this] { CheckEntries(); });
+}
+
+void PasswordForm::cmdCancel_Click() {
+    RunGuarded(m_messages, [this] {
+        LoginSucceeded = false;
+        if (m_form) {
+            m_form->reject();
+        }
+    });
+}
+
+void PasswordForm::Accept() {
+    LoginSucceeded = true;
+    if (m_form) {
+        m_form->accept();
+    }
+}
+
+QLabel* PasswordForm::AddLabel(const char* objectName, const QString& caption, int left, int top, int width,
+                               int height) {
+    auto* label = new QLabel(caption, m_form.get());
+    label->setObjectName(QLatin1String(objectName));
+    label->setAccessibleName(SpokenName(caption));
+    label->setGeometry(Twips(left, top, width, height));
+    return label;
+}
+
+QLineEdit* PasswordForm::AddPasswordBox(const char* objectName, QLabel* label, int left, int top, int width,
+                                        int height) {
+    auto* box = new QLineEdit(m_form.get());
+    box->setObjectName(QLatin1String(objectName));
+    box->setAccessibleName(label->accessibleName());
+    box->setGeometry(Twips(left, top, width, height));
+    box->setEchoMode(QLineEdit::Password);
+    // The style's own mask character is a dot; these boxes show an asterisk.
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    label->setBuddy(box);
+    return box;
+}
+
+void PasswordForm::Refuse(const QString& text, const QString& caption, QLineEdit* box) {
+    m_messages.show(text, caption);
+    box->setFocus();
+    box->home(false);
+    box->end(true);
+}
+
+} // namespace linetally

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PasswordDialogs.h"
+#include "frmChangePassword.h"
+#include "frmLogin.h"
+#include "frmNewPassword.h"
+
+namespace linetally {
+
+class MessageBox;
+struct SettingsRecord;
+
+// The three password windows of the program, each object kept for the program's life.
+// They check typed passwords against the settings record's stored password as it stands
+// when OK is pressed.
+class PasswordWindows : public PasswordDialogs {
+public:
+    PasswordWindows(const SettingsRecord& settings, MessageBox& messages);
+
+    bool ShowLogin() override;
+    bool LoginSucceeded() const override { return m_login.LoginSucceeded; }
+    void setLoginSucceeded(bool value) override { m_login.LoginSucceeded = value; }
+    bool ShowNewPassword(QString& NewPasssword) override;
+    bool ShowChangePassword(QString& NewPassword) override;
+
+    frmLogin& login() { return m_login; }
+    frmNewPassword& newPassword() { return m_newPassword; }
+    frmChangePassword& changePassword() { return m_changePassword; }
+
+private:
+    frmLogin m_login;
+    frmNewPassword m_newPassword;
+    frmChangePassword m_changePassword;
+};
+
+} // namespace linetally

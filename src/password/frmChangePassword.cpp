@@ -1,0 +1,46 @@
+#include "frmChangePassword.h"
+
+#include "PasswordTexts.h"
+#include "common/AppInfo.h"
+#include "settings/PasswordHash.h"
+#include "settings/SettingsRecord.h"
+
+#include <QLineEdit>
+
+namespace linetally {
+
+frmChangePassword::frmChangePassword(const SettingsRecord& settings, MessageBox& messages)
+    : PasswordForm(messages, QStringLiteral("frmChangePassword"), QStringLiteral("Change Password"), QSize(4005, 1785),
+                   1335),
+      m_settings(settings) {}
+
+void frmChangePassword::CreateControls() {
+    lblLabels[0] = AddLabel("lblLabels(0)", QStringLiteral("&Old Password:"), 135, 135, 1080, 225);
+    txtOldPassword = AddPasswordBox("txtOldPassword", lblLabels[0], 1605, 135, 2235, 285);
+    lblLabels[1] = AddLabel("lblLabels(1)", QStringLiteral("&New Password:"), 105, 480, 1170, 225);
+    txtNewPassword = AddPasswordBox("txtNewPassword", lblLabels[1], 1605, 480, 2235, 285);
+    lblLabels[2] = AddLabel("lblLabels(2)", QStringLiteral("&Confirm Password:"), 90, 855, 1350, 270);
+    txtConfirm = AddPasswordBox("txtConfirm", lblLabels[2], 1605, 855, 2235, 285);
+}
+
+void frmChangePassword::CheckEntries() {
+    // The old password first: the new entries are not looked at until it is right.
+    if (!CheckPassword(txtOldPassword->text(), m_settings.strPassword)) {
+        Refuse(PasswordTexts::InvalidOldPassword(), PasswordTexts::LoginCaption(), txtOldPassword);
+    } else if (txtNewPassword->text() == txtConfirm->text()) {
+        WipePassword(NewPassword);
+        NewPassword = txtNewPassword->text();
+        Accept();
+    } else {
+        Refuse(PasswordTexts::PasswordsDiffer(), AppTitle(), txtNewPassword);
+    }
+}
+
+void frmChangePassword::ForgetControls() {
+    lblLabels = {};
+    txtOldPassword = nullptr;
+    txtNewPassword = nullptr;
+    txtConfirm = nullptr;
+}
+
+} // namespace linetally

@@ -1,0 +1,523 @@
+#include "frmSettings.h"
+
+#include "Registry.h"
+#include "SettingsControlValues.h"
+#include "SettingsStore.h"
+#include "common/AppError.h"
+#include "common/MessageBox.h"
+#include "password/PasswordDialogs.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace linetally {
+
+namespace {
+
+// Item data of the main window's connection list: its one item when the phonebook
+// could not be read.
+constexpr qint32 NoEntriesMarker = -5;
+const QString NoEntries = QStringLiteral("No dial up connections detected !!");
+const QString AllConnections = QStringLiteral("All Connections");
+
+// Places are designed in twips, 15 to a pixel.
+QRect Twips(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// A caption's text as screen readers say it: without its access-key marker.
+QString Spoken(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+
+// The window: its close box and Esc go to the settings window's procedures.
+class SettingsDialog : public QDialog {
+public:
+    SettingsDialog(QWidget* owner, std::function<void()> closeBox, std::function<void()> escape)
+        : QDialog(owner), m_closeBox(std::move(closeBox)), m_escape(std::move(escape)) {}
+
+    void reject() override { m_escape(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The window goes only through the settings window's unloading.
+        event->ignore();
+        m_closeBox();
+    }
+
+private:
+    std::function<void()> m_closeBox;
+    std::function<void()> m_escape;
+};
+
+// Hands each character typed into the cost box to its filter and drops the key when the
+// filter discards it. Keys that type no character (Delete, arrows) and text that arrives
+// other than by typing pass untouched; Enter, Esc and Tab belong to the window.
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(QObject* parent, std::function<void(int&)> keyPress)
+        : QObject(parent), m_keyPress(std::move(keyPress)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        int KeyAscii = CharacterCode(*key);
+        if (KeyAscii < 0)
+            return false;
+        m_keyPress(KeyAscii);
+        return KeyAscii == 0;
+    }
+
+private:
+    // The character a key types, -1 for none: Backspace types 8 and Ctrl with a letter its
+    // control code (copy 3, paste 22, cut 24).
+    static int CharacterCode(const QKeyEvent& key) {
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return -1;
+        case Qt::Key_Backspace:
+            return 8;
+        default:
+            break;
+        }
+        if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+            return key.key() - Qt::Key_A + 1;
+        const QString text = key.text();
+        if (text.isEmpty())
+            return -1;
+        return text.at(0).unicode();
+    }
+
+    std::function<void(int&)> m_keyPress;
+};
+
+} // namespace
+
+frmSettings::frmSettings(SettingsStore& settings, MessageBox& messages, PasswordDialogs& passwords,
+                         const QComboBox& mainConnections, QWidget* owner)
+    : m_settings(settings), m_messages(messages), m_passwords(passwords), m_mainConnections(mainConnections),
+      m_owner(owner), m_autostartFolder(Registry::AutostartFolder()) {}
+
+frmSettings::~frmSettings() { delete m_form.data(); }
+
+// ---- The gate
+
+void frmSettings::OpenThroughGate() {
+    RunGuarded(m_messages, [this] {
+        if (isLoaded()) {
+            // Open already (or still asking for the password): nothing is read again.
+            if (m_form->isVisible()) {
+                m_form->raise();
+                m_form->activateWindow();
+            }
+            return;
+        }
+        Load();
+        if (m_passwords.LoginSucceeded()) {
+            CenterOnScreen();
+            m_form->show();
+            m_form->raise();
+            m_form->activateWindow();
+        } else {
+            Unload();
+        }
+    });
+}
+
+void frmSettings::PasswordStep() {
+    if (m_settings.record().boolRequirePassword)
+        m_passwords.ShowLogin();
+    else
+        m_passwords.setLoginSucceeded(true);
+}
+
+// ---- Loading and unloading
+
+void frmSettings::Load() {
+    if (isLoaded())
+        return;
+    m_form = new SettingsDialog(
+        m_owner, [this] { Form_QueryUnload(); }, [this] { cmdCancel_Click(); });
+    CreateControls();
+    Form_Load();
+}
+
+void frmSettings::Unload() {
+    if (!isLoaded())
+        return;
+    // A new password that was not saved is forgotten.
+    m_settings.record().strTempPassword.clear();
+    m_newPasswordAccepted = false;
+    QDialog* form = m_form.data();
+    m_form = nullptr;
+    lblConnections = nullptr;
+    cboConnections = nullptr;
+    chkStartWindows = nullptr;
+    cmdChangePassword = nullptr;
+    chkPassWord = nullptr;
+    chkEnterCost = nullptr;
+    txtCost = nullptr;
+    lblCost = nullptr;
+    chkClearHistory = nullptr;
+    chkEnableMonitorOnStart = nullptr;
+    chkHideOnStart = nullptr;
+    cboCheckInterval = nullptr;
+    lblCheckInterval[0] = lblCheckInterval[1] = nullptr;
+    lblNote = nullptr;
+    cmdOK = nullptr;
+    cmdCancel = nullptr;
+    form->hide();
+    form->deleteLater();
+}
+
+void frmSettings::CreateControls() {
+    QDialog* form = m_form;
+    form->setObjectName(QStringLiteral("frmSettings"));
+    form->setWindowTitle(QStringLiteral("Settings"));
+    form->setAccessibleName(QStringLiteral("Settings"));
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    form->setFont(font);
+    form->setFixedSize(Twips(0, 0, 3090, 4275).size());
+
+    const auto label = [form](const char* name, const QString& caption, const QRect& place) {
+        auto* control = new QLabel(caption, form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(Spoken(caption));
+        control->setGeometry(place);
+        return control;
+    };
+    const auto checkBox = [form](const char* name, const QString& caption, const QRect& place) {
+        auto* control = new QCheckBox(caption, form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(Spoken(caption));
+        control->setGeometry(place);
+        return control;
+    };
+    const auto button = [form](const char* name, const QString& caption, const QRect& place) {
+        auto* control = new QPushButton(caption, form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(Spoken(caption));
+        control->setGeometry(place);
+        control->setAutoDefault(false);
+        return control;
+    };
+    const auto list = [form](const char* name, const QString& spoken, const QRect& place) {
+        auto* control = new QComboBox(form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(spoken);
+        control->setEditable(false);
+        control->setGeometry(place);
+        return control;
+    };
+
+    lblConnections = label("lblConnections", QStringLiteral("&Monitored Connection :"), Twips(90, 45, 1725, 195));
+    cboConnections = list("cboConnections", QStringLiteral("Monitored Connection"), Twips(90, 315, 2715, 315));
+    lblConnections->setBuddy(cboConnections);
+    chkStartWindows = checkBox("chkStartWindows", QStringLiteral("&Start with windows"), Twips(90, 765, 1815, 195));
+    cmdChangePassword = button("cmdChangePassword", QStringLiteral("&Change..."), Twips(1800, 963, 870, 375));
+    chkPassWord = checkBox("chkPassWord", QStringLiteral("&Require Password"), Twips(90, 1053, 1725, 195));
+    chkEnterCost = checkBox("chkEnterCost", QStringLiteral("&Enter Cost :"), Twips(90, 1341, 1230, 195));
+    txtCost = new QLineEdit(form);
+    txtCost->setObjectName(QStringLiteral("txtCost"));
+    txtCost->setAccessibleName(QStringLiteral("Minute cost"));
+    txtCost->setGeometry(Twips(1485, 1545, 690, 285));
+    lblCost = label("lblCost", QStringLiteral("Minute &cost :"), Twips(450, 1590, 915, 195));
+    lblCost->setBuddy(txtCost);
+    chkClearHistory = checkBox("chkClearHistory", QStringLiteral("C&lear History"), Twips(90, 1890, 1185, 195));
+    chkEnableMonitorOnStart =
+        checkBox("chkEnableMonitorOnStart", QStringLiteral("E&nable monitoring on start"), Twips(90, 2205, 2400, 195));
+    chkHideOnStart = checkBox("chkHideOnStart", QStringLiteral("H&ide on start"), Twips(90, 2520, 2400, 195));
+    cboCheckInterval = list("cboCheckInterval", QStringLiteral("Check status every"), Twips(1500, 2760, 690, 315));
+    for (const char* seconds : {"1", "2", "3", "4", "5", "10", "15", "20", "30", "60"})
+        cboCheckInterval->addItem(QLatin1String(seconds));
+    lblCheckInterval[0] =
+        label("lblCheckInterval(0)", QStringLiteral("C&heck status every"), Twips(90, 2820, 1365, 195));
+    lblCheckInterval[0]->setBuddy(cboCheckInterval);
+    lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), Twips(2265, 2820, 690, 195));
+    lblNote = label("lblNote", QStringLiteral("Note: Some settings won't be active untill u restart the program"),
+                    Twips(165, 3195, 2760, 420));
+    lblNote->setWordWrap(true);
+    lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cmdOK = button("cmdOK", QStringLiteral("&OK"), Twips(413, 3735, 960, 375));
+    cmdOK->setDefault(true);
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), Twips(1718, 3735, 960, 375));
+    ScaleToText();
+    FitControlsToText();
+
+    // The tab order follows the window from top to bottom.
+    QWidget* order[] = {cboConnections, chkStartWindows, cmdChangePassword,       chkPassWord,    chkEnterCost,
+                        txtCost,        chkClearHistory, chkEnableMonitorOnStart, chkHideOnStart, cboCheckInterval,
+                        cmdOK,          cmdCancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    txtCost->installEventFilter(new KeyPressFilter(txtCost, &frmSettings::txtCost_KeyPress));
+    QObject::connect(chkEnterCost, &QCheckBox::toggled, form, [this] { chkEnterCost_Click(); });
+    QObject::connect(chkPassWord, &QCheckBox::toggled, form, [this] { chkPassWord_Click(); });
+    QObject::connect(cmdChangePassword, &QPushButton::clicked, form, [this] { cmdChangePassword_Click(); });
+    QObject::connect(cmdOK, &QPushButton::clicked, form, [this] { cmdOK_Click(); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, form, [this] { cmdCancel_Click(); });
+}
+
+// The window was drawn for a narrower font than the system's. When a caption would not fit
+// its place, the whole window grows evenly, as far as its captions need and by half at most.
+void frmSettings::ScaleToText() {
+    const QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QHash<QWidget*, QRect> designed;
+    for (QWidget* control : controls)
+        designed.insert(control, control->geometry());
+    const QSize window = m_form->size();
+    const auto scaled = [](const QRect& place, double scale) {
+        const auto px = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+        return QRect(px(place.x()), px(place.y()), px(place.width()), px(place.height()));
+    };
+    const auto fits = [&](double scale) {
+        for (QWidget* control : controls) {
+            const int width = scaled(designed.value(control), scale).width();
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                if (button->fontMetrics().horizontalAdvance(Spoken(button->text())) + 8 > width)
+                    return false;
+            } else if (control == lblNote) {
+                if (lblNote->heightForWidth(width) > scaled(designed.value(control), scale).height())
+                    return false;
+            } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control)) {
+                if (control->sizeHint().width() > width)
+                    return false;
+            }
+        }
+        return true;
+    };
+    m_scale = 1.0;
+    while (m_scale < 1.5 && !fits(m_scale))
+        m_scale += 0.05;
+    for (QWidget* control : controls)
+        control->setGeometry(scaled(designed.value(control), m_scale));
+    m_form->setFixedSize(scaled(QRect(QPoint(0, 0), window), m_scale).size());
+}
+
+// The system's sans font may be wider and taller than the one the window was drawn for:
+// captions grow to their text, as far as the next control on their row or the window's edge.
+void frmSettings::FitControlsToText() {
+    constexpr int gap = 4;
+    const int edge = m_form->width() - gap;
+    struct Caption {
+        QWidget* control;
+        int right;   // how far it may grow to the right
+        bool growUp; // a taller caption grows upwards rather than about its row
+    };
+    const Caption captions[] = {
+        {lblConnections, edge, false},
+        // The change button starts just below this row.
+        {chkStartWindows, edge, true},
+        {chkPassWord, cmdChangePassword->x() - gap, false},
+        {chkEnterCost, txtCost->x() - gap, false},
+        {lblCost, txtCost->x() - gap, false},
+        {chkClearHistory, edge, false},
+        {chkEnableMonitorOnStart, edge, false},
+        {chkHideOnStart, edge, false},
+        {lblCheckInterval[0], cboCheckInterval->x() - gap, false},
+        {lblCheckInterval[1], edge, false},
+    };
+    for (const auto& [control, right, growUp] : captions) {
+        const QSize hint = control->sizeHint();
+        const int width = std::min(std::max(hint.width(), control->width()), right - control->x());
+        const int height = std::max(control->height(), std::min(hint.height(), 19));
+        const int taller = height - control->height();
+        control->setGeometry(control->x(), control->y() - (growUp ? taller : taller / 2), width, height);
+    }
+}
+
+void frmSettings::CenterOnScreen() {
+    const QScreen* screen = m_owner ? m_owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    m_form->move(area.center() - QPoint(m_form->width() / 2, m_form->height() / 2));
+}
+
+void frmSettings::Form_Load() {
+    LoadConnections();
+    m_settings.GetRegistrySettings();
+    ShowForm();
+}
+
+void frmSettings::LoadConnections() {
+    RunGuarded(m_messages, [this] {
+        const int count = m_mainConnections.count();
+        if (count < 1)
+            throw AppError::invalidPropertyArrayIndex();
+        if (m_mainConnections.itemData(0).value<qint32>() == NoEntriesMarker) {
+            cboConnections->addItem(NoEntries);
+            cboConnections->setCurrentIndex(-1);
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            cboConnections->addItem(m_mainConnections.itemText(i));
+        cboConnections->addItem(AllConnections);
+        cboConnections->setCurrentIndex(0);
+    });
+}
+
+void frmSettings::ShowForm() {
+    RunGuarded(m_messages, [this] {
+        LoadValuesToControls();
+        PasswordStep();
+    });
+}
+
+void frmSettings::LoadValuesToControls() {
+    RunGuarded(m_messages, [this] {
+        const SettingsRecord& r = m_settings.record();
+        chkStartWindows->setChecked(r.boolStartWithWindows);
+
+        if (r.boolAllConnections) {
+            cboConnections->setCurrentIndex(cboConnections->count() - 1);
+        } else {
+            for (int i = 0; i < cboConnections->count(); ++i) {
+                if (cboConnections->itemText(i) == r.strMonitoredConnection) {
+                    cboConnections->setCurrentIndex(i);
+                    break;
+                }
+            }
+        }
+
+        chkPassWord->setChecked(r.boolRequirePassword);
+        cmdChangePassword->setEnabled(r.boolRequirePassword);
+
+        if (r.boolCostEntered) {
+            chkEnterCost->setChecked(true);
+            txtCost->setEnabled(true);
+            txtCost->setText(QString::number(r.intCost));
+        } else {
+            chkEnterCost->setChecked(false);
+            txtCost->setEnabled(false);
+        }
+        chkEnterCost_Click();
+
+        cboCheckInterval->setCurrentIndex(r.intCheckIntervalIndex);
+        chkEnableMonitorOnStart->setChecked(r.boolEnableMonitorOnStart);
+        chkHideOnStart->setChecked(r.boolHideOnStart);
+    });
+}
+
+// ---- Rules between the controls
+
+void frmSettings::chkEnterCost_Click() {
+    RunGuarded(m_messages, [this] { txtCost->setEnabled(chkEnterCost->isChecked()); });
+}
+
+void frmSettings::txtCost_KeyPress(int& KeyAscii) {
+    if (KeyAscii < '0' || KeyAscii > '9')
+        KeyAscii = 0;
+}
+
+void frmSettings::chkPassWord_Click() {
+    RunGuarded(m_messages, [this] {
+        if (!chkPassWord->isChecked()) {
+            cmdChangePassword->setEnabled(false);
+        } else if (m_form->isVisible()) {
+            // Ticked by the user: a password must be set first.
+            if (NewPassword(true)) {
+                cmdChangePassword->setEnabled(true);
+            } else {
+                chkPassWord->setChecked(false);
+                cmdChangePassword->setEnabled(false);
+            }
+        } else {
+            // Ticked while the controls are being filled.
+            cmdChangePassword->setEnabled(true);
+        }
+    });
+}
+
+void frmSettings::cmdChangePassword_Click() {
+    RunGuarded(m_messages, [this] { NewPassword(false); });
+}
+
+bool frmSettings::NewPassword(bool boolNewPassword) {
+    bool accepted = false;
+    RunGuarded(m_messages, [this, boolNewPassword, &accepted] {
+        QString password;
+        accepted = boolNewPassword ? m_passwords.ShowNewPassword(password) : m_passwords.ShowChangePassword(password);
+        if (accepted) {
+            m_settings.record().strTempPassword = password;
+            m_newPasswordAccepted = true;
+        }
+    });
+    return accepted;
+}
+
+// ---- Buttons and closing
+
+SettingsControlValues frmSettings::ControlValues() const {
+    SettingsControlValues v;
+    v.cboConnectionsListIndex = cboConnections->currentIndex();
+    v.cboConnectionsListCount = cboConnections->count();
+    v.cboConnectionsText = cboConnections->currentIndex() >= 0 ? cboConnections->currentText() : QString();
+    v.chkEnterCost = chkEnterCost->checkState() == Qt::Checked;
+    v.txtCost = txtCost->text();
+    v.chkStartWindows = chkStartWindows->checkState() == Qt::Checked;
+    v.chkPassWord = chkPassWord->checkState() == Qt::Checked;
+    v.newPasswordAccepted = m_newPasswordAccepted;
+    v.chkClearHistory = chkClearHistory->checkState() == Qt::Checked;
+    v.cboCheckIntervalListIndex = cboCheckInterval->currentIndex();
+    v.chkEnableMonitorOnStart = chkEnableMonitorOnStart->checkState() == Qt::Checked;
+    v.chkHideOnStart = chkHideOnStart->checkState() == Qt::Checked;
+    return v;
+}
+
+void frmSettings::cmdOK_Click() {
+    RunGuarded(m_messages, [this] { m_settings.SaveRegistrySettings(ControlValues()); });
+    // Unloaded even when the saving stopped at an error.
+    Unload();
+}
+
+void frmSettings::cmdCancel_Click() { Unload(); }
+
+void frmSettings::Form_QueryUnload() { Unload(); }
+
+// ---- Start at log-in
+
+void frmSettings::SetStartWithWindows(bool boolStart) {
+    const QString executable = m_executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_executablePath;
+    const QString strEntry = Registry::EntryText(executable);
+    const QString valueName = Registry::EntryFileName();
+    Registry::RegistryKey key;
+    if (!Registry::OpenRegistryKey(m_autostartFolder, key))
+        return;
+    if (boolStart) {
+        QString stored;
+        if (!Registry::QueryRegistryValue(key, valueName, stored) || stored.toLower() != strEntry.toLower())
+            Registry::SetRegistryValue(key, valueName, strEntry);
+    } else {
+        // No entry to delete is no error.
+        Registry::DeleteRegistryValue(key, valueName);
+    }
+    Registry::CloseRegistryKey(key);
+}
+
+} // namespace linetally
