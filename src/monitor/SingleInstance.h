@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace linetally {
 
@@ -47,12 +47,18 @@ signals:
 private:
     bool ClaimBusName();
     bool ClaimLockFile();
+    void Listen(const QString& socketPath);
+    void AnswerWaitingStarts();
 
     QDBusConnection m_bus;
     QString m_lockFolder;
     std::unique_ptr<QObject> m_busObject;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    // The listening socket of the running copy without a session bus: a plain Unix
+    // socket, which spares every start the loading of Qt's network library.
+    int m_listener = -1;
+    QString m_socketPath;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 } // namespace linetally
