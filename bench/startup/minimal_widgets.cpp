@@ -2,7 +2,10 @@
 // shape as Linetally's main window (a drop-down list, five buttons, ten labels in two bold
 // sizes laid out to fit their text, a notification-area icon with a six-item menu, a
 // one-second timer), shown and then ended as soon as the event loop runs. It does nothing
-// else.
+// else. Its labels are laid out to fit their text, as any real window's are: a yardstick
+// that never measured a text would end before the font system was ever set up (with
+// fontconfig, the larger part of any Qt program's start), and so would not be of the
+// same shape as a window whose labels fit their text.
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>

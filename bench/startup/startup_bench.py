@@ -8,7 +8,10 @@ ratio. Linetally runs as installed by a user: a copy of the executable with a fr
 usage database beside it, in a home of its own with no settings, the dial-up service chosen
 as at any start.
 
-    bench/startup/startup_bench.py [--bin build/bin] [--runs 7]
+    bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally]
+
+--linetally measures another build of the program (one that knows LINETALLY_QUIT_AFTER_START)
+against the same yardstick.
 """
 
 import argparse
@@ -38,14 +41,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin"))
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--linetally", help="the program to measure (default: linetally of --bin)")
     args = parser.parse_args()
     bin_dir = os.path.abspath(args.bin)
+    measured = os.path.abspath(args.linetally or os.path.join(bin_dir, "linetally"))
 
     with tempfile.TemporaryDirectory(prefix="linetally-startup-") as root:
         program_dir = os.path.join(root, "program")
         os.makedirs(program_dir)
         program = os.path.join(program_dir, "linetally")
-        shutil.copy2(os.path.join(bin_dir, "linetally"), program)
+        shutil.copy2(measured, program)
         subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), os.path.join(program_dir, "db2.mdb")], check=True,
                        capture_output=True)
         env = {k: v for k, v in os.environ.items()
