@@ -24,11 +24,23 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 DirHandle OpenFolder(const QString& folder) { return DirHandle(opendir(QFile::encodeName(folder).constData())); }
 
-// Reads up to maxBytes of a small file (pid files, /proc/<pid>/cmdline, whose size
-// stat cannot tell); nothing when it cannot be read.
+// Reads up to maxBytes of a small regular file (pid files, /proc/<pid>/cmdline, whose size
+// stat cannot tell); nothing when it cannot be read or is not a regular file. Never waits:
+// a FIFO or a device planted where a pid file belongs would otherwise block the open or
+// the read for good.
 std::optional<QByteArray> ReadSmallFile(const QByteArray& path, qsizetype maxBytes) {
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    // Checked before opening too, so that opening a device never happens (it can have
+    // effects of its own); fstat below closes the gap to a file swapped meanwhile.
+    if (stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
+        return std::nullopt;
+    }
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
         return std::nullopt;
     }
     QByteArray data(maxBytes, Qt::Uninitialized);
@@ -116,24 +128,33 @@ bool PppdDialup::IsPeerName(const QString& fileName) {
 }
 
 std::optional<QString> PppdDialup::PeerOfCommandLine(const QByteArray& commandLine) {
-    // The first three arguments, each ended by its NUL; a cut-off third one is no name.
-    QByteArray arguments[3];
+    // The arguments, each ended by its NUL; a cut-off last one is left out, so that a
+    // name cut short is never taken for another peer.
+    QList<QByteArray> arguments;
     qsizetype start = 0;
-    for (QByteArray& argument : arguments) {
-        const qsizetype end = commandLine.indexOf('\0', start);
-        if (end < 0) {
-            return std::nullopt;
-        }
-        argument = commandLine.mid(start, end - start);
+    for (qsizetype end = commandLine.indexOf('\0'); end >= 0; end = commandLine.indexOf('\0', start)) {
+        arguments.append(commandLine.mid(start, end - start));
         start = end + 1;
     }
-    if (arguments[0] != "pppd" && arguments[0] != "/usr/sbin/pppd") {
+    if (arguments.isEmpty()) {
         return std::nullopt;
     }
-    if (arguments[1] != "call" || arguments[2].isEmpty()) {
+    // Any pppd, wherever it is installed (its folder differs between systems and builds).
+    const QByteArray& program = arguments.first();
+    const QByteArray programName = program.mid(program.lastIndexOf('/') + 1);
+    if (programName != "pppd") {
         return std::nullopt;
     }
-    return QFile::decodeName(arguments[2]);
+    // pppd takes `call NAME` among its other options, before or after them.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == "call") {
+            if (arguments.at(i + 1).isEmpty()) {
+                return std::nullopt;
+            }
+            return QFile::decodeName(arguments.at(i + 1));
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<int> PppdDialup::UnitOfPidFile(const QString& fileName) {
@@ -156,8 +177,8 @@ std::optional<int> PppdDialup::UnitOfPidFile(const QString& fileName) {
 }
 
 std::optional<QString> PppdDialup::peerOfProcess(qint32 pid) const {
-    // pppd's own arguments plus a peer name fit easily; a longer command line is cut here
-    // and PeerOfCommandLine only needs its first three arguments.
+    // pppd's options plus a peer name fit easily; a longer command line is cut here, and
+    // its cut-off last argument is never taken for a name.
     constexpr qsizetype MaxCommandLine = 4096;
     const std::optional<QByteArray> commandLine =
         ReadSmallFile("/proc/" + QByteArray::number(pid) + "/cmdline", MaxCommandLine);

@@ -6,7 +6,8 @@ namespace linetally {
 
 // The dial-up service of a machine that dials with pppd and its peers folder.
 // Phonebook: the peer files that `pppd call NAME` can use, sorted by name.
-// Active connections: pppd processes started as `pppd call NAME` whose link is up,
+// Active connections: pppd processes (any executable named pppd) started with `call NAME`
+// among their options whose link is up,
 // found through the ppp<N>.pid files pppd writes into the run folder once the ppp unit
 // exists, in unit order; the handle is the process id.
 class PppdDialup : public DialupService {
@@ -25,8 +26,8 @@ public:
 
     // Whether a file of the peers folder with that name is offered as an entry.
     static bool IsPeerName(const QString& fileName);
-    // The peer of a process whose /proc/<pid>/cmdline is that text, when the process
-    // is `pppd call NAME ...`; nothing for any other process.
+    // The peer of a process whose /proc/<pid>/cmdline is that text, when the process is a
+    // pppd (any folder) with `call NAME` among its arguments; nothing for any other process.
     static std::optional<QString> PeerOfCommandLine(const QByteArray& commandLine);
     // The unit number N of a pid file named ppp<N>.pid; nothing for other names.
     static std::optional<int> UnitOfPidFile(const QString& fileName);

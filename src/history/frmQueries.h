@@ -62,8 +62,9 @@ public:
     // The data control, loading the window hidden first when needed.
     DataControl& dtaDataControl();
 
-    // The open usage database, loading the window hidden first when needed. When opening
-    // failed as the window loaded, raises that error again until the window is loaded anew.
+    // The open usage database, loading the window hidden first when needed. After a failed
+    // opening, or when the file was deleted or replaced, the file is opened anew at this
+    // use; raises the error of that opening.
     Database& OpenDatabase() override;
 
     // The window's state.

@@ -24,6 +24,19 @@ void Program::Start(const QString& argumentText) {
     m_main.show();
 }
 
+void Program::BringToFront() {
+    if (m_ended || m_main.isUnloaded()) {
+        return;
+    }
+    if (!m_main.isVisible()) {
+        m_main.ToggleShowForm();
+        return;
+    }
+    m_main.setWindowState(m_main.windowState() & ~Qt::WindowMinimized);
+    m_main.raise();
+    m_main.activateWindow();
+}
+
 void Program::WatchShutdownRequests() {
     if (m_signals) {
         return;

@@ -53,6 +53,10 @@ public:
     // Loads and shows the main window.
     void Start(const QString& argumentText);
 
+    // Another start of the program asked for it: brings the main window to the front,
+    // showing it as the tray does when it is hidden.
+    void BringToFront();
+
     // Ends the program as closing the main window does, also when the desktop session ends
     // or on SIGTERM, SIGINT and SIGHUP.
     void WatchShutdownRequests();

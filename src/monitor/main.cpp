@@ -3,6 +3,7 @@
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
 #include "QtSysTray.h"
+#include "SingleInstance.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
 #include "common/QtMessageBox.h"
@@ -15,6 +16,9 @@
 #include "store/UsageDatabase.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     using namespace linetally;
@@ -27,12 +31,20 @@ int main(int argc, char* argv[]) {
     // the program ends when the main window unloads, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QSettingsStorage settingsStorage;
+    // One running copy per user session: a second start brings the first one's window to
+    // the front and ends here.
+    SingleInstance instance(QDBusConnection::sessionBus(),
+                            SingleInstance::DefaultLockFolder(QFileInfo(settingsStorage.fileName()).absolutePath()));
+    if (!instance.Claim()) {
+        return 0;
+    }
+
     QtMessageBox messages;
     SystemClock clock;
     DetachedProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
-    QSettingsStorage settingsStorage;
     // The history window holds the open usage database, the file beside the executable.
     frmQueries queries(UsageDatabasePath(QCoreApplication::applicationDirPath()));
     DatabaseUsageStore usage(queries);
@@ -47,6 +59,7 @@ int main(int argc, char* argv[]) {
                                &program.mainWindow());
     ProgramWindows windows(queries, program.settings(), settingsWindow);
     program.setWindowHooks(windows);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::BringToFront);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;
@@ -59,6 +72,11 @@ int main(int argc, char* argv[]) {
     program.Start(Program::ArgumentText(QCoreApplication::arguments()));
     if (ended) {
         return 0;
+    }
+    // For measuring the cost of starting (bench/startup): with LINETALLY_QUIT_AFTER_START=1
+    // the program ends as soon as its window is up, as if it were closed at once.
+    if (qEnvironmentVariableIntValue("LINETALLY_QUIT_AFTER_START") == 1) {
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     }
     return QApplication::exec();
 }

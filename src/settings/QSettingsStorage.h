@@ -2,27 +2,30 @@
 
 #include "SettingsStorage.h"
 
-#include <QSettings>
-
 namespace linetally {
 
 // The settings in the user's configuration folder, section "Settings" of
 // Brisko/Linetally.conf ($XDG_CONFIG_HOME, by default ~/.config). Every value is text;
 // the file is readable and writable by its owner only, since it holds the password's
 // stored form.
+//
+// Every read and every write goes to the file itself: a write that failed leaves neither
+// the value it tried to store nor its error behind, so that reads show what the file holds
+// and the next write is tried afresh.
 class QSettingsStorage : public SettingsStorage {
 public:
     QSettingsStorage();
 
     QString GetSetting(const QString& key, const QString& defaultValue) const override;
-    // Writes through to the file at once; raises a path/file access error (75) when the
-    // file cannot be written.
+    // Writes through to the file at once, by writing a new file beside it and moving that
+    // into place, so that the file is always whole; raises a path/file access error (75)
+    // when the file cannot be written (also when it is read-only).
     void SaveSetting(const QString& key, const QString& value) override;
 
-    QString fileName() const { return m_settings.fileName(); }
+    const QString& fileName() const { return m_fileName; }
 
 private:
-    QSettings m_settings;
+    QString m_fileName;
 };
 
 } // namespace linetally

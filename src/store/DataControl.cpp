@@ -20,6 +20,10 @@ void DataControl::Refresh() {
 }
 
 linetally::Database& DataControl::Database() {
+    // An open connection to a file that is gone or was replaced would only ever fail
+    // (SQLite refuses to write to a moved file), however good the file now at the path.
+    if ((m_database && !m_database->IsFileAtPath()) || m_openError)
+        Refresh();
     if (m_database)
         return *m_database;
     if (m_openError)

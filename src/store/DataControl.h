@@ -29,8 +29,11 @@ public:
     // kept, and every use of Database() raises it again until the next Refresh.
     void Refresh();
 
-    // The open database. Raises the error of the failed opening, or Object invalid or no
-    // longer set (3420) when nothing was opened.
+    // The open database. After a failed opening, or once the file at the path is no longer
+    // the one that was opened (deleted, or replaced by another), the named file is opened
+    // anew first, so that a good file put back is used at once. Raises the error of that
+    // opening (Could not find file (3024) when the file is missing), or Object invalid or no
+    // longer set (3420) when no file was named and opened.
     linetally::Database& Database();
     bool isOpen() const { return m_database != nullptr; }
 

@@ -12,7 +12,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <utility>
 
 namespace linetally {
 
@@ -45,6 +48,14 @@ bool OpenedReadOnly(const QSqlDatabase& connection) {
         return false;
     sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
     return sqlite != nullptr && sqlite3_db_readonly(sqlite, "main") == 1;
+}
+
+// The device and inode of the file at path; nothing when there is none.
+std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair<quint64, quint64>(info.st_dev, info.st_ino);
 }
 
 bool IsIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
@@ -106,10 +117,21 @@ std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milli
         throw DatabaseError(UnrecognizedFormat, Quoted(path));
     file.close();
 
+    const auto identity = FileIdentity(path);
+    if (!identity)
+        throw DatabaseError(CouldNotFindFile, Quoted(path));
+
     std::unique_ptr<Database> database(
         new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
+    database->m_device = identity->first;
+    database->m_inode = identity->second;
     database->Verify(busyTimeout);
     return database;
+}
+
+bool Database::IsFileAtPath() const {
+    const auto identity = FileIdentity(m_path);
+    return identity && identity->first == m_device && identity->second == m_inode;
 }
 
 void Database::Verify(std::chrono::milliseconds busyTimeout) {

@@ -39,6 +39,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     const QString& Name() const { return m_path; }
+    // False once the file at the path is no longer the one that was opened: it was
+    // deleted, or another file was moved or copied into its place.
+    bool IsFileAtPath() const;
     // The tables and fields of the file, read when it was opened; statements are checked
     // against them as they are set.
     const DialectSchema& Schema() const { return m_schema; }
@@ -70,6 +73,9 @@ private:
 
     QString m_path;
     QString m_connectionName;
+    // The file's identity (device and inode) when it was opened.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     QSqlDatabase m_connection;
     DialectSchema m_schema;
     QHash<QString, TranslatedStatement> m_translations;

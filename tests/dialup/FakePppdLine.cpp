@@ -33,7 +33,7 @@ QString FakePppdLine::toolPath() {
     return {};
 }
 
-bool FakePppdLine::start(const QString& argv0, bool linkUp) {
+bool FakePppdLine::start(const QString& argv0, bool linkUp, const QStringList& options) {
     m_process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FAKE_PPPD_RUN"), m_runFolder);
@@ -44,8 +44,11 @@ bool FakePppdLine::start(const QString& argv0, bool linkUp) {
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     // bash's exec -a sets argv[0] exactly as pppd is started by pon or by hand.
-    m_process->start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec -a \"$1\" \"$0\" call \"$2\""),
-                                              toolPath(), argv0, m_peer});
+    // bash -c SCRIPT TOOL ARGV0 PEER OPTION...: the options reach the tool before `call`.
+    m_process->start(QStringLiteral("bash"),
+                     QStringList{QStringLiteral("-c"), QStringLiteral("exec -a \"$1\" \"$0\" \"${@:3}\" call \"$2\""),
+                                 toolPath(), argv0, m_peer} +
+                         options);
     if (!m_process->waitForStarted(10000)) {
         return false;
     }

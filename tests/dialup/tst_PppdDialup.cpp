@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace linetally;
@@ -70,6 +74,8 @@ private slots:
 
     void activeConnectionsAreRunningPppdsWithLinkUp();
     void activeConnectionsWithoutRunFolder();
+    void pidFilesThatAreNoRegularFiles();
+    void hangUpEndsTheLine_data();
     void hangUpEndsTheLine();
     void hangUpRefusesOtherProcesses();
 
@@ -132,13 +138,23 @@ void TestPppdDialup::peerOfCommandLine_data() {
     row("pppd call", {"pppd", "call", "isp"}, u"isp"_s);
     row("full path and more options", {"/usr/sbin/pppd", "call", "isp", "nodetach", "debug"}, u"isp"_s);
     row("name with blanks", {"pppd", "call", "my isp"}, u"my isp"_s);
-    row("other pppd path", {"/usr/local/sbin/pppd", "call", "isp"}, QString());
+    row("other pppd folder", {"/usr/local/sbin/pppd", "call", "isp"}, u"isp"_s);
+    row("relative path", {"./pppd", "call", "isp"}, u"isp"_s);
+    row("options before call", {"pppd", "debug", "call", "isp"}, u"isp"_s);
+    row("options around call", {"/opt/x/pppd", "nodetach", "call", "isp", "persist"}, u"isp"_s);
+    row("option values before call", {"pppd", "mtu", "1492", "call", "my isp"}, u"my isp"_s);
+    row("peer named call", {"pppd", "call", "call"}, u"call"_s);
     row("other program", {"pppdump", "call", "isp"}, QString());
+    row("pppd as a folder", {"/opt/pppd/bin/dial", "call", "isp"}, QString());
+    row("script running pppd", {"sh", "pppd", "call", "isp"}, QString());
     row("not call", {"pppd", "file", "isp"}, QString());
+    row("options without call", {"pppd", "debug", "nodetach"}, QString());
     row("call without name", {"pppd", "call"}, QString());
+    row("call last after options", {"pppd", "debug", "call"}, QString());
     row("empty name", {"pppd", "call", ""}, QString());
     row("nothing", {}, QString());
     QTest::newRow("name cut off") << QByteArray("pppd\0call\0is", 12) << QString();
+    QTest::newRow("name cut off after options") << QByteArray("pppd\0debug\0call\0is", 18) << QString();
     QTest::newRow("one rewritten title") << QByteArray("pppd call isp") << QString();
 }
 
@@ -212,7 +228,9 @@ void TestPppdDialup::activeConnectionsAreRunningPppdsWithLinkUp() {
     FakePppdLine beta(m_run, 2, u"beta"_s);
     FakePppdLine other(m_run, 7, u"not in the phonebook"_s);
     FakePppdLine dialling(m_run, 3, u"gamma"_s);
+    FakePppdLine withOptions(m_run, 9, u"gamma"_s);
     QVERIFY(alpha.start() && alpha.waitUp());
+    QVERIFY(withOptions.start(u"/opt/ppp/sbin/pppd"_s, true, {u"debug"_s, u"nodetach"_s}) && withOptions.waitUp());
     QVERIFY(beta.start(u"/usr/sbin/pppd"_s) && beta.waitUp());
     QVERIFY(other.start() && other.waitUp());
     QVERIFY(dialling.start(u"pppd"_s, false));
@@ -229,13 +247,15 @@ void TestPppdDialup::activeConnectionsAreRunningPppdsWithLinkUp() {
     PppdDialup dialup(m_peers, m_run);
     const std::optional<QList<ActiveConnection>> active = dialup.listActiveConnections();
     QVERIFY(active.has_value());
-    QCOMPARE(active->size(), 3);
+    QCOMPARE(active->size(), 4);
     QCOMPARE(active->at(0).name, u"beta"_s);
     QCOMPARE(active->at(0).handle, beta.pid());
     QCOMPARE(active->at(1).name, u"not in the phonebook"_s);
     QCOMPARE(active->at(1).handle, other.pid());
-    QCOMPARE(active->at(2).name, u"alpha"_s);
-    QCOMPARE(active->at(2).handle, alpha.pid());
+    QCOMPARE(active->at(2).name, u"gamma"_s);
+    QCOMPARE(active->at(2).handle, withOptions.pid());
+    QCOMPARE(active->at(3).name, u"alpha"_s);
+    QCOMPARE(active->at(3).handle, alpha.pid());
 }
 
 void TestPppdDialup::activeConnectionsWithoutRunFolder() {
@@ -245,10 +265,56 @@ void TestPppdDialup::activeConnectionsWithoutRunFolder() {
     QCOMPARE(missing.listActiveConnections().has_value(), false);
 }
 
+// Anything in the run folder that is not a regular file is skipped at once: opening a FIFO
+// would wait for a writer for good, a device could be read without end.
+void TestPppdDialup::pidFilesThatAreNoRegularFiles() {
+    addPeers({u"alpha"_s});
+    FakePppdLine alpha(m_run, 1, u"alpha"_s);
+    QVERIFY(alpha.start() && alpha.waitUp());
+    const QByteArray fifo = QFile::encodeName(m_run + u"/ppp0.pid"_s);
+    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+    QVERIFY(QDir(m_run).mkdir(u"ppp2.pid"_s));
+    QVERIFY(QFile::link(u"/dev/zero"_s, m_run + u"/ppp3.pid"_s));
+    QVERIFY(QFile::link(m_run + u"/ppp0.pid"_s, m_run + u"/ppp4.pid"_s));
+
+    // Listed on a thread of its own, so that a read that blocks fails the test instead of
+    // hanging it: a writer opening the FIFO lets a blocked reader go on.
+    PppdDialup dialup(m_peers, m_run);
+    std::optional<QList<ActiveConnection>> active;
+    std::atomic<bool> done = false;
+    std::thread listing([&] {
+        active = dialup.listActiveConnections();
+        done = true;
+    });
+    const bool finished = QTest::qWaitFor([&] { return done.load(); }, 5000);
+    while (!done) {
+        const int writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            close(writer);
+        }
+        QTest::qWait(10);
+    }
+    listing.join();
+    QVERIFY2(finished, "listing the lines blocked on a pid file");
+    QVERIFY(active.has_value());
+    QCOMPARE(active->size(), 1);
+    QCOMPARE(active->at(0).name, u"alpha"_s);
+    QCOMPARE(active->at(0).handle, alpha.pid());
+}
+
+void TestPppdDialup::hangUpEndsTheLine_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("pppd call NAME") << u"pppd"_s << QStringList();
+    QTest::newRow("another folder, options first") << u"/opt/ppp/sbin/pppd"_s << QStringList{u"debug"_s, u"nodetach"_s};
+}
+
 void TestPppdDialup::hangUpEndsTheLine() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, options);
     addPeers({u"alpha"_s});
     FakePppdLine alpha(m_run, 0, u"alpha"_s);
-    QVERIFY(alpha.start() && alpha.waitUp());
+    QVERIFY(alpha.start(program, true, options) && alpha.waitUp());
     PppdDialup dialup(m_peers, m_run);
 
     QVERIFY(dialup.hangUp(alpha.pid()));
@@ -264,7 +330,7 @@ void TestPppdDialup::hangUpRefusesOtherProcesses() {
     FakePppdLine stranger(m_run, 1, u"stranger"_s);
     FakePppdLine lookalike(m_run, 2, u"alpha"_s);
     QVERIFY(stranger.start() && stranger.waitUp());
-    QVERIFY(lookalike.start(u"/usr/local/sbin/pppd"_s) && lookalike.waitUp());
+    QVERIFY(lookalike.start(u"/usr/local/sbin/pppdump"_s) && lookalike.waitUp());
     OtherProcess sleeper;
     PppdDialup dialup(m_peers, m_run);
 

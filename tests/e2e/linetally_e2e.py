@@ -31,6 +31,7 @@ from desktop_session import DesktopSession  # noqa: E402
 from process_table import become_subreaper, die_with_parent  # noqa: E402
 from program_sandbox import ProgramSandbox  # noqa: E402
 from scenarios_history import HistoryScenarios  # noqa: E402
+from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
 from waiting import wait_until  # noqa: E402
@@ -52,7 +53,7 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
                    "Total Duration:": "total"}
 
 
-class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, unittest.TestCase):
+class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)

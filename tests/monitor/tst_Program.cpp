@@ -1,9 +1,11 @@
 // The program's ending from outside: shut-down signals, and the real program's own ending.
 #include "MonitorFixture.h"
+#include "dialup/NetworkManagerMock.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -28,6 +30,55 @@ bool CatchesSignal(qint64 pid, int signalNumber) {
     return false;
 }
 
+// The built program, started offscreen in a home of its own with the stand-in pppd
+// folders (no line up); killed with this object.
+class RealProgram {
+public:
+    explicit RealProgram(const QProcessEnvironment& environment) { m_process.setProcessEnvironment(environment); }
+    ~RealProgram() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    RealProgram(const RealProgram&) = delete;
+    RealProgram& operator=(const RealProgram&) = delete;
+
+    bool start() {
+        m_process.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + QStringLiteral("/linetally"), {});
+        return m_process.waitForStarted();
+    }
+    // Up and running: it watches for SIGTERM once its window is loaded.
+    bool waitRunning() {
+        return QTest::qWaitFor([this] { return isRunning() && CatchesSignal(m_process.processId(), SIGTERM); }, 20000);
+    }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    void signal(int signalNumber) { ::kill(static_cast<pid_t>(m_process.processId()), signalNumber); }
+    // True when it ended normally with status 0 within 20 s.
+    bool endedWithSuccess() {
+        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+QProcessEnvironment ProgramEnvironment(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    // The lock of a run without a session bus lives here, never in a folder of the machine.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
+    environment.insert(QStringLiteral("LINETALLY_PPP_PEERS"), home.filePath(QStringLiteral("peers")));
+    environment.insert(QStringLiteral("LINETALLY_PPP_RUN"), home.filePath(QStringLiteral("run")));
+    return environment;
+}
+
 } // namespace
 
 class tst_Program : public QObject {
@@ -35,7 +86,11 @@ class tst_Program : public QObject {
 private slots:
     void shutdownSignal_data();
     void shutdownSignal();
+    void bringToFront_data();
+    void bringToFront();
     void realProgramEndsOnSigterm();
+    void secondStartEndsAndFirstRuns_data();
+    void secondStartEndsAndFirstRuns();
 };
 
 void tst_Program::shutdownSignal_data() {
@@ -63,25 +118,81 @@ void tst_Program::shutdownSignal() {
     QVERIFY(!f.tray.shown);
 }
 
+// What another start of the program asks of the running one.
+void tst_Program::bringToFront_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("hidden in the tray") << true;
+    QTest::newRow("shown") << false;
+}
+
+void tst_Program::bringToFront() {
+    QFETCH(bool, hidden);
+    MonitorFixture f;
+    frmMain& main = f.start();
+    if (hidden) {
+        main.cmdHide_Click();
+        QVERIFY(!main.isVisible());
+        QCOMPARE(main.trayMenu().caption(TrayMenu::Hide), QStringLiteral("Sh&ow"));
+    }
+
+    f.program->BringToFront();
+
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.trayMenu().caption(TrayMenu::Hide), QStringLiteral("H&ide"));
+    QTRY_VERIFY(main.isActiveWindow());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
 void tst_Program::realProgramEndsOnSigterm() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
+    RealProgram program(ProgramEnvironment(home));
+    QVERIFY2(program.start(), qPrintable(program.process().errorString()));
+    QVERIFY(program.waitRunning());
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + QStringLiteral("/linetally"), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(program.processId(), SIGTERM), 20000);
+    program.signal(SIGTERM);
+    QVERIFY(program.endedWithSuccess());
+}
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+// One copy per user session: a second start ends at once with status 0 (it asks the first
+// for its window) and the first goes on; a copy killed outright does not keep the next
+// start from running.
+void tst_Program::secondStartEndsAndFirstRuns_data() {
+    QTest::addColumn<bool>("sessionBus");
+    QTest::newRow("session bus") << true;
+    QTest::newRow("no session bus") << false;
+}
+
+void tst_Program::secondStartEndsAndFirstRuns() {
+    QFETCH(bool, sessionBus);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = ProgramEnvironment(home);
+    NetworkManagerMock bus;
+    if (sessionBus) {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY2(bus.startBus(), qPrintable(bus.error()));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.busAddress());
+    }
+
+    RealProgram first(environment);
+    QVERIFY(first.start());
+    QVERIFY(first.waitRunning());
+    RealProgram second(environment);
+    QVERIFY(second.start());
+    QVERIFY(second.endedWithSuccess());
+    QVERIFY(first.isRunning());
+
+    first.signal(SIGKILL);
+    QVERIFY(first.process().waitForFinished(10000));
+    RealProgram next(environment);
+    QVERIFY(next.start());
+    QVERIFY(next.waitRunning());
+    QTest::qWait(500);
+    QVERIFY(next.isRunning());
+    next.signal(SIGTERM);
+    QVERIFY(next.endedWithSuccess());
 }
 
 QTEST_MAIN(tst_Program)

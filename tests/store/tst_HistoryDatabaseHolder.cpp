@@ -7,9 +7,11 @@
 #include "store/DatabaseErrors.h"
 #include "store/DatabaseUsageStore.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QtTest>
+#include <cstdio>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -33,7 +35,9 @@ class tst_HistoryDatabaseHolder : public QObject {
 private slots:
     void useLoadsTheWindowHidden();
     void unloadClosesTheDatabase();
-    void failedOpeningLastsUntilReloaded();
+    void failedOpeningIsTriedAgainAtNextUse();
+    void fileReplacedOrDeletedWhileOpen_data();
+    void fileReplacedOrDeletedWhileOpen();
 };
 
 void tst_HistoryDatabaseHolder::useLoadsTheWindowHidden() {
@@ -75,21 +79,55 @@ void tst_HistoryDatabaseHolder::unloadClosesTheDatabase() {
     QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"5"});
 }
 
-void tst_HistoryDatabaseHolder::failedOpeningLastsUntilReloaded() {
+void tst_HistoryDatabaseHolder::failedOpeningIsTriedAgainAtNextUse() {
     QTemporaryDir folder;
     const QString path = folder.filePath("db2.mdb");
     frmQueries history(path);
     DatabaseUsageStore store(history);
     QCOMPARE(ErrorNumberOf([&] { store.TotalMinutes(); }), int(DatabaseErrorNumber::CouldNotFindFile));
-
-    // The file appears while the window stays loaded: it is not tried again.
-    QVERIFY(CreateUsageDatabase(path, nullptr));
     QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(3), QDate(2024, 3, 1)); }),
              int(DatabaseErrorNumber::CouldNotFindFile));
-    QCOMPARE(ErrorNumberOf([&] { store.TotalMinutes(); }), int(DatabaseErrorNumber::CouldNotFindFile));
 
-    history.Unload();
-    QCOMPARE(store.TotalMinutes(), 0);
+    // The file appears while the window stays loaded: the next use opens it.
+    QVERIFY(CreateUsageDatabase(path, nullptr));
+    store.SaveDuration(APeriod(3), QDate(2024, 3, 1));
+    QVERIFY(history.isLoaded());
+    QCOMPARE(store.TotalMinutes(), 3);
+}
+
+// The file is swapped for another or removed behind the program's back while it is open:
+// recordings follow the file at the path, and a missing file is reported as such, until a
+// good file is back.
+void tst_HistoryDatabaseHolder::fileReplacedOrDeletedWhileOpen_data() {
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("replaced by a fresh copy") << false;
+    QTest::newRow("deleted") << true;
+}
+
+void tst_HistoryDatabaseHolder::fileReplacedOrDeletedWhileOpen() {
+    QFETCH(bool, deleted);
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    frmQueries history(file.path());
+    DatabaseUsageStore store(history);
+    store.SaveDuration(APeriod(7), QDate(2024, 3, 1));
+    QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"7"});
+
+    const QString fresh = file.folder() + "/fresh.mdb";
+    QVERIFY(CreateUsageDatabase(fresh, nullptr));
+    if (deleted) {
+        QVERIFY(QFile::remove(file.path()));
+        QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(8), QDate(2024, 3, 1)); }),
+                 int(DatabaseErrorNumber::CouldNotFindFile));
+        QCOMPARE(ErrorNumberOf([&] { store.TotalMinutes(); }), int(DatabaseErrorNumber::CouldNotFindFile));
+    }
+    // A good file is put (back) in place the way a restore does it: renamed over the path.
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file.path()).constData()) == 0);
+
+    store.SaveDuration(APeriod(9), QDate(2024, 3, 2));
+    QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"9"});
+    QCOMPARE(store.TotalMinutes(), 9);
+    QVERIFY(history.isLoaded());
 }
 
 QTEST_MAIN(tst_HistoryDatabaseHolder)

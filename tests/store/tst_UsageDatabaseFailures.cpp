@@ -137,17 +137,15 @@ void tst_UsageDatabaseFailures::fileLockedByAnotherProcess() {
     HelperProcess holder;
     QVERIFY(holder.start({"lock", "exclusive", file.path()}, "locked"));
 
-    // The history window loads while the file is locked: the opening waits, then fails,
-    // and every use fails the same way while the window stays loaded.
+    // The history window loads while the file is locked: the opening waits, then fails;
+    // once the lock is gone, the next use opens the file while the window stays loaded.
     frmQueries history(file.path());
     DatabaseUsageStore store(history);
     QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(), QDate(2024, 3, 1)); }), int(LockedByAnotherUser));
-    holder.release();
-    QCOMPARE(ErrorNumberOf([&] { store.TotalMinutes(); }), int(LockedByAnotherUser));
-
     QCOMPARE(FileBytes(file.path()), bytesBefore);
-    history.Unload();
+    holder.release();
     QCOMPARE(store.TotalMinutes(), 0);
+    QVERIFY(history.isLoaded());
 }
 
 void tst_UsageDatabaseFailures::writeLockedWhileRecording() {

@@ -1,7 +1,7 @@
-// Stands in for pppd in tests. Start it as `pppd call NAME` (argv[0] "pppd", e.g. with
-// bash's `exec -a pppd`). After FAKE_PPPD_DELAY_MS (default 0) it writes its process id
-// to $FAKE_PPPD_RUN/ppp$FAKE_PPPD_UNIT.pid, as pppd does once the link is up, and waits.
-// SIGTERM, SIGINT or SIGHUP remove the pid file and end it, as pppd does on hang-up.
+// Stands in for pppd in tests. Start it as `pppd [OPTION...] call NAME` (argv[0] "pppd",
+// e.g. with bash's `exec -a pppd`); the options are taken and ignored. After FAKE_PPPD_DELAY_MS (default 0) it writes
+// its process id to $FAKE_PPPD_RUN/ppp$FAKE_PPPD_UNIT.pid, as pppd does once the link is up, and waits. SIGTERM, SIGINT
+// or SIGHUP remove the pid file and end it, as pppd does on hang-up.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +14,12 @@ static volatile sig_atomic_t g_stop = 0;
 static void onSignal(int) { g_stop = 1; }
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::string(argv[1]) != "call") {
-        std::fprintf(stderr, "usage: pppd call NAME\n");
+    bool called = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        called = called || std::string(argv[i]) == "call";
+    }
+    if (!called) {
+        std::fprintf(stderr, "usage: pppd [OPTION...] call NAME\n");
         return 2;
     }
     const char* run = std::getenv("FAKE_PPPD_RUN");

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Start-up cost of Linetally against a plain Qt Widgets program of the same shape.
+
+Runs both programs N times in pairs (the order alternating within the pairs), offscreen,
+each ended as soon as its window is up (Linetally through LINETALLY_QUIT_AFTER_START=1),
+and reports the CPU time (user + system, from wait4) of each run, the medians and their
+ratio. Linetally runs as installed by a user: a copy of the executable with a fresh empty
+usage database beside it, in a home of its own with no settings, the dial-up service chosen
+as at any start.
+
+    bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally]
+
+--linetally measures another build of the program (one that knows LINETALLY_QUIT_AFTER_START)
+against the same yardstick.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run_once(command, env):
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.monotonic() - started
+    process.returncode = os.waitstatus_to_exitcode(status)
+    error = process.stderr.read().decode(errors="replace")
+    process.stderr.close()
+    if process.returncode != 0:
+        sys.exit(f"{command[0]} ended with {process.returncode}: {error}")
+    return usage.ru_utime + usage.ru_stime, wall
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin"))
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--linetally", help="the program to measure (default: linetally of --bin)")
+    args = parser.parse_args()
+    bin_dir = os.path.abspath(args.bin)
+    measured = os.path.abspath(args.linetally or os.path.join(bin_dir, "linetally"))
+
+    with tempfile.TemporaryDirectory(prefix="linetally-startup-") as root:
+        program_dir = os.path.join(root, "program")
+        os.makedirs(program_dir)
+        program = os.path.join(program_dir, "linetally")
+        shutil.copy2(measured, program)
+        subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), os.path.join(program_dir, "db2.mdb")], check=True,
+                       capture_output=True)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS") and not k.startswith("LINETALLY_")}
+        for name in ("home", "config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(root, name), mode=0o700)
+        env.update({
+            "HOME": os.path.join(root, "home"),
+            "XDG_CONFIG_HOME": os.path.join(root, "config"),
+            "XDG_DATA_HOME": os.path.join(root, "data"),
+            "XDG_CACHE_HOME": os.path.join(root, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(root, "runtime"),
+            "QT_QPA_PLATFORM": "offscreen",
+            "LINETALLY_QUIT_AFTER_START": "1",
+        })
+        commands = {"linetally": [program], "minimal": [os.path.join(bin_dir, "bench_minimal_widgets")]}
+
+        for command in commands.values():  # warm the page cache and the font cache
+            run_once(command, env)
+        cpu = {name: [] for name in commands}
+        wall = {name: [] for name in commands}
+        for i in range(args.runs):
+            order = ["linetally", "minimal"] if i % 2 == 0 else ["minimal", "linetally"]
+            for name in order:
+                seconds, elapsed = run_once(commands[name], env)
+                cpu[name].append(seconds)
+                wall[name].append(elapsed)
+            print(f"pair {i + 1}: linetally {cpu['linetally'][-1] * 1000:7.1f} ms CPU, "
+                  f"minimal {cpu['minimal'][-1] * 1000:7.1f} ms CPU, "
+                  f"ratio {cpu['linetally'][-1] / cpu['minimal'][-1]:.2f}")
+
+    median = {name: statistics.median(values) for name, values in cpu.items()}
+    paired = statistics.median(a / b for a, b in zip(cpu["linetally"], cpu["minimal"]))
+    print(f"median CPU: linetally {median['linetally'] * 1000:.1f} ms, minimal {median['minimal'] * 1000:.1f} ms "
+          f"(wall {statistics.median(wall['linetally']) * 1000:.0f} ms / {statistics.median(wall['minimal']) * 1000:.0f} ms)")
+    print(f"ratio of medians: {median['linetally'] / median['minimal']:.2f}; median of paired ratios: {paired:.2f}")
+
+
+if __name__ == "__main__":
+    main()

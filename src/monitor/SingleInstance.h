@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLockFile;
+class QSocketNotifier;
+
+namespace linetally {
+
+// Keeps the program to one running copy per user session, since two copies would time and
+// record the same online period twice.
+//
+// On the session bus the running copy owns the name org.linetally.Linetally, which the bus
+// takes back when the process ends however it ends, and answers its method Activate.
+// Without a session bus the running copy holds a lock file (a lock left by a process that
+// died is taken over) and listens on a local socket beside it.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString ServiceName = QStringLiteral("org.linetally.Linetally");
+    static inline const QString ObjectPath = QStringLiteral("/org/linetally/Linetally");
+    static inline const QString Interface = QStringLiteral("org.linetally.Linetally");
+
+    // bus: the session bus (used when connected); lockFolder: where the lock file and
+    // the socket live without one.
+    SingleInstance(const QDBusConnection& bus, QString lockFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // The folder of the lock without a session bus: $XDG_RUNTIME_DIR, which lasts as long
+    // as the user's log-in; where there is none, the folder of the user's settings.
+    static QString DefaultLockFolder(const QString& settingsFolder);
+
+    // Makes this process the running copy and returns true; or, when another copy runs,
+    // asks it to bring its main window to the front and returns false. Runs the program
+    // (true) when neither can be decided, rather than not at all.
+    bool Claim();
+
+signals:
+    // Another start asked for the main window.
+    void activationRequested();
+
+private:
+    bool ClaimBusName();
+    bool ClaimLockFile();
+    void Listen(const QString& socketPath);
+    void AnswerWaitingStarts();
+
+    QDBusConnection m_bus;
+    QString m_lockFolder;
+    std::unique_ptr<QObject> m_busObject;
+    std::unique_ptr<QLockFile> m_lock;
+    // The listening socket of the running copy without a session bus: a plain Unix
+    // socket, which spares every start the loading of Qt's network library.
+    int m_listener = -1;
+    QString m_socketPath;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace linetally
