@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -9,9 +10,10 @@
 #include "history/frmQueries.h"
 #include "settings/QSettingsStorage.h"
 #include "store/DatabaseUsageStore.h"
-#include "store/UsageDatabase.h"
+#include "store/UsageDatabaseLocation.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     using namespace linetally;
@@ -24,14 +26,22 @@ int main(int argc, char* argv[]) {
     // the program ends when the main window unloads, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
+    const CommandLine commandLine(QCoreApplication::arguments(), database);
+    if (commandLine.outcome() == CommandLine::Outcome::Exit) {
+        std::fputs(qPrintable(commandLine.output()), commandLine.exitCode() == 0 ? stdout : stderr);
+        return commandLine.exitCode();
+    }
+
     QtMessageBox messages;
     SystemClock clock;
     DetachedProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
     QSettingsStorage settingsStorage;
-    // The history window holds the open usage database, the file beside the executable.
-    frmQueries queries(UsageDatabasePath(QCoreApplication::applicationDirPath()));
+    // The history window holds the open usage database: the file beside the executable, or
+    // the user's own copy of the installation's empty one.
+    frmQueries queries(database.Prepare());
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
@@ -46,7 +56,7 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(&program, &Program::endingUnattended, &program, [&messages] { messages.setUnattended(true); });
     program.WatchShutdownRequests();
-    program.Start(Program::ArgumentText(QCoreApplication::arguments()));
+    program.Start(commandLine.argumentText());
     if (ended) {
         return 0;
     }
