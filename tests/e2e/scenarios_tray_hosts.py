@@ -78,7 +78,11 @@ class TrayHostScenarios:
         self.session.table.start("trayer-late", TRAYER, self.session.env)
         wait_until(self.session.x.has_notification_area, 15, "the late notification area")
         wait_until(lambda: not self.main_window(only_visible=True), 15, "the window to hide once the panel is up")
-        # The icon is there to bring it back.
+        # The icon is there to bring it back: in an XEmbed tray a single click does nothing,
+        # the double-click shows the window.
+        self.session.x.click(*self.tray_icon().centre())
+        time.sleep(2)
+        self.assertFalse(self.main_window(only_visible=True), "a single click showed the window")
         self.session.x.click(*self.tray_icon().centre(), repeat=2)
         wait_until(lambda: self.main_window(only_visible=True), 10, "the window to show after a double-click")
         time.sleep(2)
