@@ -18,10 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its SQLite driver as a plugin at run time, which dpkg-shlibdeps cannot see; the
-# SVG icon engine and image plugin come with libqt6svg6, which the program also links. On
-# Debian 12 the xcb and offscreen platform plugins are part of libqt6gui6 (qt6-qpa-plugins
-# holds only vnc and a touch plugin), so no platform package is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# Qt loads its SQLite driver and the SVG icon engine (the program's icon is an SVG) as
+# plugins at run time, which dpkg-shlibdeps cannot see. On Debian 12 the xcb and offscreen
+# platform plugins are part of libqt6gui6 (qt6-qpa-plugins holds only vnc and a touch
+# plugin), so no platform package is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "network-manager | ppp")
 include(CPack)
