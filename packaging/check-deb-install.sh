@@ -5,6 +5,9 @@
 #
 #   packaging/check-deb-install.sh [BUILD_DIR]      (as root; BUILD_DIR defaults to build)
 #
+# LINETALLY_DEB_ROOT_TARBALL names a tarball of the bare root: made after debootstrap when
+# missing, unpacked instead of running debootstrap when present (to repeat the check
+# without downloading the base system again).
 # LINETALLY_DEBIAN_MIRROR overrides the mirror (by default the first Debian mirror that apt
 # uses on this machine). Prints the time each stage took. Everything it makes lives in one
 # temporary folder that is removed at the end; mounts live in a private mount namespace.
@@ -45,9 +48,19 @@ echo "check-deb-install: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends
 stage "building the package"
 
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -n 30 "$work/debootstrap.log"; exit 1; }
-stage "making the bare Debian 12 root"
+tarball=${LINETALLY_DEB_ROOT_TARBALL:-}
+if [ -n "$tarball" ] && [ -f "$tarball" ]; then
+    mkdir -p "$root"
+    tar -xpf "$tarball" -C "$root"
+    stage "unpacking the bare Debian 12 root"
+else
+    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+        { tail -n 30 "$work/debootstrap.log"; exit 1; }
+    if [ -n "$tarball" ]; then
+        tar -cpf "$tarball" -C "$root" .
+    fi
+    stage "making the bare Debian 12 root"
+fi
 
 cp "$deb" "$root/tmp/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
