@@ -4,8 +4,8 @@ validates the menu entry and the AppStream metadata with the real validators, an
 installed program as a user with an empty home: it copies the shipped empty database into
 the user's data folder once, and records an online period of a stand-in pppd line there.
 
-Environment: LINETALLY_BUILD_DIR (the build folder), LINETALLY_TEST_TOOLS (the folder with
-fake_pppd). Exit status 77 when a validator is not installed."""
+Environment: LINETALLY_BUILD_DIR (the build folder), LINETALLY_CMAKE (the cmake to install
+with), LINETALLY_TEST_TOOLS (the folder with fake_pppd). Exit status 77 when a validator is not installed."""
 
 import os
 import shutil
@@ -20,6 +20,7 @@ import unittest
 sys.dont_write_bytecode = True
 
 BUILD_DIR = os.environ.get("LINETALLY_BUILD_DIR", "")
+CMAKE = os.environ.get("LINETALLY_CMAKE", "cmake")
 TOOLS_DIR = os.environ.get("LINETALLY_TEST_TOOLS", "")
 VALIDATORS = ("desktop-file-validate", "appstreamcli")
 SKIP = 77
@@ -58,7 +59,7 @@ class InstalledProgram(unittest.TestCase):
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp(prefix="linetally-install-")
         cls.prefix = os.path.join(cls.root, "prefix")
-        result = subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix],
+        result = subprocess.run([CMAKE, "--install", BUILD_DIR, "--prefix", cls.prefix],
                                 capture_output=True, text=True, timeout=120)
         if result.returncode != 0:
             raise AssertionError(f"cmake --install failed:\n{result.stdout}\n{result.stderr}")
