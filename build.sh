@@ -19,7 +19,7 @@ if [ "$mode" = test ]; then
         python3 python3-dbus python3-dbusmock python3-gi
         xvfb xauth openbox trayer xdotool imagemagick x11-utils
         at-spi2-core python3-pyatspi procps
-        desktop-file-utils libglib2.0-bin
+        desktop-file-utils libglib2.0-bin appstream
     )
 fi
 

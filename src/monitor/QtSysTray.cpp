@@ -1,13 +1,28 @@
 #include "QtSysTray.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+
 namespace linetally {
 
-QtSysTray::QtSysTray(QObject* parent) : SysTray(parent) {
+QtSysTray::QtSysTray(QObject* parent) : SysTray(parent), m_host(SessionTrayHost()) {
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
+        if (ActivationShowsWindow(reason, m_host)) {
             emit doubleClicked();
         }
     });
+}
+
+TrayHost QtSysTray::SessionTrayHost() {
+    static const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher).value()) {
+        return TrayHost::XEmbed;
+    }
+    QDBusInterface properties(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
+    return properties.property("IsStatusNotifierHostRegistered").toBool() ? TrayHost::StatusNotifierItem
+                                                                          : TrayHost::XEmbed;
 }
 
 bool QtSysTray::isAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }

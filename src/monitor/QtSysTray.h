@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SysTray.h"
+#include "TrayActivation.h"
 
 #include <QSystemTrayIcon>
 
@@ -18,8 +19,15 @@ public:
     void remove() override;
     void setContextMenu(QMenu* menu) override;
 
+    TrayHost host() const { return m_host; }
+
+    // Qt hosts its icon as a StatusNotifierItem when a StatusNotifierWatcher with a
+    // registered host is on the session bus as the icon is made, else in an XEmbed tray.
+    static TrayHost SessionTrayHost();
+
 private:
     QSystemTrayIcon m_icon;
+    TrayHost m_host;
 };
 
 } // namespace linetally

@@ -25,7 +25,8 @@ public:
     virtual void setContextMenu(QMenu* menu) = 0;
 
 signals:
-    // The icon was double-clicked with the left button.
+    // The user asked for the main window through the icon: a left double-click on an XEmbed
+    // tray, a left click on a StatusNotifierItem host.
     void doubleClicked();
 };
 

@@ -48,7 +48,7 @@ NoWindowHooks g_noWindowHooks;
 frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     : QWidget(parent), m_messages(services.messages), m_clock(services.clock), m_starter(services.starter),
       m_ras(services.ras), m_tray(services.tray), m_settings(services.settings), m_usage(services.usage),
-      m_hooks(&g_noWindowHooks) {
+      m_hooks(&g_noWindowHooks), m_lateStartHide(services.clock), m_trayWatch(new QTimer(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Linetally"));
     setAccessibleName(QStringLiteral("Linetally"));
@@ -62,6 +62,9 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     m_tray.setContextMenu(m_trayMenu.mnuTaskBar());
     connect(&m_trayMenu, &TrayMenu::chosen, this, &frmMain::mnuTaskBarComponents_Click);
     connect(&m_tray, &SysTray::doubleClicked, this, &frmMain::TrayIcon_DoubleClick);
+    m_trayWatch->setObjectName(QStringLiteral("tmrTrayWatch"));
+    m_trayWatch->setInterval(1000);
+    connect(m_trayWatch, &QTimer::timeout, this, &frmMain::HideWhenTrayAppears);
 }
 
 frmMain::~frmMain() { m_tray.setContextMenu(nullptr); }
@@ -183,9 +186,16 @@ void frmMain::Form_Activate() {
 void frmMain::CheckIfHideOnStart() {
     RunGuarded(m_messages, [this] {
         const bool hide = m_commandLine == StartupArgument() || m_settings.record().boolHideOnStart;
-        // Without a notification area the window would have nowhere to come back from.
-        if (hide && m_tray.isAvailable()) {
+        if (!hide) {
+            return;
+        }
+        // Without a notification area the window would have nowhere to come back from: it
+        // stays shown and hides when the desktop's panel comes up soon after.
+        if (m_tray.isAvailable()) {
             cmdHide_Click();
+        } else {
+            m_lateStartHide.Begin();
+            m_trayWatch->start();
         }
     });
 }
@@ -265,6 +275,7 @@ bool frmMain::QueryUnload() {
 void frmMain::FinishUnload() {
     m_unloaded = true;
     tmrClock->stop();
+    m_trayWatch->stop();
     hide();
     emit unloaded();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LateStartHide.h"
 #include "MinuteCounter.h"
 #include "TrayMenu.h"
 
@@ -116,6 +117,8 @@ public:
     void ToggleShowForm();
     void mnuTaskBarComponents_Click(int Index);
     void TrayIcon_DoubleClick();
+    // While a hide at start waits for a notification area: one look at it (once a second).
+    void HideWhenTrayAppears();
 
 signals:
     // The window has closed for good: the program ends.
@@ -143,6 +146,8 @@ private:
 
     TrayMenu m_trayMenu;
     MinuteCounter m_counter;
+    LateStartHide m_lateStartHide;
+    QTimer* m_trayWatch;
     QString m_commandLine;
     qint16 m_firstActivation = 0;
     bool m_shownOnce = false;

@@ -6,6 +6,7 @@
 #include "frmMain.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace linetally {
 
@@ -48,6 +49,18 @@ void frmMain::TrayIcon_DoubleClick() {
         show();
         raise();
         activateWindow();
+    });
+}
+
+void frmMain::HideWhenTrayAppears() {
+    RunGuarded(m_messages, [this] {
+        // A window the user has hidden meanwhile is not shown again by the toggle.
+        if (m_lateStartHide.Poll(m_tray.isAvailable()) && isVisible()) {
+            cmdHide_Click();
+        }
+        if (!m_lateStartHide.isWaiting()) {
+            m_trayWatch->stop();
+        }
     });
 }
 

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ConnectionComboBox.h"
 #include "Program.h"
 #include "ProgramIcon.h"
@@ -13,15 +14,48 @@
 #include "settings/QSettingsStorage.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
-#include "store/UsageDatabase.h"
+#include "store/UsageDatabaseLocation.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// --help and --version answer on a terminal without a display.
+bool AsksOnlyForText(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Handles the command line: prints and gives the exit code when the program is not to run.
+std::optional<int> AnswerCommandLine(const linetally::CommandLine& commandLine) {
+    if (commandLine.outcome() != linetally::CommandLine::Outcome::Exit)
+        return std::nullopt;
+    std::fputs(qPrintable(commandLine.output()), commandLine.exitCode() == 0 ? stdout : stderr);
+    return commandLine.exitCode();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace linetally;
+
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        const CommandLine commandLine(QCoreApplication::arguments(), UsageDatabaseLocation::ForRunningProgram());
+        if (const std::optional<int> exitCode = AnswerCommandLine(commandLine))
+            return *exitCode;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Linetally"));
@@ -30,6 +64,11 @@ int main(int argc, char* argv[]) {
     // The main window may be hidden in the notification area while a message box closes;
     // the program ends when the main window unloads, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
+    const CommandLine commandLine(QCoreApplication::arguments(), database);
+    if (const std::optional<int> exitCode = AnswerCommandLine(commandLine))
+        return *exitCode;
 
     QSettingsStorage settingsStorage;
     // One running copy per user session: a second start brings the first one's window to
@@ -45,8 +84,9 @@ int main(int argc, char* argv[]) {
     DetachedProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
-    // The history window holds the open usage database, the file beside the executable.
-    frmQueries queries(UsageDatabasePath(QCoreApplication::applicationDirPath()));
+    // The history window holds the open usage database: the file beside the executable, or
+    // the user's own copy of the installation's empty one.
+    frmQueries queries(database.Prepare());
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
@@ -69,7 +109,7 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(&program, &Program::endingUnattended, &program, [&messages] { messages.setUnattended(true); });
     program.WatchShutdownRequests();
-    program.Start(Program::ArgumentText(QCoreApplication::arguments()));
+    program.Start(commandLine.argumentText());
     if (ended) {
         return 0;
     }

@@ -34,6 +34,7 @@ from scenarios_history import HistoryScenarios  # noqa: E402
 from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
+from scenarios_tray_hosts import TrayHostScenarios  # noqa: E402
 from waiting import wait_until  # noqa: E402
 
 BIN_DIR = os.environ.get("LINETALLY_TEST_BIN", "")
@@ -53,7 +54,8 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
                    "Total Duration:": "total"}
 
 
-class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios, unittest.TestCase):
+class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
+                        TrayHostScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)
