@@ -5,6 +5,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
+#include "fakes/FakePasswordDialogs.h"
 #include "fakes/FakeProcessStarter.h"
 #include "fakes/FakeSysTray.h"
 #include "fakes/MemorySettingsStorage.h"
@@ -13,6 +14,7 @@
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/Program.h"
 #include "monitor/ProgramWindows.h"
+#include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 
 #include <QAction>
@@ -41,7 +43,9 @@ struct WiredProgram {
     TempUsageDatabase file;
     frmQueries queries{file.path()};
     DatabaseUsageStore usage{queries};
+    FakePasswordDialogs passwords;
     std::unique_ptr<Program> program;
+    std::unique_ptr<frmSettings> settingsWindow;
     std::unique_ptr<ProgramWindows> windows;
 
     WiredProgram() {
@@ -50,7 +54,9 @@ struct WiredProgram {
         storage.values.insert("EnableMonitorOnStart", "1");
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
         queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections);
-        windows = std::make_unique<ProgramWindows>(queries, program->settings());
+        settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
+                                                       *program->mainWindow().cboConnections, &program->mainWindow());
+        windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
         program->setWindowHooks(*windows);
         program->Start(QString());
     }
