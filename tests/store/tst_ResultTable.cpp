@@ -42,18 +42,18 @@ DurationRecord APeriod(qint32 minutes, const QString& name) {
     return record;
 }
 
-// The temporary tables of the program's own connection to the usage database.
-QStringList TemporaryTables() {
-    QStringList tables;
+// The result databases attached to the program's own connection to the usage database.
+QStringList AttachedResults() {
+    QStringList attached;
     for (const QString& name : QSqlDatabase::connectionNames()) {
         if (!name.startsWith(QLatin1String("linetally-usage-")))
             continue;
         QSqlQuery query(QSqlDatabase::database(name, false));
-        query.exec("SELECT name FROM sqlite_temp_master WHERE type = 'table' ORDER BY name");
+        query.exec("SELECT name FROM pragma_database_list WHERE name NOT IN ('main', 'temp') ORDER BY name");
         while (query.next())
-            tables << query.value(0).toString();
+            attached << query.value(0).toString();
     }
-    return tables;
+    return attached;
 }
 
 QList<QVariantList> AllPages(RowSource& rows, int pageSize) {
@@ -207,13 +207,13 @@ void tst_ResultTable::rowsOutlivingTheirDatabaseFailCleanly() {
 }
 
 void tst_ResultTable::tableGoesWithItsRows() {
-    QCOMPARE(TemporaryTables(), QStringList{});
+    QCOMPARE(AttachedResults(), QStringList{});
     std::shared_ptr<RowSource> first = OpenDetails();
     std::shared_ptr<RowSource> second = OpenDetails(QDate(2001, 5, 2));
-    QCOMPARE(TemporaryTables().size(), 2);
+    QCOMPARE(AttachedResults().size(), 2);
 
     first.reset();
-    QCOMPARE(TemporaryTables().size(), 1);
+    QCOMPARE(AttachedResults().size(), 1);
     QCOMPARE(second->RowCount(), 4);
     QCOMPARE(second->ReadRows(0, 10).size(), 4);
 
@@ -221,10 +221,10 @@ void tst_ResultTable::tableGoesWithItsRows() {
     DataControl control;
     control.setRowSource(std::move(second));
     control.setRowSource(OpenDetails(QDate(2001, 5, 3)));
-    QCOMPARE(TemporaryTables().size(), 1);
+    QCOMPARE(AttachedResults().size(), 1);
     QCOMPARE(control.rowSource()->RowCount(), 2);
     control.setRowSource(nullptr);
-    QCOMPARE(TemporaryTables(), QStringList{});
+    QCOMPARE(AttachedResults(), QStringList{});
 }
 
 void tst_ResultTable::refusedStatements() {
@@ -233,7 +233,7 @@ void tst_ResultTable::refusedStatements() {
     QCOMPARE(ErrorNumberOf([&] { history.OpenRowSource(); }), InvalidOperation);
     history.setSQL(kDetails);
     QCOMPARE(ErrorNumberOf([&] { history.OpenRowSource(); }), TooFewParameters);
-    QCOMPARE(TemporaryTables(), QStringList{});
+    QCOMPARE(AttachedResults(), QStringList{});
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM durations"), QStringList{"7"});
 }
 
