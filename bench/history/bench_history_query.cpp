@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 #include <vector>
 
 using namespace linetally;
@@ -118,16 +119,32 @@ std::pair<double, double> ResidentMemory() {
     return {resident, peak};
 }
 
-double Median(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The medians of the elapsed time and of the processor time of this process, in ms: on a
+// busy machine the second shows the work itself.
+struct Times {
+    double elapsed;
+    double cpu;
+};
+
+Times Median(int runs, const std::function<void()>& work) {
+    std::vector<double> elapsed, cpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = CpuMilliseconds();
         timer.start();
         work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        elapsed.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(CpuMilliseconds() - cpuStart);
     }
-    std::sort(times.begin(), times.end());
-    return times[runs / 2];
+    std::sort(elapsed.begin(), elapsed.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {elapsed[runs / 2], cpu[runs / 2]};
 }
 
 HistoryChoices OnYear(qint16 scope, qint16 summary, int year) {
@@ -184,9 +201,9 @@ int main(int argc, char* argv[]) {
     std::printf("details of %d: %lld rows, pages of %d rows\n\n", kHeavyYear, static_cast<long long>(heavyRows),
                 kPageSize);
 
-    std::printf("%-48s %5s %12s\n", "median of runs", "runs", "time");
-    const auto report = [](const char* what, int runs, double ms) {
-        std::printf("%-48s %5d %9.1f ms\n", what, runs, ms);
+    std::printf("%-48s %5s %12s %12s\n", "median of runs", "runs", "elapsed", "processor");
+    const auto report = [](const char* what, int runs, Times times) {
+        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, runs, times.elapsed, times.cpu);
     };
     report("details of the heavy year, to the first page", 9, Median(9, [&] {
                Result(heavyDetails, control);

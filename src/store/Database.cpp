@@ -276,6 +276,12 @@ std::shared_ptr<RowSource> Database::OpenRowSource(const QString& sql, const QLi
     QSqlError failure;
     qsizetype rowCount = 0;
     {
+        // Filling the table needs no journal: when it fails, the whole file goes.
+        QSqlQuery journal(m_connection);
+        if (!journal.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = OFF").arg(schema)))
+            failure = journal.lastError();
+    }
+    if (!failure.isValid()) {
         // One statement in autocommit: the usage database is read, and its lock released,
         // before this returns.
         QSqlQuery fill(m_connection);
