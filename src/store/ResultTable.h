@@ -21,7 +21,9 @@ class Database;
 //
 // The temporary database is detached (its file deleted) when the source is destroyed, or
 // goes with the connection when the database closes first; a source whose database has
-// closed raises Object invalid or no longer set (3420) when read.
+// closed raises Object invalid or no longer set (3420) when read. At most ten results can
+// be open on one database at a time (SQLite's limit on attached databases); opening
+// another raises the engine's error until one is let go.
 class ResultTable : public RowSource {
 public:
     ResultTable(std::weak_ptr<Database*> database, QString schemaName, QStringList columnNames, qsizetype rowCount);

@@ -79,6 +79,7 @@ private slots:
     void rowsOutlivingTheirDatabaseFailCleanly();
     void tableGoesWithItsRows();
     void refusedStatements();
+    void manyResultsAtOnce();
 
 private:
     std::shared_ptr<RowSource> OpenDetails(const QDate& first = QDate(2001, 1, 1));
@@ -235,6 +236,21 @@ void tst_ResultTable::refusedStatements() {
     QCOMPARE(ErrorNumberOf([&] { history.OpenRowSource(); }), TooFewParameters);
     QCOMPARE(AttachedResults(), QStringList{});
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM durations"), QStringList{"7"});
+}
+
+void tst_ResultTable::manyResultsAtOnce() {
+    // Each open result takes one of the connection's attached databases; when none is left
+    // the next opening raises, and letting one result go makes room again.
+    std::vector<std::shared_ptr<RowSource>> open;
+    int failure = 0;
+    while (open.size() < 100 && failure == 0) {
+        failure = ErrorNumberOf([&] { open.push_back(OpenDetails()); });
+    }
+    QCOMPARE(failure, EngineFailure);
+    QCOMPARE(open.size(), 10u);
+    QCOMPARE(open.back()->ReadRows(0, 10).size(), 7);
+    open.erase(open.begin());
+    QCOMPARE(OpenDetails()->RowCount(), 7);
 }
 
 QTEST_GUILESS_MAIN(tst_ResultTable)
