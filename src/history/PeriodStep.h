@@ -21,7 +21,7 @@ struct PeriodBounds {
 
 // Turns the chosen period into its bounds. When a check of the typed texts fails it shows
 // "Unknown Date!!" and gives nothing; a date text that passed the checks but names no date
-// raises (Type mismatch, 13).
+// raises (Type mismatch, 13). A period index outside 0 to 6 raises Invalid procedure call (5).
 std::optional<PeriodBounds> RunPeriodStep(const HistoryChoices& choices, const QDate& today, MessageBox& messages);
 
 } // namespace linetally

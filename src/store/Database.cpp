@@ -4,6 +4,7 @@
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
+#include "UsageIndexes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,11 +146,12 @@ void Database::Verify(std::chrono::milliseconds busyTimeout) {
     // Every commit reaches the disk before it returns; the journal stays a rollback
     // journal, as the file was made.
     RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
-    // Results kept for paging (ResultTable) go to a temporary file, not to memory.
+    // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
+    AddMissingIndexes();
     m_openConnection = std::make_shared<Database*>(this);
 }
 
@@ -163,6 +165,14 @@ void Database::ReadSchema() {
         m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
     if (query.lastError().isValid())
         throw EngineError(query.lastError(), m_path);
+}
+
+void Database::AddMissingIndexes() {
+    // Only the speed of the history's statements depends on it: when it cannot be made (the
+    // file is locked by another program past the timeout, the disk is full, a table is
+    // missing), the file is used without it and it is tried again at the next opening.
+    QSqlQuery query(m_connection);
+    query.exec(QString::fromLatin1(kDayTotalsIndex));
 }
 
 void Database::RunPlain(const QString& sql) {
@@ -281,33 +291,44 @@ Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& pa
 
 std::shared_ptr<RowSource> Database::OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
                                                    const QStringList& columnNames) {
-    const QString table = QStringLiteral("linetally_result_%1").arg(++m_resultTableCount);
-    {
-        // One statement in autocommit: the usage database is read, and its lock released,
-        // before this returns.
-        QSqlQuery fill(m_connection);
-        if (!fill.prepare(QStringLiteral("CREATE TEMP TABLE \"%1\" AS ").arg(table) + sql))
-            throw EngineError(fill.lastError(), m_path);
-        BindParameters(fill, sql, parameters);
-        if (!fill.exec())
-            throw EngineError(fill.lastError(), m_path);
-    }
+    // Each result gets a private temporary database file of its own, so that letting it go
+    // costs no more than closing and deleting that file, however many rows it holds.
+    const QString schema = QStringLiteral("linetally_result_%1").arg(++m_resultTableCount);
+    RunPlain(QStringLiteral("ATTACH DATABASE '' AS \"%1\"").arg(schema));
     QSqlError failure;
     qsizetype rowCount = 0;
     {
+        // Filling the table needs no journal: when it fails, the whole file goes.
+        QSqlQuery journal(m_connection);
+        if (!journal.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = OFF").arg(schema)))
+            failure = journal.lastError();
+    }
+    if (!failure.isValid()) {
+        // One statement in autocommit: the usage database is read, and its lock released,
+        // before this returns.
+        QSqlQuery fill(m_connection);
+        if (!fill.prepare(QStringLiteral("CREATE TABLE \"%1\".rows AS ").arg(schema) + sql)) {
+            failure = fill.lastError();
+        } else {
+            BindParameters(fill, sql, parameters);
+            if (!fill.exec())
+                failure = fill.lastError();
+        }
+    }
+    if (!failure.isValid()) {
         QSqlQuery count(m_connection);
         count.setForwardOnly(true);
-        if (count.exec(QStringLiteral("SELECT count(*) FROM temp.\"%1\"").arg(table)) && count.next())
+        if (count.exec(QStringLiteral("SELECT count(*) FROM \"%1\".rows").arg(schema)) && count.next())
             rowCount = count.value(0).toLongLong();
         else
             failure = count.lastError();
     }
     if (failure.isValid()) {
-        QSqlQuery drop(m_connection);
-        drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"%1\"").arg(table));
+        QSqlQuery detach(m_connection);
+        detach.exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(schema));
         throw EngineError(failure, m_path);
     }
-    return std::make_shared<ResultTable>(m_openConnection, table, columnNames, rowCount);
+    return std::make_shared<ResultTable>(m_openConnection, schema, columnNames, rowCount);
 }
 
 } // namespace linetally

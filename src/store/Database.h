@@ -22,7 +22,8 @@ class QueryParameter;
 //
 // The file is opened read-write and never created. Changes are made durable before a
 // statement returns (synchronous FULL with a rollback journal), so the file survives the
-// process being killed and the power failing. While another process holds the file
+// process being killed and the power failing. Opening adds the indexes of UsageIndexes.h
+// when the file lacks them; nothing else is changed. While another process holds the file
 // locked, each operation waits up to the busy timeout before it fails.
 class Database {
 public:
@@ -32,7 +33,7 @@ public:
     // not exist, Could not open the file (3051) when it cannot be read or written,
     // Unrecognized database format (3343) when it is not an SQLite database or is damaged,
     // and the lock error (3260) when another process keeps it locked past the timeout.
-    // Nothing is created or changed.
+    // Nothing is created or changed but a missing index (UsageIndexes.h).
     static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~Database();
     Database(const Database&) = delete;
@@ -68,6 +69,7 @@ private:
     Database(QString path, QString connectionName);
     void Verify(std::chrono::milliseconds busyTimeout);
     void ReadSchema();
+    void AddMissingIndexes();
     void RunPlain(const QString& sql);
     void Close();
 

@@ -10,17 +10,19 @@
 
 namespace linetally {
 
-ResultTable::ResultTable(std::weak_ptr<Database*> database, QString tableName, QStringList columnNames,
+ResultTable::ResultTable(std::weak_ptr<Database*> database, QString schemaName, QStringList columnNames,
                          qsizetype rowCount)
-    : m_database(std::move(database)), m_tableName(std::move(tableName)), m_columnNames(std::move(columnNames)),
+    : m_database(std::move(database)), m_schemaName(std::move(schemaName)), m_columnNames(std::move(columnNames)),
       m_rowCount(rowCount) {}
 
 ResultTable::~ResultTable() {
     const std::shared_ptr<Database*> open = m_database.lock();
     if (!open)
         return; // the table went with its connection
-    QSqlQuery drop((*open)->m_connection);
-    drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"%1\"").arg(m_tableName)); // a leftover goes at close
+    // Closes and deletes the result's file. Should it fail, the file goes when the
+    // database closes.
+    QSqlQuery detach((*open)->m_connection);
+    detach.exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(m_schemaName));
 }
 
 QList<QVariantList> ResultTable::ReadRows(qsizetype first, int count) {
@@ -34,8 +36,8 @@ QList<QVariantList> ResultTable::ReadRows(qsizetype first, int count) {
     // The rows were numbered 1, 2, ... in the result's order as the table was filled.
     QSqlQuery query(database.m_connection);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT * FROM temp.\"%1\" WHERE rowid > :first ORDER BY rowid LIMIT :count")
-                           .arg(m_tableName)))
+    if (!query.prepare(QStringLiteral("SELECT * FROM \"%1\".rows WHERE rowid > :first ORDER BY rowid LIMIT :count")
+                           .arg(m_schemaName)))
         throw EngineError(query.lastError(), database.m_path);
     query.bindValue(QStringLiteral(":first"), static_cast<qlonglong>(first));
     query.bindValue(QStringLiteral(":count"), count);

@@ -26,6 +26,7 @@ private slots:
     void cleanup();
 
     void pathWithUriCharacters();
+    void openingAddsTheSummaryIndex();
     void storedQueryLookup_data();
     void storedQueryLookup();
     void storedQueryTextStaysInMemory();
@@ -80,6 +81,41 @@ void tst_StoreEngine::pathWithUriCharacters() {
     QCOMPARE(FolderEntries(folder), QStringList{"db2.mdb"});
     QCOMPARE(ErrorNumberOf([&] { Database::Open(folder + "/other.mdb"); }), int(CouldNotFindFile));
     QCOMPARE(FolderEntries(folder), QStringList{"db2.mdb"});
+}
+
+void tst_StoreEngine::openingAddsTheSummaryIndex() {
+    // A file made before the index existed gets it when opened; the history's summaries
+    // then add up minutes from the index alone.
+    const QString indexName = QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'durations_DayTotals'");
+    QCOMPARE(QueryRows(m_file->path(), indexName), QStringList{"durations_DayTotals"});
+    const QString summary = QStringLiteral(
+        "PARAMETERS [d1] DATETIME, [d2] DATETIME; SELECT days.DayDate AS [Date ], SUM(durations.Duration) AS "
+        "[Total Duration] FROM days, durations WHERE days.DayID = durations.DayID AND days.DayDate BETWEEN [d1] "
+        "AND [d2] GROUP BY days.DayDate");
+    const auto rowsOf = [&](Database& database) {
+        QueryDef& query = database.QueryDefs("History");
+        query.setSQL(summary);
+        query.Parameters("d1") = QDate(2024, 3, 1);
+        query.Parameters("d2") = QDate(2024, 3, 31);
+        return query.OpenRecordset().Rows();
+    };
+    m_database.reset();
+    QVERIFY(RunStatements(m_file->path(), {"DROP INDEX durations_DayTotals",
+                                           "INSERT INTO days VALUES (0, '2024-03-01'), (1, '2024-03-02')",
+                                           "INSERT INTO durations VALUES (0, 0, '09:00:00', '09:10:00', 10, 'a'), "
+                                           "(1, 1, '09:00:00', '09:07:00', 7, 'b'), "
+                                           "(2, 0, '10:00:00', '10:05:00', 5, 'a')"}));
+    m_database = Database::Open(m_file->path());
+
+    QCOMPARE(QueryRows(m_file->path(), indexName), QStringList{"durations_DayTotals"});
+    const TranslatedStatement translated = TranslateStatement(summary, m_database->Schema());
+    QString plan = QueryRows(m_file->path(),
+                             "EXPLAIN QUERY PLAN " +
+                                 QString(translated.sql).replace(":p0", "'2024-03-01'").replace(":p1", "'2024-03-31'"))
+                       .join('\n');
+    QVERIFY2(plan.contains("COVERING INDEX durations_DayTotals"), qPrintable(plan));
+    QCOMPARE(rowsOf(*m_database), (QList<QVariantList>{{QStringLiteral("2024-03-01"), qlonglong(15)},
+                                                       {QStringLiteral("2024-03-02"), qlonglong(7)}}));
 }
 
 void tst_StoreEngine::storedQueryLookup_data() {

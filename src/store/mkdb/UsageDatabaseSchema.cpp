@@ -1,5 +1,7 @@
 #include "UsageDatabaseSchema.h"
 
+#include "store/UsageIndexes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -26,6 +28,7 @@ const char* const kSchema[] = {
     "CREATE INDEX days_DayDate ON days (DayDate)",
     "CREATE UNIQUE INDEX durations_DurationID ON durations (DurationID)",
     "CREATE INDEX durations_DayID ON durations (DayID)",
+    kDayTotalsIndex,
     // The stored queries. The program replaces a query's text before each use, so the
     // text kept here only has to be a valid statement.
     "CREATE TABLE stored_queries (name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL)",

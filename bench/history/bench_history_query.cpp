@@ -1,0 +1,283 @@
+// bench_history_query [FOLDER [PERIODS]]
+//
+// Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
+// tenth of them in the heavy year 2010 on top of an even spread, and times the history
+// window's questions as "&Result" runs them: the history query through the data control,
+// then the rows read as the grid reads them. Reports the time to the first page of the
+// details of the heavy year, the resident memory before and after paging through all of
+// them (and, for comparison, after reading the same rows whole), and the summaries by
+// date and in total over a year. Every time is the median of several runs. The file is
+// made in FOLDER (default: a temporary folder) and removed afterwards.
+
+#include "UsageDatabaseSchema.h"
+#include "common/MessageBox.h"
+#include "history/HistoryQuery.h"
+#include "store/DataControl.h"
+#include "store/Database.h"
+#include "store/QueryDef.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <time.h>
+#include <vector>
+
+using namespace linetally;
+
+namespace {
+
+int g_periods = 1'000'000;
+const QDate kFirstDay(1995, 1, 1);
+const QDate kLastDay(2024, 12, 31);
+constexpr int kHeavyYear = 2010;
+constexpr int kPageSize = 50; // about a grid's screenful
+
+[[noreturn]] void Fail(const QString& what) {
+    std::fprintf(stderr, "bench_history_query: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void Exec(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql))
+        Fail(sql + ": " + query.lastError().text());
+}
+
+// One day row per day; the periods in day order, as recordings add them.
+void Fill(const QString& path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
+    db.setDatabaseName(path);
+    if (!db.open())
+        Fail(db.lastError().text());
+    {
+        const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
+        const qint64 heavyFirst = kFirstDay.daysTo(QDate(kHeavyYear, 1, 1));
+        const qint64 heavyDays = QDate(kHeavyYear, 1, 1).daysInYear();
+        QRandomGenerator random(1);
+        std::vector<qint64> dayOfPeriod(g_periods);
+        for (int i = 0; i < g_periods; ++i) {
+            dayOfPeriod[i] = i % 10 == 0 ? heavyFirst + random.bounded(heavyDays) : random.bounded(dayCount);
+        }
+        std::sort(dayOfPeriod.begin(), dayOfPeriod.end());
+
+        QSqlQuery query(db);
+        Exec(query, "BEGIN");
+        query.prepare("INSERT INTO days VALUES (?, ?)");
+        for (qint64 day = 0; day < dayCount; ++day) {
+            query.addBindValue(day);
+            query.addBindValue(kFirstDay.addDays(day).toString(Qt::ISODate));
+            if (!query.exec())
+                Fail(query.lastError().text());
+        }
+        const QStringList names{"Office", "Home ISP", "Mobile"};
+        query.prepare("INSERT INTO durations VALUES (?, ?, ?, ?, ?, ?)");
+        for (int id = 0; id < g_periods; ++id) {
+            const int minutes = random.bounded(1, 180);
+            const QTime from(random.bounded(0, 24), random.bounded(0, 60));
+            query.addBindValue(id);
+            query.addBindValue(dayOfPeriod[id]);
+            query.addBindValue(from.toString("HH:mm:ss"));
+            query.addBindValue(from.addSecs(minutes * 60).toString("HH:mm:ss"));
+            query.addBindValue(minutes);
+            query.addBindValue(names.at(random.bounded(0, 3)));
+            if (!query.exec())
+                Fail(query.lastError().text());
+        }
+        Exec(query, "COMMIT");
+        Exec(query, "ANALYZE");
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("fill");
+}
+
+class NoMessages : public MessageBox {
+public:
+    void show(const QString& text, const QString&) override { Fail("message: " + text); }
+};
+
+// The resident memory of this process, and its peak, in MiB.
+std::pair<double, double> ResidentMemory() {
+    QFile status("/proc/self/status");
+    double resident = 0, peak = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 2 && fields[0] == "VmRSS:")
+                resident = fields[1].toDouble() / 1024;
+            if (fields.size() >= 2 && fields[0] == "VmHWM:")
+                peak = fields[1].toDouble() / 1024;
+        }
+    }
+    return {resident, peak};
+}
+
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The medians of the elapsed time and of the processor time of this process, in ms: on a
+// busy machine the second shows the work itself.
+struct Times {
+    double elapsed;
+    double cpu;
+};
+
+Times Median(int runs, const std::function<void()>& work) {
+    std::vector<double> elapsed, cpu;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        const double cpuStart = CpuMilliseconds();
+        timer.start();
+        work();
+        elapsed.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(CpuMilliseconds() - cpuStart);
+    }
+    std::sort(elapsed.begin(), elapsed.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {elapsed[runs / 2], cpu[runs / 2]};
+}
+
+HistoryChoices OnYear(qint16 scope, qint16 summary, int year) {
+    HistoryChoices choices;
+    choices.intOptionSelected = 6;
+    choices.txtYear = QString::number(year);
+    choices.intScopeSelected = scope;
+    choices.intSummarySelected = summary;
+    choices.cboConnectionsText = QStringLiteral("Office");
+    return choices;
+}
+
+// "&Result" as the window runs it; the query must succeed.
+void Result(const HistoryChoices& choices, DataControl& control) {
+    NoMessages messages;
+    if (!RunHistoryQuery(choices, control, messages, QDate(kLastDay)))
+        Fail("the history query failed");
+}
+
+qsizetype ReadAllPages(RowSource& rows) {
+    qsizetype read = 0;
+    for (qsizetype first = 0; first < rows.RowCount(); first += kPageSize)
+        read += rows.ReadRows(first, kPageSize).size();
+    return read;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc > 2)
+        g_periods = std::max(1, std::atoi(argv[2]));
+    QTemporaryDir temporary(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString());
+    if (!temporary.isValid())
+        Fail("cannot make a folder");
+    const QString path = temporary.filePath("db2.mdb");
+    QString error;
+    if (!CreateUsageDatabase(path, &error))
+        Fail(error);
+    QElapsedTimer fillTimer;
+    fillTimer.start();
+    Fill(path);
+    std::printf("file: %s, %d periods over %lld days, filled in %.1f s\n", qPrintable(path), g_periods,
+                kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+
+    DataControl control;
+    control.setDatabaseName(path);
+    control.Refresh();
+    control.Database();
+
+    const HistoryChoices heavyDetails = OnYear(0, 0, kHeavyYear);
+    Result(heavyDetails, control);
+    const qsizetype heavyRows = control.rowSource()->RowCount();
+    std::printf("details of %d: %lld rows, pages of %d rows\n\n", kHeavyYear, static_cast<long long>(heavyRows),
+                kPageSize);
+
+    std::printf("%-48s %5s %12s %12s\n", "median of runs", "runs", "elapsed", "processor");
+    const auto report = [](const char* what, int runs, Times times) {
+        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, runs, times.elapsed, times.cpu);
+    };
+    report("details of the heavy year, to the first page", 9, Median(9, [&] {
+               Result(heavyDetails, control);
+               control.rowSource()->ReadRows(0, kPageSize);
+           }));
+    report("details of an ordinary year (2000), first page", 9, Median(9, [&] {
+               Result(OnYear(0, 0, 2000), control);
+               control.rowSource()->ReadRows(0, kPageSize);
+           }));
+    report("a page from the end of the heavy year", 31, [&] {
+        Result(heavyDetails, control);
+        return Median(31, [&] { control.rowSource()->ReadRows(heavyRows - kPageSize, kPageSize); });
+    }());
+    report("summary by date over the heavy year, all rows", 15, Median(15, [&] {
+               Result(OnYear(1, 0, kHeavyYear), control);
+               ReadAllPages(*control.rowSource());
+           }));
+    report("summary by date over 2000, all rows", 15, Median(15, [&] {
+               Result(OnYear(1, 0, 2000), control);
+               ReadAllPages(*control.rowSource());
+           }));
+    report("summary total on year (heavy year)", 15, Median(15, [&] {
+               Result(OnYear(1, 2, kHeavyYear), control);
+               ReadAllPages(*control.rowSource());
+           }));
+    report("summary total on year 2000", 15, Median(15, [&] {
+               Result(OnYear(1, 2, 2000), control);
+               ReadAllPages(*control.rowSource());
+           }));
+    HistoryChoices byConnection = OnYear(1, 1, kHeavyYear);
+    report("summary by connection over the heavy year", 15, Median(15, [&] {
+               Result(byConnection, control);
+               ReadAllPages(*control.rowSource());
+           }));
+
+    // Memory: paging through the heavy year's details, then the same rows read whole.
+    Result(heavyDetails, control);
+    control.rowSource()->ReadRows(0, kPageSize);
+    const auto [before, peakBefore] = ResidentMemory();
+    const qsizetype paged = ReadAllPages(*control.rowSource());
+    const auto [after, peakAfter] = ResidentMemory();
+    std::printf("\nresident memory, paging through %lld rows: %.1f MiB before, %.1f MiB after (peak %.1f -> %.1f)\n",
+                static_cast<long long>(paged), before, after, peakBefore, peakAfter);
+    control.setRowSource(nullptr);
+    {
+        QueryDef& history = control.Database().QueryDefs("History");
+        const Recordset whole = history.OpenRecordset(dbOpenDynaset);
+        const auto [wholeResident, wholePeak] = ResidentMemory();
+        std::printf("for comparison, the same %lld rows read whole: %.1f MiB (peak %.1f)\n",
+                    static_cast<long long>(whole.RecordCount()), wholeResident, wholePeak);
+    }
+
+    std::printf("\nquery plans:\n");
+    control.Close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plan");
+        db.setDatabaseName(path);
+        if (!db.open())
+            Fail(db.lastError().text());
+        for (const qint16 scope : {0, 1}) {
+            HistoryChoices choices = OnYear(scope, 0, kHeavyYear);
+            const QString sql = TranslateStatement(HistoryStatement(choices)).sql;
+            QSqlQuery plan(db);
+            plan.prepare("EXPLAIN QUERY PLAN " + sql);
+            for (int i = 0; i < 4; ++i)
+                plan.bindValue(QStringLiteral(":p%1").arg(i), QStringLiteral("2010-01-01"));
+            if (!plan.exec())
+                Fail(plan.lastError().text());
+            std::printf("  %s\n", scope == 0 ? "details:" : "summary by date:");
+            while (plan.next())
+                std::printf("    %s\n", qPrintable(plan.value(3).toString()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("plan");
+    return 0;
+}
