@@ -1,3 +1,4 @@
+#include "PeriodCheckpoint.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     QtMessageBox messages;
     SystemClock clock;
-    DetachedProcessStarter starter;
+    WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
     QSettingsStorage settingsStorage;
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
     ProgramWindows windows(queries, program.settings());
     program.setWindowHooks(windows);
+    PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
+    program.setPeriodCheckpoint(checkpoint);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;

@@ -35,6 +35,7 @@ class tst_Program : public QObject {
 private slots:
     void shutdownSignal_data();
     void shutdownSignal();
+    void signalWhileFailedRecordingIsReported();
     void realProgramEndsOnSigterm();
 };
 
@@ -61,6 +62,31 @@ void tst_Program::shutdownSignal() {
     QCOMPARE(f.usage.saved.first().record.minutes, 3);
     QVERIFY(f.dialup.hungUp.isEmpty());
     QVERIFY(!f.tray.shown);
+}
+
+void tst_Program::signalWhileFailedRecordingIsReported() {
+    // The recording of a period fails and its error box is open when SIGTERM comes: the period
+    // is not recorded at shut-down after all, with the signal's time and a second extra minute.
+    MonitorFixture f;
+    frmMain& main = f.startMonitoringEveryMinute();
+    f.program->WatchShutdownRequests();
+    QSignalSpy ended(f.program.get(), &Program::ended);
+    f.online({{"A", 4}});
+    f.polls(2);
+    f.usage.failSave = true;
+    f.messages.whileOpen = [&f, &ended] {
+        f.usage.failSave = false;
+        f.clock.advanceSeconds(30);
+        ::raise(SIGTERM);
+        QTRY_COMPARE(ended.size(), 1);
+    };
+    f.offline();
+    f.poll();
+    QTRY_COMPARE(ended.size(), 1);
+
+    QVERIFY(main.isUnloaded());
+    QCOMPARE(f.messages.texts(), QStringList({"Error number: 3022\r\nDescription: The record could not be added."}));
+    QVERIFY(f.usage.saved.isEmpty());
 }
 
 void tst_Program::realProgramEndsOnSigterm() {
