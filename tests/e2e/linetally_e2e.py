@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession  # noqa: E402
 from process_table import become_subreaper, die_with_parent  # noqa: E402
 from program_sandbox import ProgramSandbox  # noqa: E402
+from scenarios_reliability import ReliabilityScenarios  # noqa: E402
 from waiting import wait_until  # noqa: E402
 
 BIN_DIR = os.environ.get("LINETALLY_TEST_BIN", "")
@@ -49,7 +50,7 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
                    "Total Duration:": "total"}
 
 
-class LinetallyEndToEnd(unittest.TestCase):
+class LinetallyEndToEnd(ReliabilityScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)
