@@ -96,6 +96,7 @@ void tst_Program::realProgramEndsOnSigterm() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
     environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
 
     QProcess program;
