@@ -14,6 +14,8 @@ constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
+constexpr int PathFileAccessError = 75;
+constexpr int InvalidFileFormat = 321;
 constexpr int InvalidPropertyArrayIndex = 381;
 } // namespace ErrorNumber
 

@@ -45,6 +45,8 @@ public:
 
     // The history and settings windows, once they exist.
     void setWindowHooks(WindowHooks& hooks) { m_main.setWindowHooks(hooks); }
+    // Keeps the current online period there, and records at start the one a crashed run left.
+    void setPeriodCheckpoint(PeriodCheckpoint& checkpoint) { m_main.setPeriodCheckpoint(checkpoint); }
 
     SettingsStore& settings() { return m_settings; }
     Ras& ras() { return m_ras; }

@@ -46,9 +46,10 @@ NoWindowHooks g_noWindowHooks;
 } // namespace
 
 frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
-    : QWidget(parent), m_messages(services.messages), m_clock(services.clock), m_starter(services.starter),
-      m_ras(services.ras), m_tray(services.tray), m_settings(services.settings), m_usage(services.usage),
-      m_hooks(&g_noWindowHooks), m_lateStartHide(services.clock), m_trayWatch(new QTimer(this)) {
+    : QWidget(parent), m_messages(services.messages), m_monitorMessages(services.messages), m_clock(services.clock),
+      m_starter(services.starter), m_ras(services.ras), m_tray(services.tray), m_settings(services.settings),
+      m_usage(services.usage), m_hooks(&g_noWindowHooks), m_lateStartHide(services.clock),
+      m_trayWatch(new QTimer(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Linetally"));
     setAccessibleName(QStringLiteral("Linetally"));
@@ -165,6 +166,7 @@ void frmMain::Initialize() {
     EnumerateConnectionEntries();
     ShowTaskBarIcon(true);
     m_settings.GetRegistrySettings();
+    RecoverInterruptedPeriod();
     RunGuarded(m_messages, [this] {
         m_counter.setInterval(m_settings.record().intCheckInterval);
         if (m_settings.record().boolEnableMonitorOnStart) {

@@ -3,7 +3,9 @@
 #include "LateStartHide.h"
 #include "MinuteCounter.h"
 #include "TrayMenu.h"
+#include "common/MessageBox.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ namespace linetally {
 
 class Clock;
 class ConnectionComboBox;
-class MessageBox;
+class PeriodCheckpoint;
 class ProcessStarter;
 class Ras;
 class SettingsStore;
@@ -44,6 +46,8 @@ public:
     ~frmMain() override;
 
     void setWindowHooks(WindowHooks& hooks);
+    // Where the current period is kept while it runs; without one, nothing is kept.
+    void setPeriodCheckpoint(PeriodCheckpoint& checkpoint) { m_checkpoint = &checkpoint; }
     // The program's argument text: what follows the program's own path.
     void setCommandLine(const QString& commandLine) { m_commandLine = commandLine; }
     TrayMenu& trayMenu() { return m_trayMenu; }
@@ -110,6 +114,9 @@ public:
     void UpdateLabels(bool boolConnected, qint32 lMinutes);
     void TogglecmdMonitor();
     void SaveDuration();
+    // Records the period an earlier run left unended, as its end would have; start-up runs it
+    // before monitoring starts.
+    void RecoverInterruptedPeriod();
 
     // Notification-area icon and its menu.
     void ShowTaskBarIcon(bool boolShow);
@@ -134,8 +141,12 @@ private:
     void CreateControls();
     void FitLabelsToText();
     void FinishUnload();
+    void SaveCheckpoint(bool ended);
+    void RemoveCheckpoint();
 
     MessageBox& m_messages;
+    // The monitor's procedures run from the timer: their messages never wait for the user.
+    NonBlockingMessageBox m_monitorMessages;
     Clock& m_clock;
     ProcessStarter& m_starter;
     Ras& m_ras;
@@ -143,12 +154,15 @@ private:
     SettingsStore& m_settings;
     UsageStore& m_usage;
     WindowHooks* m_hooks;
+    PeriodCheckpoint* m_checkpoint = nullptr;
 
     TrayMenu m_trayMenu;
     MinuteCounter m_counter;
     LateStartHide m_lateStartHide;
     QTimer* m_trayWatch;
     QString m_commandLine;
+    QDate m_periodBeganOn;
+    QDateTime m_lastMinute; // when the current period's last whole minute was counted
     qint16 m_firstActivation = 0;
     bool m_shownOnce = false;
     bool m_inTimer = false;

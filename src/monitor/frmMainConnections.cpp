@@ -8,6 +8,7 @@
 #include "dialup/Ras.h"
 #include "frmMain.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace linetally {
@@ -55,7 +56,14 @@ void frmMain::TogglecmdConnect() {
             }
             // The entry name travels as an argument of its own: no shell ever reads it.
             const DialCommand command = m_ras.service().dialCommand(cboConnections->currentText());
-            m_starter.startDetached(command.program, command.arguments);
+            // The dialler runs on its own; when it fails, its own message is shown without
+            // holding up the monitor.
+            m_starter.start(command.program, command.arguments,
+                            [window = QPointer<frmMain>(this)](const QString& message) {
+                                if (window) {
+                                    ShowMessage(window->m_monitorMessages, message);
+                                }
+                            });
         } else if (!HangUpConnection()) {
             ShowMessage(m_messages, CannotHangUp());
         }

@@ -4,6 +4,7 @@
 #include "DurationText.h"
 #include "MainWindowTexts.h"
 #include "MatchActiveConnection.h"
+#include "PeriodCheckpoint.h"
 #include "TrayToolTip.h"
 #include "common/AppError.h"
 #include "common/Clock.h"
@@ -23,14 +24,15 @@ namespace linetally {
 using namespace MainWindowTexts;
 
 void frmMain::tmrClock_Timer() {
-    // A message box opened by a poll, or by the end of a period (closing the window ends one
-    // with the timer running), keeps the timer running; the ticks that come meanwhile are
-    // dropped, so a poll never starts inside another one and a period is never ended twice.
+    // The monitor's own messages never wait (m_monitorMessages), so polls go on while they
+    // are open. A tick that still comes inside a poll or inside the end of a period (a dialog
+    // of another window waiting there) is dropped: a poll never starts inside another one and
+    // a period is never ended twice.
     if (m_inTimer || m_endingPeriod) {
         return;
     }
     m_inTimer = true;
-    RunGuarded(m_messages, [this] {
+    RunGuarded(m_monitorMessages, [this] {
         if (m_counter.tick()) {
             TimerClockTrigger();
         }
@@ -39,7 +41,7 @@ void frmMain::tmrClock_Timer() {
 }
 
 void frmMain::TimerClockTrigger() {
-    RunGuarded(m_messages, [this] {
+    RunGuarded(m_monitorMessages, [this] {
         qint16 index = 0;
         qint32 handle = 0;
         if (CheckActiveConnection(index, handle)) {
@@ -50,6 +52,8 @@ void frmMain::TimerClockTrigger() {
                 StartOfConnection(true, index, handle);
             }
             if (m_counter.addPolledSeconds()) {
+                m_lastMinute = m_clock.now();
+                SaveCheckpoint(false);
                 UpdateLabels(boolConnected, lMinutes());
             }
         } else if (boolConnected) {
@@ -60,7 +64,7 @@ void frmMain::TimerClockTrigger() {
 
 bool frmMain::CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle) {
     bool found = false;
-    RunGuarded(m_messages, [&] {
+    RunGuarded(m_monitorMessages, [&] {
         QStringList names;
         QList<qint32> handles;
         qint32 count = 0;
@@ -77,7 +81,7 @@ bool frmMain::CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle)
 }
 
 void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHandle) {
-    RunGuarded(m_messages, [=, this] {
+    RunGuarded(m_monitorMessages, [=, this] {
         if (boolStart) {
             boolConnected = true;
             dtFromTime = m_clock.timeOfDay();
@@ -89,14 +93,31 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
             cboConnections->setLocked(true);
             SetItemData(intConnection, lHandle);
             intCurrentConnection = intConnection;
+            m_periodBeganOn = m_clock.today();
+            m_lastMinute = QDateTime();
+            SaveCheckpoint(false);
             UpdateLabels(boolConnected, lMinutes());
             return;
         }
+        if (m_endingPeriod) {
+            return; // asked again while this period is being ended (shut-down meanwhile)
+        }
         const QScopedValueRollback<bool> ending(m_endingPeriod, true);
         dtToTime = m_clock.timeOfDay();
+        const bool periodWasCurrent = boolConnected;
         if (m_counter.minutes() > 0) {
             m_counter.finish();
+            if (periodWasCurrent) {
+                // Until it is recorded, the checkpoint holds the final record: a crash now
+                // leaves it for the next start, which records it once.
+                m_lastMinute = QDateTime(m_clock.today(), dtToTime);
+                SaveCheckpoint(true);
+            }
             SaveDuration();
+        }
+        if (periodWasCurrent) {
+            // Recorded, or its failure reported: either way this period is done with.
+            RemoveCheckpoint();
         }
         UpdateLabels(false, 0);
         ToggleCaptionConnect(false);
@@ -109,7 +130,7 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
 }
 
 void frmMain::ResetVariables() {
-    RunGuarded(m_messages, [this] {
+    RunGuarded(m_monitorMessages, [this] {
         boolConnected = false;
         m_counter.reset();
         intCurrentConnection = -1;
@@ -117,7 +138,7 @@ void frmMain::ResetVariables() {
 }
 
 void frmMain::UpdateLabels(bool boolConnected, qint32 lMinutes) {
-    RunGuarded(m_messages, [=, this] {
+    RunGuarded(m_monitorMessages, [=, this] {
         if (boolConnected) {
             SetCaption(lblStatus, Online());
             SetCaption(lblCurrentDuration, DurationText(lMinutes));
@@ -155,9 +176,61 @@ void frmMain::TogglecmdMonitor() {
 }
 
 void frmMain::SaveDuration() {
-    RunGuarded(m_messages, [this] {
+    RunGuarded(m_monitorMessages, [this] {
         const DurationRecord record{dtFromTime, dtToTime, lMinutes(), cboConnections->currentText()};
         m_usage.SaveDuration(record, m_clock.today());
+    });
+}
+
+void frmMain::SaveCheckpoint(bool ended) {
+    if (m_checkpoint == nullptr) {
+        return;
+    }
+    RunGuarded(m_monitorMessages, [this, ended] {
+        m_checkpoint->Save(
+            CurrentPeriod{cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended});
+    });
+}
+
+void frmMain::RemoveCheckpoint() {
+    if (m_checkpoint == nullptr) {
+        return;
+    }
+    RunGuarded(m_monitorMessages, [this] { m_checkpoint->Remove(); });
+}
+
+void frmMain::RecoverInterruptedPeriod() {
+    if (m_checkpoint == nullptr) {
+        return;
+    }
+    RunGuarded(m_monitorMessages, [this] {
+        const PeriodCheckpoint::Loaded loaded = m_checkpoint->Load();
+        if (loaded.kind == PeriodCheckpoint::Loaded::Kind::None) {
+            return;
+        }
+        if (loaded.kind == PeriodCheckpoint::Loaded::Kind::Unreadable) {
+            const QString keptAs = m_checkpoint->SetAside();
+            throw AppError(ErrorNumber::InvalidFileFormat,
+                           QStringLiteral("The online period left by an earlier run cannot be read (%1). "
+                                          "The file is kept as %2.")
+                               .arg(loaded.problem, keptAs));
+        }
+        if (const std::optional<InterruptedRecord> interrupted = RecordOfInterruptedPeriod(loaded.period)) {
+            try {
+                // A run that stopped between recording the period and removing its checkpoint
+                // has recorded it already.
+                if (!m_usage.HasDuration(interrupted->record, interrupted->day)) {
+                    m_usage.SaveDuration(interrupted->record, interrupted->day);
+                }
+            } catch (const AppError& error) {
+                const QString keptAs = m_checkpoint->SetAside();
+                throw AppError(
+                    error.number(),
+                    error.description() +
+                        QStringLiteral(" The online period left by an earlier run is kept as %1.").arg(keptAs));
+            }
+        }
+        m_checkpoint->Remove();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ConnectionComboBox.h"
+#include "PeriodCheckpoint.h"
 #include "Program.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -81,7 +82,7 @@ int main(int argc, char* argv[]) {
 
     QtMessageBox messages;
     SystemClock clock;
-    DetachedProcessStarter starter;
+    WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
     QtSysTray tray;
     // The history window holds the open usage database: the file beside the executable, or
@@ -100,6 +101,8 @@ int main(int argc, char* argv[]) {
     ProgramWindows windows(queries, program.settings(), settingsWindow);
     program.setWindowHooks(windows);
     QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::BringToFront);
+    PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
+    program.setPeriodCheckpoint(checkpoint);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;

@@ -11,4 +11,8 @@ void DatabaseUsageStore::SaveDuration(const DurationRecord& record, const QDate&
     linetally::SaveDuration(m_holder.OpenDatabase(), record, today);
 }
 
+bool DatabaseUsageStore::HasDuration(const DurationRecord& record, const QDate& day) {
+    return linetally::HasDuration(m_holder.OpenDatabase(), record, day);
+}
+
 } // namespace linetally

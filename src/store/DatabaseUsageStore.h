@@ -14,6 +14,7 @@ public:
 
     qint32 TotalMinutes() override;
     void SaveDuration(const DurationRecord& record, const QDate& today) override;
+    bool HasDuration(const DurationRecord& record, const QDate& day) override;
 
 private:
     DatabaseHolder& m_holder;

@@ -85,4 +85,25 @@ void SaveDuration(Database& database, const DurationRecord& record, const QDate&
     myQueryDef.Execute(dbFailOnError + dbConsistent);
 }
 
+bool HasDuration(Database& database, const DurationRecord& record, const QDate& day) {
+    QueryDef& myQueryDef = database.QueryDefs(QStringLiteral("History"));
+    myQueryDef.setSQL(QStringLiteral(" PARAMETERS [RecordedDay] DATETIME, [RecordedFromTime] DATETIME, "
+                                     " [RecordedToTime] DATETIME, [RecordedDuration] NUMBER, "
+                                     " [RecordedConnectionName] TEXT; "
+                                     " SELECT COUNT(*) AS Recorded FROM durations, days "
+                                     " WHERE durations.DayID = days.DayID AND days.DayDate = [RecordedDay] "
+                                     " AND durations.FromTime = [RecordedFromTime] "
+                                     " AND durations.ToTime = [RecordedToTime] "
+                                     " AND durations.Duration = [RecordedDuration] "
+                                     " AND durations.ConnectionName = [RecordedConnectionName];"));
+    myQueryDef.Parameters(QStringLiteral("RecordedDay")) = day;
+    myQueryDef.Parameters(QStringLiteral("RecordedFromTime")) = record.fromTime;
+    myQueryDef.Parameters(QStringLiteral("RecordedToTime")) = record.toTime;
+    myQueryDef.Parameters(QStringLiteral("RecordedDuration")) = record.minutes;
+    myQueryDef.Parameters(QStringLiteral("RecordedConnectionName")) = record.connectionName;
+    const Recordset myRecordset = myQueryDef.OpenRecordset(dbOpenDynaset);
+    const Field recorded = myRecordset.Fields(QStringLiteral("Recorded"));
+    return !recorded.IsNull() && recorded.toInt32() > 0;
+}
+
 } // namespace linetally

@@ -23,4 +23,8 @@ qint32 CheckTodaySaved(QueryDef& myQueryDef, Recordset& myRecordset, const QDate
 // 2147483647 raises Overflow (6).
 void SaveDuration(Database& database, const DurationRecord& record, const QDate& today);
 
+// Whether `durations` holds a period with the same times, minutes and connection name under
+// the `days` row of `day`: a period recorded once is not recorded again.
+bool HasDuration(Database& database, const DurationRecord& record, const QDate& day);
+
 } // namespace linetally

@@ -23,6 +23,8 @@ public:
     virtual qint32 TotalMinutes() = 0;
     // Records one period under the day `today`.
     virtual void SaveDuration(const DurationRecord& record, const QDate& today) = 0;
+    // Whether a period with exactly these times, minutes and connection is recorded under `day`.
+    virtual bool HasDuration(const DurationRecord& record, const QDate& day) = 0;
 };
 
 // Records nothing and totals 0: the store for a program without a usage database.
@@ -30,6 +32,7 @@ class NullUsageStore : public UsageStore {
 public:
     qint32 TotalMinutes() override { return 0; }
     void SaveDuration(const DurationRecord&, const QDate&) override {}
+    bool HasDuration(const DurationRecord&, const QDate&) override { return false; }
 };
 
 } // namespace linetally

@@ -49,6 +49,7 @@ class DesktopSession:
             "XDG_CONFIG_HOME": self.config_home,
             "XDG_CACHE_HOME": os.path.join(root, "cache"),
             "XDG_DATA_HOME": os.path.join(root, "data"),
+            "XDG_STATE_HOME": os.path.join(root, "state"),
             "XDG_RUNTIME_DIR": self.runtime_dir,
         })
         self.env = env

@@ -7,15 +7,22 @@
 
 namespace linetally::test {
 
-// Records every message instead of showing it.
+// Records every message instead of showing it. `shown` holds all of them in order, waited on
+// or not; `opened` only those shown without a wait (open()), which count as open until
+// closeAll().
 class FakeMessageBox : public MessageBox {
 public:
     struct Shown {
         QString text;
         QString caption;
+        bool waited = true;
     };
 
-    void show(const QString& text, const QString& caption) override { shown.append({text, caption}); }
+    void show(const QString& text, const QString& caption) override { shown.append({text, caption, true}); }
+    void open(const QString& text, const QString& caption) override {
+        shown.append({text, caption, false});
+        ++openBoxes;
+    }
 
     QStringList texts() const {
         QStringList result;
@@ -24,9 +31,22 @@ public:
         }
         return result;
     }
-    void clear() { shown.clear(); }
+    // How many messages waited for the user.
+    int waitedOn() const {
+        int count = 0;
+        for (const Shown& s : shown) {
+            count += s.waited ? 1 : 0;
+        }
+        return count;
+    }
+    void closeAll() { openBoxes = 0; }
+    void clear() {
+        shown.clear();
+        openBoxes = 0;
+    }
 
     QList<Shown> shown;
+    int openBoxes = 0;
 };
 
 } // namespace linetally::test

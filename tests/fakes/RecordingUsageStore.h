@@ -31,6 +31,19 @@ public:
         }
         saved.append({record, today});
     }
+    bool HasDuration(const DurationRecord& record, const QDate& day) override {
+        if (failSave) {
+            throw AppError(3022, QStringLiteral("The record could not be added."));
+        }
+        for (const Saved& period : saved) {
+            if (period.today == day && period.record.fromTime == record.fromTime &&
+                period.record.toTime == record.toTime && period.record.minutes == record.minutes &&
+                period.record.connectionName == record.connectionName) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     qint32 initialTotal = 0;
     bool failSave = false;

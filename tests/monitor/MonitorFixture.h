@@ -9,18 +9,24 @@
 #include "fakes/RecordingUsageStore.h"
 #include "fakes/RecordingWindowHooks.h"
 #include "monitor/ConnectionComboBox.h"
+#include "monitor/PeriodCheckpoint.h"
 #include "monitor/Program.h"
 #include "monitor/frmMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <utility>
 
 namespace linetally::test {
 
-// A message box that can run something while it is open, as the timer does meanwhile.
+// A message box that runs something while it is open, as the timer or a shut-down signal does
+// meanwhile: inside show(), which waits for the box, or after open() has returned, as soon as
+// the event loop runs (runWhileOpen()).
 class TickingMessageBox : public FakeMessageBox {
 public:
     void show(const QString& text, const QString& caption) override {
@@ -30,6 +36,14 @@ public:
             run();
         }
     }
+    void open(const QString& text, const QString& caption) override {
+        FakeMessageBox::open(text, caption);
+        if (whileOpen) {
+            QTimer::singleShot(0, [run = std::exchange(whileOpen, nullptr)] { run(); });
+        }
+    }
+    // Lets the event loop run what open() left for it.
+    static void runWhileOpen() { QCoreApplication::processEvents(); }
     std::function<void()> whileOpen;
 };
 
@@ -43,6 +57,8 @@ struct MonitorFixture {
     MemorySettingsStorage storage;
     RecordingUsageStore usage;
     RecordingWindowHooks hooks;
+    QTemporaryDir stateFolder;
+    PeriodCheckpoint checkpoint{stateFolder.path() + QStringLiteral("/Linetally")};
     std::unique_ptr<Program> program;
 
     MonitorFixture() { dialup.entries = QStringList{"A", "B"}; }
@@ -53,9 +69,12 @@ struct MonitorFixture {
     frmMain& start(const QString& argumentText = QString()) {
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
         program->setWindowHooks(hooks);
+        program->setPeriodCheckpoint(checkpoint);
         program->Start(argumentText);
         return program->mainWindow();
     }
+    // The program stops dead, as under kill -9 or a power cut: nothing of its shut-down runs.
+    void crash() { program.reset(); }
     frmMain& main() { return program->mainWindow(); }
 
     // Monitoring on from the start with one poll a minute: every poll that sees the line

@@ -24,6 +24,7 @@ private slots:
     void dialling_data();
     void dialling();
     void diallerFailure();
+    void diallerEndsWithFailure();
     void hangUp_data();
     void hangUp();
     void trayMenuFollowsCaptions();
@@ -197,6 +198,29 @@ void tst_MainWindow::diallerFailure() {
     main.cmdConnect->click();
     QCOMPARE(f.messages.texts(), QStringList({"Error number: 53\r\nDescription: File not found: pon"}));
     QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
+}
+
+void tst_MainWindow::diallerEndsWithFailure() {
+    // The dialler fails after Connect has returned: its own message is shown, and the monitor
+    // does not wait for the box.
+    MonitorFixture f;
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    main.cmdConnect->click();
+    QCOMPARE(f.starter.started.size(), 1);
+    QVERIFY(f.messages.shown.isEmpty());
+    f.starter.started.first().onFailure(QStringLiteral("Error: Connection activation failed: no modem found."));
+    QCOMPARE(f.messages.texts(), QStringList({"Error: Connection activation failed: no modem found."}));
+    QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
+    QCOMPARE(f.messages.waitedOn(), 0);
+    f.online({{"A", 2}});
+    f.poll();
+    QVERIFY(main.boolConnected);
+
+    // A dialler that ends after the window has gone reports to nobody.
+    f.crash();
+    f.starter.started.first().onFailure(QStringLiteral("Error: too late"));
+    QCOMPARE(f.messages.shown.size(), 1);
 }
 
 void tst_MainWindow::hangUp_data() {

@@ -26,6 +26,7 @@ private slots:
     void saveDurationFailure();
     void saveDurationFailureWhileTimerRuns();
     void closingWhileRecordingFails();
+    void pollsGoOnWhileErrorBoxIsOpen();
     void totalFailureLeavesStatusUpdated();
     void checkActiveConnectionFailure();
 };
@@ -300,6 +301,7 @@ void tst_MainWindowMonitor::saveDurationFailureWhileTimerRuns() {
     };
     f.offline();
     f.poll();
+    TickingMessageBox::runWhileOpen();
 
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.usage.saved.isEmpty());
@@ -323,9 +325,42 @@ void tst_MainWindowMonitor::closingWhileRecordingFails() {
     };
 
     QVERIFY(main.close());
+    TickingMessageBox::runWhileOpen();
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.usage.saved.isEmpty());
     QVERIFY(main.isUnloaded());
+}
+
+void tst_MainWindowMonitor::pollsGoOnWhileErrorBoxIsOpen() {
+    // The database fails when the line comes up; its error box stays open for three more
+    // minutes, in which the line stays up and then drops. Every poll meanwhile counts.
+    MonitorFixture f;
+    frmMain& main = f.startMonitoringEveryMinute();
+    f.usage.failTotal = true;
+    f.messages.whileOpen = [&f] {
+        f.usage.failTotal = false;
+        f.polls(3);
+        f.offline();
+        f.poll();
+        f.online({{"B", 9}}); // a second period, begun and ended with the box still open
+        f.polls(2);
+        f.offline();
+        f.poll();
+    };
+    f.online({{"A", 5}});
+    f.poll();
+    QVERIFY(main.boolConnected);
+    QCOMPARE(f.messages.openBoxes, 2); // one from the begin, one from the first minute
+    TickingMessageBox::runWhileOpen();
+
+    QCOMPARE(f.messages.waitedOn(), 0);
+    QCOMPARE(f.usage.saved.size(), 2);
+    QCOMPARE(f.usage.saved.at(0).record.connectionName, "A");
+    QCOMPARE(f.usage.saved.at(0).record.minutes, 5);
+    QCOMPARE(f.usage.saved.at(1).record.connectionName, "B");
+    QCOMPARE(f.usage.saved.at(1).record.minutes, 3);
+    QVERIFY(!main.boolConnected);
+    QCOMPARE(main.lblStatus->text(), "Offline");
 }
 
 void tst_MainWindowMonitor::totalFailureLeavesStatusUpdated() {

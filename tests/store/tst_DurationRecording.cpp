@@ -40,6 +40,8 @@ private slots:
     void usageDatabasePath();
     void recording_data();
     void recording();
+    void hasDuration_data();
+    void hasDuration();
     void statementTexts_data();
     void statementTexts();
     void identifierOverflow_data();
@@ -127,6 +129,34 @@ void tst_DurationRecording::recording() {
 
     QCOMPARE(QueryRows(file.path(), kDays), days);
     QCOMPARE(QueryRows(file.path(), kDurations), durations);
+}
+
+void tst_DurationRecording::hasDuration_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("found");
+    // Recorded: "2024-03-01 10:00-10:45 46 Office" and "2024-03-02 23:50-00:20 31 O'Brien [x]".
+    QTest::newRow("the same period") << "2024-03-02 23:50-00:20 31 O'Brien [x]" << true;
+    QTest::newRow("the first period") << "2024-03-01 10:00-10:45 46 Office" << true;
+    QTest::newRow("another day") << "2024-03-01 23:50-00:20 31 O'Brien [x]" << false;
+    QTest::newRow("another start") << "2024-03-02 23:51-00:20 31 O'Brien [x]" << false;
+    QTest::newRow("another end") << "2024-03-02 23:50-00:21 31 O'Brien [x]" << false;
+    QTest::newRow("other minutes") << "2024-03-02 23:50-00:20 32 O'Brien [x]" << false;
+    QTest::newRow("another connection") << "2024-03-02 23:50-00:20 31 Office" << false;
+}
+
+void tst_DurationRecording::hasDuration() {
+    QFETCH(QString, asked);
+    QFETCH(bool, found);
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    const auto database = Database::Open(file.path());
+    for (const QString& recording : {QStringLiteral("2024-03-01 10:00-10:45 46 Office"),
+                                     QStringLiteral("2024-03-02 23:50-00:20 31 O'Brien [x]")}) {
+        const auto [today, record] = ParseRecording(recording);
+        SaveDuration(*database, record, today);
+    }
+    const auto [day, record] = ParseRecording(asked);
+    QCOMPARE(HasDuration(*database, record, day), found);
 }
 
 void tst_DurationRecording::statementTexts_data() {
