@@ -101,6 +101,7 @@ void Fill(const QString& path) {
 class NoMessages : public MessageBox {
 public:
     void show(const QString& text, const QString&) override { Fail("message: " + text); }
+    void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
 
 // The resident memory of this process, and its peak, in MiB.

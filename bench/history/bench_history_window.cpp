@@ -98,6 +98,7 @@ long ResidentKiB() {
 class PrintedMessages : public MessageBox {
 public:
     void show(const QString& text, const QString&) override { std::printf("message: %s\n", qPrintable(text)); }
+    void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
 
 // Milliseconds from the click on "&Result" to the grid drawn with the first rows.

@@ -142,89 +142,90 @@ void tst_Program::bringToFront() {
     QCOMPARE(main.trayMenu().caption(TrayMenu::Hide), QStringLiteral("H&ide"));
     QTRY_VERIFY(main.isActiveWindow());
     QVERIFY(f.messages.shown.isEmpty());
-    void tst_Program::signalWhileFailedRecordingIsReported() {
-        // The recording of a period fails and its error box is open when SIGTERM comes: the period
-        // is not recorded at shut-down after all, with the signal's time and a second extra minute.
-        MonitorFixture f;
-        frmMain& main = f.startMonitoringEveryMinute();
-        f.program->WatchShutdownRequests();
-        QSignalSpy ended(f.program.get(), &Program::ended);
-        f.online({{"A", 4}});
-        f.polls(2);
-        f.usage.failSave = true;
-        f.messages.whileOpen = [&f, &ended] {
-            f.usage.failSave = false;
-            f.clock.advanceSeconds(30);
-            ::raise(SIGTERM);
-            QTRY_COMPARE(ended.size(), 1);
-        };
-        f.offline();
-        f.poll();
+}
+
+void tst_Program::signalWhileFailedRecordingIsReported() {
+    // The recording of a period fails and its error box is open when SIGTERM comes: the period
+    // is not recorded at shut-down after all, with the signal's time and a second extra minute.
+    MonitorFixture f;
+    frmMain& main = f.startMonitoringEveryMinute();
+    f.program->WatchShutdownRequests();
+    QSignalSpy ended(f.program.get(), &Program::ended);
+    f.online({{"A", 4}});
+    f.polls(2);
+    f.usage.failSave = true;
+    f.messages.whileOpen = [&f, &ended] {
+        f.usage.failSave = false;
+        f.clock.advanceSeconds(30);
+        ::raise(SIGTERM);
         QTRY_COMPARE(ended.size(), 1);
+    };
+    f.offline();
+    f.poll();
+    QTRY_COMPARE(ended.size(), 1);
 
-        QVERIFY(main.isUnloaded());
-        QCOMPARE(f.messages.texts(),
-                 QStringList({"Error number: 3022\r\nDescription: The record could not be added."}));
-        QVERIFY(f.usage.saved.isEmpty());
+    QVERIFY(main.isUnloaded());
+    QCOMPARE(f.messages.texts(), QStringList({"Error number: 3022\r\nDescription: The record could not be added."}));
+    QVERIFY(f.usage.saved.isEmpty());
+}
+
+void tst_Program::realProgramEndsOnSigterm() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    RealProgram program(ProgramEnvironment(home));
+    QVERIFY2(program.start(), qPrintable(program.process().errorString()));
+    QVERIFY(program.waitRunning());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
+    environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
+
+    program.signal(SIGTERM);
+    QVERIFY(program.endedWithSuccess());
+}
+
+// One copy per user session: a second start ends at once with status 0 (it asks the first
+// for its window) and the first goes on; a copy killed outright does not keep the next
+// start from running.
+void tst_Program::secondStartEndsAndFirstRuns_data() {
+    QTest::addColumn<bool>("sessionBus");
+    QTest::newRow("session bus") << true;
+    QTest::newRow("no session bus") << false;
+}
+
+void tst_Program::secondStartEndsAndFirstRuns() {
+    QFETCH(bool, sessionBus);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = ProgramEnvironment(home);
+    NetworkManagerMock bus;
+    if (sessionBus) {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY2(bus.startBus(), qPrintable(bus.error()));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.busAddress());
     }
 
-    void tst_Program::realProgramEndsOnSigterm() {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        RealProgram program(ProgramEnvironment(home));
-        QVERIFY2(program.start(), qPrintable(program.process().errorString()));
-        QVERIFY(program.waitRunning());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
-        environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
+    RealProgram first(environment);
+    QVERIFY(first.start());
+    QVERIFY(first.waitRunning());
+    RealProgram second(environment);
+    QVERIFY(second.start());
+    QVERIFY(second.endedWithSuccess());
+    QVERIFY(first.isRunning());
 
-        program.signal(SIGTERM);
-        QVERIFY(program.endedWithSuccess());
-    }
+    first.signal(SIGKILL);
+    QVERIFY(first.process().waitForFinished(10000));
+    RealProgram next(environment);
+    QVERIFY(next.start());
+    QVERIFY(next.waitRunning());
+    QTest::qWait(500);
+    QVERIFY(next.isRunning());
+    next.signal(SIGTERM);
+    QVERIFY(next.endedWithSuccess());
+}
 
-    // One copy per user session: a second start ends at once with status 0 (it asks the first
-    // for its window) and the first goes on; a copy killed outright does not keep the next
-    // start from running.
-    void tst_Program::secondStartEndsAndFirstRuns_data() {
-        QTest::addColumn<bool>("sessionBus");
-        QTest::newRow("session bus") << true;
-        QTest::newRow("no session bus") << false;
-    }
-
-    void tst_Program::secondStartEndsAndFirstRuns() {
-        QFETCH(bool, sessionBus);
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        QProcessEnvironment environment = ProgramEnvironment(home);
-        NetworkManagerMock bus;
-        if (sessionBus) {
-            if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-                QSKIP("dbus-daemon is not installed");
-            QVERIFY2(bus.startBus(), qPrintable(bus.error()));
-            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.busAddress());
-        }
-
-        RealProgram first(environment);
-        QVERIFY(first.start());
-        QVERIFY(first.waitRunning());
-        RealProgram second(environment);
-        QVERIFY(second.start());
-        QVERIFY(second.endedWithSuccess());
-        QVERIFY(first.isRunning());
-
-        first.signal(SIGKILL);
-        QVERIFY(first.process().waitForFinished(10000));
-        RealProgram next(environment);
-        QVERIFY(next.start());
-        QVERIFY(next.waitRunning());
-        QTest::qWait(500);
-        QVERIFY(next.isRunning());
-        next.signal(SIGTERM);
-        QVERIFY(next.endedWithSuccess());
-    }
-
-    QTEST_MAIN(tst_Program)
+QTEST_MAIN(tst_Program)
 #include "tst_Program.moc"
