@@ -70,7 +70,7 @@ for target in "${targets[@]}"; do
         rc=$?
         set -e
         read -r user sys <"$work/time"
-        used_ms=$((used_ms + ${user/./} + ${sys/./}))
+        used_ms=$((used_ms + 10#${user/./} + 10#${sys/./}))
         runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
         executions=$((executions + runs))
         last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 || true)

@@ -576,6 +576,11 @@ void TestDialectTranslator::rejectsStatementsOutsideTheDialect_data() {
     QTest::newRow("unclosed string") << "SELECT 'open AS id FROM days" << E::SyntaxErrorInExpression << "position 8";
     QTest::newRow("unknown character") << "SELECT days.DayID & 1 AS id FROM days" << E::SyntaxErrorInExpression
                                        << "'&' at position 19";
+    // SQLite would take the statement to end there.
+    QTest::newRow("NUL in a string") << QStringLiteral("SELECT 'a\0b' AS x FROM days") << E::SyntaxErrorInExpression
+                                     << "U+0000 at position 10";
+    QTest::newRow("NUL in a bracketed name") << QStringLiteral("SELECT days.DayDate AS [Date \0 DELETE] FROM days")
+                                             << E::SyntaxErrorInExpression << "U+0000 at position 30";
     QTest::newRow("unknown parameter type")
         << "PARAMETERS [a] LONG; SELECT [a] AS x FROM days" << E::SyntaxErrorInStatement << "'LONG' at position 16";
     QTest::newRow("parameters without ';'")
