@@ -23,6 +23,7 @@ namespace {
 class QuietMessageBox : public MessageBox {
 public:
     void show(const QString&, const QString&) override {}
+    void open(const QString&, const QString&) override {}
 };
 
 void Require(bool condition) {

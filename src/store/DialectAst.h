@@ -28,6 +28,7 @@ struct DialectExpr {
     bool bracketed = false;
     bool star = false;
     int position = 0; // 1-based position of the token that starts it (the operator for Binary)
+    int depth = 1;    // levels of the tree from here down: 1 for a leaf
     std::vector<std::unique_ptr<DialectExpr>> operands;
 };
 

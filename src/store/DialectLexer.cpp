@@ -30,6 +30,10 @@ QString DialectToken::quoted() const {
 }
 
 QList<DialectToken> DialectLexer::Tokenize(const QString& text) {
+    // SQLite ends a statement at a NUL character, even inside a string or a bracketed name,
+    // so one would cut the translation short: it is refused wherever it stands.
+    if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+        throw LexError(QStringLiteral("Unexpected character U+0000"), static_cast<int>(nul) + 1);
     QList<DialectToken> tokens;
     const qsizetype length = text.size();
     qsizetype i = 0;

@@ -28,8 +28,8 @@ struct DialectToken {
 };
 
 // Splits a dialect statement into tokens. Any run of white space separates tokens and
-// counts as one. Raises the expression syntax error on an unknown character or an
-// unterminated string or bracket.
+// counts as one. Raises the expression syntax error on an unknown character (a NUL
+// character anywhere, even quoted) or an unterminated string or bracket.
 class DialectLexer {
 public:
     static QList<DialectToken> Tokenize(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 
+#include <algorithm>
 #include <array>
 
 namespace linetally {
@@ -47,10 +48,26 @@ DialectExprPtr MakeExpr(DialectExpr::Kind kind, const DialectToken& token) {
     return expr;
 }
 
+[[noreturn]] void FailTooDeep(int position) {
+    throw DatabaseError(Err::SyntaxErrorInExpression,
+                        QStringLiteral("The expression at position %1 is nested too deeply.").arg(position));
+}
+
+// Sets the depth of an expression from its operands, and refuses one that is too deep.
+void SetDepth(DialectExpr& expr) {
+    int deepest = 0;
+    for (const DialectExprPtr& operand : expr.operands)
+        deepest = std::max(deepest, operand->depth);
+    expr.depth = deepest + 1;
+    if (expr.depth > DialectParser::kMaxExpressionDepth)
+        FailTooDeep(expr.position);
+}
+
 DialectExprPtr MakeOperation(DialectExpr::Kind kind, const DialectToken& op, std::vector<DialectExprPtr> operands) {
     auto expr = MakeExpr(kind, op);
     expr->text = op.text.toUpper();
     expr->operands = std::move(operands);
+    SetDepth(*expr);
     return expr;
 }
 
@@ -72,6 +89,12 @@ DialectStatement DialectParser::Parse(const QString& text) {
 }
 
 DialectParser::DialectParser(QList<DialectToken> tokens) : m_tokens(std::move(tokens)) {}
+
+DialectParser::Nesting::Nesting(DialectParser& parser) : m_parser(parser) {
+    if (m_parser.m_nesting >= kMaxNesting)
+        FailTooDeep(m_parser.Peek().position);
+    ++m_parser.m_nesting;
+}
 
 const DialectToken& DialectParser::Peek(int ahead) const {
     const qsizetype index = std::min(m_index + ahead, m_tokens.size() - 1);
@@ -266,7 +289,10 @@ DialectName DialectParser::ParseName(int errorNumber, const char* what) {
     return {token.text, token.position};
 }
 
-DialectExprPtr DialectParser::ParseExpression() { return ParseOr(); }
+DialectExprPtr DialectParser::ParseExpression() {
+    const Nesting nesting(*this);
+    return ParseOr();
+}
 
 DialectExprPtr DialectParser::ParseOr() {
     DialectExprPtr left = ParseAnd();
@@ -288,6 +314,7 @@ DialectExprPtr DialectParser::ParseAnd() {
 
 DialectExprPtr DialectParser::ParseNot() {
     if (Peek().isWord(QLatin1StringView("NOT"))) {
+        const Nesting nesting(*this);
         const DialectToken op = Next();
         return MakeOperation(DialectExpr::Kind::Unary, op, Operands(ParseNot()));
     }
@@ -351,6 +378,7 @@ DialectExprPtr DialectParser::ParseMultiplicative() {
 
 DialectExprPtr DialectParser::ParseUnary() {
     if (Peek().isSymbol(QLatin1StringView("-")) || Peek().isSymbol(QLatin1StringView("+"))) {
+        const Nesting nesting(*this);
         const DialectToken op = Next();
         return MakeOperation(DialectExpr::Kind::Unary, op, Operands(ParseUnary()));
     }
@@ -420,6 +448,7 @@ DialectExprPtr DialectParser::ParseCall(const DialectToken& name) {
         } while (AcceptSymbol(QLatin1StringView(",")));
     }
     ExpectSymbol(QLatin1StringView(")"), Err::SyntaxErrorInExpression);
+    SetDepth(*call);
     return call;
 }
 

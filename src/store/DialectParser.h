@@ -11,8 +11,17 @@ namespace linetally {
 // Builds the syntax tree of one dialect statement. Operator precedence, from the tightest:
 // unary minus and plus; * and /; MOD; + and -; comparisons and BETWEEN; NOT; AND; OR.
 // Raises the numbered syntax errors of DatabaseErrors.h, naming the token and its position.
+//
+// Statement text may come from a damaged file, and both the parser and the translator
+// recurse over expressions, so an expression is refused with the syntax error in query
+// expression when it nests parentheses, calls, NOT or signs more than kMaxNesting levels
+// deep, or when its tree is deeper than kMaxExpressionDepth (a chain such as 1 + 1 + ...
+// adds a level for every term). The program's own statements stay below 10 of either.
 class DialectParser {
 public:
+    static constexpr int kMaxNesting = 200;
+    static constexpr int kMaxExpressionDepth = 1000;
+
     static DialectStatement Parse(const QString& text);
 
 private:
@@ -48,8 +57,21 @@ private:
     [[noreturn]] void FailUnsupported(const DialectToken& token) const;
     void RejectUnsupportedWord() const;
 
+    // Counts one level of nesting while it lives.
+    class Nesting {
+    public:
+        explicit Nesting(DialectParser& parser);
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        DialectParser& m_parser;
+    };
+
     QList<DialectToken> m_tokens;
     qsizetype m_index = 0;
+    int m_nesting = 0;
 };
 
 } // namespace linetally

@@ -10,6 +10,9 @@ namespace {
 namespace Err = DatabaseErrorNumber;
 using ExprKind = DialectExpr::Kind;
 
+// SQLite's own limit on the length of a statement.
+constexpr qsizetype kMaxSqlLength = 1'000'000;
+
 QString QuoteIdentifier(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -41,35 +44,11 @@ bool IsCondition(const DialectExpr& expr) {
     }
 }
 
-// True when the expression's SQLite value is always a number or Null, never text: arithmetic,
-// truth values and counts convert whatever they are given.
-bool IsNumeric(const DialectExpr& expr) {
-    switch (expr.kind) {
-    case ExprKind::Number:
-    case ExprKind::Constant:
-    case ExprKind::Binary:
-    case ExprKind::Between:
-        return true;
-    case ExprKind::Unary:
-        return expr.text != QLatin1String("+") || IsNumeric(*expr.operands[0]);
-    case ExprKind::Call: {
-        const QString function = expr.text.toUpper();
-        if (function == QLatin1String("MAX") || function == QLatin1String("MIN"))
-            return !expr.operands.empty() && IsNumeric(*expr.operands[0]);
-        return true;
-    }
-    case ExprKind::Name:
-    case ExprKind::String:
-        return false;
-    }
-    return false;
-}
-
-// The largest integer not above x, as an integer. floor() reads x once but gives Null for text
-// that is not a number, where the long form gives 0, so it serves only where x cannot be text.
-QString FloorSql(const QString& x, bool numeric) {
-    if (numeric)
-        return QStringLiteral("CAST(floor(%1) AS INTEGER)").arg(x);
+// The largest integer not above x, as an integer, from plain arithmetic: the math functions
+// (floor) are an option a SQLite build may leave out. CAST truncates toward zero; a value
+// below its truncation was negative with a fraction and goes one lower. Null stays Null, and
+// text that is not a number counts as 0.
+QString FloorSql(const QString& x) {
     return QStringLiteral("(CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER)))").arg(x);
 }
 
@@ -120,9 +99,12 @@ private:
         CheckTables();
         result.returnsRows = true;
         QStringList items;
+        qsizetype length = 0;
         int unnamed = 0;
         for (const DialectSelectItem& item : m_statement.selectItems) {
             const QString sql = Value(*item.expr);
+            length += sql.size();
+            CheckLength(length, item.position);
             QString name = item.alias;
             if (name.isEmpty()) {
                 const bool isField = item.expr->kind == ExprKind::Name && ParameterIndex(*item.expr) < 0 &&
@@ -145,8 +127,12 @@ private:
             result.sql += QStringLiteral(" WHERE ") + Condition(*m_statement.where);
         if (!m_statement.groupBy.empty()) {
             QStringList groups;
-            for (const DialectExprPtr& group : m_statement.groupBy)
+            qsizetype length = result.sql.size();
+            for (const DialectExprPtr& group : m_statement.groupBy) {
                 groups.append(Value(*group));
+                length += groups.back().size();
+                CheckLength(length, group->position);
+            }
             result.sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
         }
     }
@@ -165,8 +151,12 @@ private:
         // The values may name parameters only: no table is in scope.
         m_fieldsInScope = false;
         QStringList values;
-        for (const DialectExprPtr& value : m_statement.values)
+        qsizetype length = 0;
+        for (const DialectExprPtr& value : m_statement.values) {
             values.append(Value(*value));
+            length += values.back().size();
+            CheckLength(length, value->position);
+        }
         result.sql = QStringLiteral("INSERT INTO %1(%2) VALUES (%3)")
                          .arg(QuoteIdentifier(table.name), columns.join(QStringLiteral(", ")),
                               values.join(QStringLiteral(", ")));
@@ -213,6 +203,20 @@ private:
     QString Condition(const DialectExpr& expr) { return Emit(expr); }
 
     QString Emit(const DialectExpr& expr) {
+        QString sql = EmitUnchecked(expr);
+        CheckLength(sql.size(), expr.position);
+        return sql;
+    }
+
+    // Int and MOD repeat their operand and output names repeat an earlier item, so a short
+    // statement can grow beyond any use; SQLite refuses statements this long anyway.
+    static void CheckLength(qsizetype length, int position) {
+        if (length > kMaxSqlLength)
+            throw DatabaseError(Err::SyntaxErrorInExpression,
+                                QStringLiteral("The statement at position %1 is too complex.").arg(position));
+    }
+
+    QString EmitUnchecked(const DialectExpr& expr) {
         switch (expr.kind) {
         case ExprKind::Number:
             return expr.text;
@@ -269,7 +273,7 @@ private:
         };
         if (function == QLatin1String("INT")) {
             expectOneArgument();
-            return FloorSql(Value(*expr.operands[0]), IsNumeric(*expr.operands[0]));
+            return FloorSql(Value(*expr.operands[0]));
         }
         if (function == QLatin1String("COUNT") && expr.star)
             return QStringLiteral("COUNT(*)");

@@ -30,6 +30,8 @@ private slots:
     void storedQueryLookup_data();
     void storedQueryLookup();
     void storedQueryTextStaysInMemory();
+    void damagedStoredQueryText_data();
+    void damagedStoredQueryText();
     void badStatementLeavesQueryAsItWas();
     void parameterBinding_data();
     void parameterBinding();
@@ -150,6 +152,28 @@ void tst_StoreEngine::storedQueryTextStaysInMemory() {
 
     QCOMPARE(m_database->QueryDefs("HISTORY").SQL(), statement);
     QCOMPARE(QueryRows(m_file->path(), "SELECT name, sql FROM stored_queries"), before);
+}
+
+void tst_StoreEngine::damagedStoredQueryText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("deep parentheses") << "SELECT " + QString("(").repeated(3900) + "1" + QString(")").repeated(3900) +
+                                             " AS x FROM days";
+    QTest::newRow("long chain") << "SELECT 1" + QString(" + 1").repeated(4400) + " AS x FROM days";
+}
+
+void tst_StoreEngine::damagedStoredQueryText() {
+    // The text the file holds is what a query runs until the program sets its own: a damaged
+    // file gives a syntax error, not a crash.
+    QFETCH(QString, text);
+    m_database.reset();
+    QVERIFY(RunStatements(m_file->path(), {"UPDATE stored_queries SET sql = '" + text + "'"}));
+    m_database = Database::Open(m_file->path());
+
+    QueryDef& query = m_database->QueryDefs("History");
+    QCOMPARE(ErrorNumberOf([&] { query.OpenRecordset(); }), int(SyntaxErrorInExpression));
+    // The query goes on working once it is given a sound statement.
+    query.setSQL("SELECT MAX(days.DayID) AS MaxID FROM days");
+    QVERIFY(query.OpenRecordset().Fields("MaxID").IsNull());
 }
 
 void tst_StoreEngine::badStatementLeavesQueryAsItWas() {

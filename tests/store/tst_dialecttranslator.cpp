@@ -4,6 +4,7 @@
 #include "store/DialectTranslator.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sqlite3.h>
 
 using namespace linetally;
 
@@ -63,6 +65,33 @@ const char* DayDate(int dayId) {
             return day.date;
     }
     return "";
+}
+
+// The math functions are an option of a SQLite build. The fixture connection replaces them
+// with functions that fail, as a build without them would, so that every statement is shown
+// to run without them.
+void FailAsMissing(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_error(context, "no such function in this SQLite build", -1);
+}
+
+bool RemoveMathFunctions(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    static const char* const kMathFunctions[] = {
+        "acos", "acosh",   "asin",    "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos",
+        "cosh", "degrees", "exp",     "floor", "ln",   "log",   "log10", "log2", "mod",     "pi",
+        "pow",  "power",   "radians", "sin",   "sinh", "sqrt",  "tan",   "tanh", "trunc",
+    };
+    for (const char* name : kMathFunctions) {
+        for (int arguments = 0; arguments <= 2; ++arguments) {
+            if (sqlite3_create_function_v2(sqlite, name, arguments, SQLITE_UTF8, nullptr, FailAsMissing, nullptr,
+                                           nullptr, nullptr) != SQLITE_OK)
+                return false;
+        }
+    }
+    return true;
 }
 
 // ---- The history statements, from their fragments ---------------------------------------
@@ -232,6 +261,7 @@ private slots:
     void declaredParametersKeepOrderAndType();
     void rejectsStatementsOutsideTheDialect_data();
     void rejectsStatementsOutsideTheDialect();
+    void deepStatementsWithinTheLimits();
 
 private:
     void Exec(const QString& sql);
@@ -247,6 +277,9 @@ void TestDialectTranslator::init() {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db->setDatabaseName(QStringLiteral(":memory:"));
     QVERIFY(m_db->open());
+    QVERIFY(RemoveMathFunctions(*m_db));
+    QSqlQuery withoutFloor(*m_db);
+    QVERIFY(!withoutFloor.exec(QStringLiteral("SELECT floor(2.5)")));
     Exec("CREATE TABLE days(DayID INTEGER, DayDate TEXT)");
     Exec("CREATE TABLE durations(DurationID INTEGER, DayID INTEGER, FromTime TEXT, ToTime TEXT, Duration INTEGER, "
          "ConnectionName TEXT)");
@@ -543,6 +576,11 @@ void TestDialectTranslator::rejectsStatementsOutsideTheDialect_data() {
     QTest::newRow("unclosed string") << "SELECT 'open AS id FROM days" << E::SyntaxErrorInExpression << "position 8";
     QTest::newRow("unknown character") << "SELECT days.DayID & 1 AS id FROM days" << E::SyntaxErrorInExpression
                                        << "'&' at position 19";
+    // SQLite would take the statement to end there.
+    QTest::newRow("NUL in a string") << QStringLiteral("SELECT 'a\0b' AS x FROM days") << E::SyntaxErrorInExpression
+                                     << "U+0000 at position 10";
+    QTest::newRow("NUL in a bracketed name") << QStringLiteral("SELECT days.DayDate AS [Date \0 DELETE] FROM days")
+                                             << E::SyntaxErrorInExpression << "U+0000 at position 30";
     QTest::newRow("unknown parameter type")
         << "PARAMETERS [a] LONG; SELECT [a] AS x FROM days" << E::SyntaxErrorInStatement << "'LONG' at position 16";
     QTest::newRow("parameters without ';'")
@@ -551,6 +589,41 @@ void TestDialectTranslator::rejectsStatementsOutsideTheDialect_data() {
                                               << E::SyntaxErrorInStatement << "'[A]' at position 24";
     QTest::newRow("GROUP without BY") << "SELECT days.DayID AS id FROM days GROUP days.DayID"
                                       << E::SyntaxErrorInStatement << "'days' at position 41";
+    // Text from a damaged file must not exhaust the stack or the memory.
+    const QString deep = "nested too deeply";
+    const auto repeated = [](const char* text, int times) { return QString(text).repeated(times); };
+    QTest::newRow("parentheses nested too deeply")
+        << "SELECT " + repeated("(", 3900) + "1" + repeated(")", 3900) + " AS x FROM days" << E::SyntaxErrorInExpression
+        << deep;
+    QTest::newRow("parentheses one level too deep")
+        << "SELECT " + repeated("(", 200) + "1" + repeated(")", 200) + " AS x FROM days" << E::SyntaxErrorInExpression
+        << "The expression at position 208 is " + deep; // the select item counts as the first level
+    QTest::newRow("chain of 4,400 terms")
+        << "SELECT 1" + repeated(" + 1", 4399) + " AS x FROM days" << E::SyntaxErrorInExpression << deep;
+    QTest::newRow("chain one term too long")
+        << "SELECT 1" + repeated(" + 1", 1000) + " AS x FROM days" << E::SyntaxErrorInExpression << deep;
+    QTest::newRow("chain of conditions") << "SELECT days.DayID AS x FROM days WHERE 1 = 1" + repeated(" OR 1 = 1", 1500)
+                                         << E::SyntaxErrorInExpression << deep;
+    QTest::newRow("NOT nested too deeply")
+        << "SELECT days.DayID AS x FROM days WHERE " + repeated("NOT ", 5000) + "TRUE" << E::SyntaxErrorInExpression
+        << deep;
+    QTest::newRow("signs nested too deeply")
+        << "SELECT " + repeated("-", 5000) + "1 AS x FROM days" << E::SyntaxErrorInExpression << deep;
+    QTest::newRow("calls nested too deeply")
+        << "SELECT " + repeated("Int(", 3000) + "1" + repeated(")", 3000) + " AS x FROM days"
+        << E::SyntaxErrorInExpression << deep;
+    // Int and MOD repeat their operand, and an output name its item: the SQL would double or
+    // more with every step.
+    const QString complex = "too complex";
+    QTest::newRow("chain of MOD") << "SELECT days.DayID" + repeated(" MOD 7", 40) + " AS x FROM days"
+                                  << E::SyntaxErrorInExpression << complex;
+    QTest::newRow("nested Int") << "SELECT " + repeated("Int(", 40) + "days.DayID" + repeated(")", 40) +
+                                       " AS x FROM days"
+                                << E::SyntaxErrorInExpression << complex;
+    QString doubling = "SELECT days.DayID AS a0";
+    for (int i = 1; i <= 60; ++i)
+        doubling += QStringLiteral(", a%1 + a%1 AS a%2").arg(i - 1).arg(i);
+    QTest::newRow("output names doubling") << doubling + " FROM days" << E::SyntaxErrorInExpression << complex;
     QTest::newRow("second statement") << "SELECT days.DayID AS id FROM days; SELECT 1" << E::CharactersAfterEnd
                                       << "'SELECT' at position 36";
 }
@@ -566,6 +639,20 @@ void TestDialectTranslator::rejectsStatementsOutsideTheDialect() {
         QCOMPARE(error.number(), number);
         QVERIFY2(error.description().startsWith(DatabaseErrorDescription(number)), qPrintable(error.description()));
         QVERIFY2(error.description().contains(mention), qPrintable(error.description()));
+    }
+}
+
+void TestDialectTranslator::deepStatementsWithinTheLimits() {
+    // Far beyond the program's own statements, just inside the limits: translated, not refused.
+    // (SQLite itself runs only a fraction of this depth, and reports its own error.)
+    const QString statement = "SELECT " + QString("(").repeated(199) + "1" + QString(" + 1").repeated(999) +
+                              QString(")").repeated(199) + " AS n, " + QString("-").repeated(199) +
+                              "1 AS m FROM days WHERE " + QString("NOT ").repeated(199) + "TRUE";
+    try {
+        const TranslatedStatement translated = TranslateStatement(statement, FixtureSchema());
+        QCOMPARE(translated.columnNames, QStringList({"n", "m"}));
+    } catch (const AppError& error) {
+        QFAIL(error.what());
     }
 }
 
