@@ -42,17 +42,18 @@ fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-# Every unit test (not the end-to-end scenarios, not the format check) built with the
-# sanitizers in its own folder; the first error a sanitizer reports fails its test.
+# Every unit test (not the end-to-end scenarios, the installation test or the format check)
+# built with the sanitizers in its own folder; the first error a sanitizer reports fails its
+# test.
 sanitize() {
     local started=$SECONDS
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINETALLY_WERROR=ON -DLINETALLY_SANITIZE=ON >/dev/null
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINETALLY_WERROR=ON -DLINETALLY_SANITIZE=ON -DLINETALLY_BENCHMARKS=OFF >/dev/null
     cmake --build build-asan -j"$jobs"
     local built=$SECONDS
     ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
         LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE e2e -E '^format$'
+        ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE 'e2e|install' -E '^format$'
     echo "Sanitizer stage: build $((built - started)) s, tests $((SECONDS - built)) s"
 }
 
