@@ -9,6 +9,7 @@
 // date and in total over a year. Every time is the median of several runs. The file is
 // made in FOLDER (default: a temporary folder) and removed afterwards.
 
+#include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
 #include "common/MessageBox.h"
 #include "history/HistoryQuery.h"
@@ -31,24 +32,13 @@
 #include <vector>
 
 using namespace linetally;
+using namespace linetally::bench;
 
 namespace {
 
 int g_periods = 1'000'000;
-const QDate kFirstDay(1995, 1, 1);
-const QDate kLastDay(2024, 12, 31);
 constexpr int kHeavyYear = 2010;
 constexpr int kPageSize = 50; // about a grid's screenful
-
-[[noreturn]] void Fail(const QString& what) {
-    std::fprintf(stderr, "bench_history_query: %s\n", qPrintable(what));
-    std::exit(1);
-}
-
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql))
-        Fail(sql + ": " + query.lastError().text());
-}
 
 // One day row per day; the periods in day order, as recordings add them.
 void Fill(const QString& path) {

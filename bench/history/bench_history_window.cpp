@@ -6,6 +6,7 @@
 // heavy year and for two summaries, and the resident memory before and after scrolling
 // the grid through every row of the details.
 
+#include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
 #include "common/Clock.h"
 #include "common/MessageBox.h"
@@ -28,22 +29,11 @@
 #include <cstdio>
 
 using namespace linetally;
+using namespace linetally::bench;
 
 namespace {
 
 int g_periods = 1'000'000;
-const QDate kFirstDay(1995, 1, 1);
-const QDate kLastDay(2024, 12, 31);
-
-[[noreturn]] void Fail(const QString& what) {
-    std::fprintf(stderr, "bench_history_window: %s\n", qPrintable(what));
-    std::exit(1);
-}
-
-void Exec(QSqlQuery& query, const QString& sql) {
-    if (!query.exec(sql))
-        Fail(sql + ": " + query.lastError().text());
-}
 
 // The same spread as the usage store's benchmark: one day row per day, periods spread
 // evenly over the days.
@@ -53,33 +43,7 @@ void Fill(const QString& path) {
         db.setDatabaseName(path);
         if (!db.open())
             Fail(db.lastError().text());
-        const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
-        QSqlQuery query(db);
-        Exec(query, "BEGIN");
-        query.prepare("INSERT INTO days VALUES (?, ?)");
-        for (qint64 day = 0; day < dayCount; ++day) {
-            query.addBindValue(day);
-            query.addBindValue(kFirstDay.addDays(day).toString(Qt::ISODate));
-            if (!query.exec())
-                Fail(query.lastError().text());
-        }
-        QRandomGenerator random(1);
-        const QStringList names{"Office", "Home ISP", "Mobile"};
-        query.prepare("INSERT INTO durations VALUES (?, ?, ?, ?, ?, ?)");
-        for (int id = 0; id < g_periods; ++id) {
-            const int minutes = random.bounded(1, 180);
-            const QTime from(random.bounded(0, 24), random.bounded(0, 60));
-            query.addBindValue(id);
-            query.addBindValue(qint64(id) * dayCount / g_periods);
-            query.addBindValue(from.toString("HH:mm:ss"));
-            query.addBindValue(from.addSecs(minutes * 60).toString("HH:mm:ss"));
-            query.addBindValue(minutes);
-            query.addBindValue(names.at(random.bounded(0, 3)));
-            if (!query.exec())
-                Fail(query.lastError().text());
-        }
-        Exec(query, "COMMIT");
-        Exec(query, "ANALYZE");
+        FillEvenly(db, g_periods);
     }
     QSqlDatabase::removeDatabase("fill");
 }
