@@ -1,10 +1,12 @@
 #include "BenchUsageFile.h"
 
+#include "UsageDatabaseSchema.h"
+
 #include <QCoreApplication>
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +22,19 @@ void Exec(QSqlQuery& query, const QString& sql) {
         Fail(sql + ": " + query.lastError().text());
 }
 
-void FillEvenly(QSqlDatabase& db, int periods) {
+BenchUsageFile::BenchUsageFile(int argc, char* argv[])
+    : m_folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString()) {
+    if (argc > 2)
+        m_periods = std::max(1, std::atoi(argv[2]));
+    if (!m_folder.isValid())
+        Fail("cannot make a folder");
+    m_path = m_folder.filePath("db2.mdb");
+    QString error;
+    if (!CreateUsageDatabase(m_path, &error))
+        Fail(error);
+}
+
+void FillPeriods(QSqlDatabase& db, const std::vector<qint64>& dayOfPeriod, QRandomGenerator& random) {
     const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
     QSqlQuery query(db);
     Exec(query, "BEGIN");
@@ -31,14 +45,13 @@ void FillEvenly(QSqlDatabase& db, int periods) {
         if (!query.exec())
             Fail(query.lastError().text());
     }
-    QRandomGenerator random(1);
     const QStringList names{"Office", "Home ISP", "Mobile"};
     query.prepare("INSERT INTO durations VALUES (?, ?, ?, ?, ?, ?)");
-    for (int id = 0; id < periods; ++id) {
+    for (qsizetype id = 0; id < qsizetype(dayOfPeriod.size()); ++id) {
         const int minutes = random.bounded(1, 180);
         const QTime from(random.bounded(0, 24), random.bounded(0, 60));
         query.addBindValue(id);
-        query.addBindValue(qint64(id) * dayCount / periods);
+        query.addBindValue(dayOfPeriod[id]);
         query.addBindValue(from.toString("HH:mm:ss"));
         query.addBindValue(from.addSecs(minutes * 60).toString("HH:mm:ss"));
         query.addBindValue(minutes);
@@ -48,6 +61,15 @@ void FillEvenly(QSqlDatabase& db, int periods) {
     }
     Exec(query, "COMMIT");
     Exec(query, "ANALYZE");
+}
+
+void FillEvenly(QSqlDatabase& db, int periods) {
+    const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
+    std::vector<qint64> dayOfPeriod(periods);
+    for (int id = 0; id < periods; ++id)
+        dayOfPeriod[id] = qint64(id) * dayCount / periods;
+    QRandomGenerator random(1);
+    FillPeriods(db, dayOfPeriod, random);
 }
 
 } // namespace linetally::bench

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QTemporaryDir>
+#include <vector>
 
 namespace linetally::bench {
 
@@ -16,9 +19,28 @@ inline const QDate kLastDay(2024, 12, 31);
 // Runs one statement, or ends the benchmark with its error.
 void Exec(QSqlQuery& query, const QString& sql);
 
-// Fills an empty usage file: one day row per day from kFirstDay to kLastDay, and `periods`
-// periods of 1 to 179 minutes spread evenly over the days, on three connections; then
-// gathers the statistics SQLite plans with. The same file at every run.
+// The empty usage file of a benchmark run as `bench [FOLDER [PERIODS]]`: made in FOLDER
+// (default: a temporary folder) and removed with this object; 1,000,000 periods are wanted
+// unless PERIODS says otherwise. Ends the benchmark when the file cannot be made.
+class BenchUsageFile {
+public:
+    BenchUsageFile(int argc, char* argv[]);
+    const QString& path() const { return m_path; }
+    int periods() const { return m_periods; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    int m_periods = 1'000'000;
+};
+
+// Fills an empty usage file: one day row per day from kFirstDay to kLastDay, and one period
+// of 1 to 179 minutes on one of three connections for each entry of `dayOfPeriod` (the
+// day's row number), its fields drawn from `random`; then gathers the statistics SQLite
+// plans with.
+void FillPeriods(QSqlDatabase& db, const std::vector<qint64>& dayOfPeriod, QRandomGenerator& random);
+
+// FillPeriods with `periods` periods spread evenly over the days. The same file at every run.
 void FillEvenly(QSqlDatabase& db, int periods);
 
 } // namespace linetally::bench

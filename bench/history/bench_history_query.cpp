@@ -57,31 +57,7 @@ void Fill(const QString& path) {
         }
         std::sort(dayOfPeriod.begin(), dayOfPeriod.end());
 
-        QSqlQuery query(db);
-        Exec(query, "BEGIN");
-        query.prepare("INSERT INTO days VALUES (?, ?)");
-        for (qint64 day = 0; day < dayCount; ++day) {
-            query.addBindValue(day);
-            query.addBindValue(kFirstDay.addDays(day).toString(Qt::ISODate));
-            if (!query.exec())
-                Fail(query.lastError().text());
-        }
-        const QStringList names{"Office", "Home ISP", "Mobile"};
-        query.prepare("INSERT INTO durations VALUES (?, ?, ?, ?, ?, ?)");
-        for (int id = 0; id < g_periods; ++id) {
-            const int minutes = random.bounded(1, 180);
-            const QTime from(random.bounded(0, 24), random.bounded(0, 60));
-            query.addBindValue(id);
-            query.addBindValue(dayOfPeriod[id]);
-            query.addBindValue(from.toString("HH:mm:ss"));
-            query.addBindValue(from.addSecs(minutes * 60).toString("HH:mm:ss"));
-            query.addBindValue(minutes);
-            query.addBindValue(names.at(random.bounded(0, 3)));
-            if (!query.exec())
-                Fail(query.lastError().text());
-        }
-        Exec(query, "COMMIT");
-        Exec(query, "ANALYZE");
+        FillPeriods(db, dayOfPeriod, random);
     }
     db.close();
     db = QSqlDatabase();
@@ -166,15 +142,9 @@ qsizetype ReadAllPages(RowSource& rows) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc > 2)
-        g_periods = std::max(1, std::atoi(argv[2]));
-    QTemporaryDir temporary(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString());
-    if (!temporary.isValid())
-        Fail("cannot make a folder");
-    const QString path = temporary.filePath("db2.mdb");
-    QString error;
-    if (!CreateUsageDatabase(path, &error))
-        Fail(error);
+    const BenchUsageFile file(argc, argv);
+    g_periods = file.periods();
+    const QString& path = file.path();
     QElapsedTimer fillTimer;
     fillTimer.start();
     Fill(path);

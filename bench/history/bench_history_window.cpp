@@ -83,15 +83,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc > 2)
-        g_periods = std::max(1, std::atoi(argv[2]));
-    QTemporaryDir temporary(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString());
-    if (!temporary.isValid())
-        Fail("cannot make a folder");
-    const QString path = temporary.filePath("db2.mdb");
-    QString error;
-    if (!CreateUsageDatabase(path, &error))
-        Fail(error);
+    const BenchUsageFile file(argc, argv);
+    g_periods = file.periods();
+    const QString& path = file.path();
     QElapsedTimer fillTimer;
     fillTimer.start();
     Fill(path);

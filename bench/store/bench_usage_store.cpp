@@ -166,15 +166,9 @@ void Report(const char* what, int runs, const Pair& pair) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc > 2)
-        g_periods = std::max(1, std::atoi(argv[2]));
-    QTemporaryDir temporary(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString());
-    if (!temporary.isValid())
-        Fail("cannot make a folder");
-    const QString path = temporary.filePath("db2.mdb");
-    QString error;
-    if (!CreateUsageDatabase(path, &error))
-        Fail(error);
+    const BenchUsageFile file(argc, argv);
+    g_periods = file.periods();
+    const QString& path = file.path();
 
     QSqlDatabase hand = QSqlDatabase::addDatabase("QSQLITE", "hand");
     hand.setDatabaseName(path);
