@@ -106,8 +106,12 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
 
     def main_window_nodes(self):
         """The accessibility nodes inside the main window (not the tooltip or other windows)."""
+        return self.window_nodes("Linetally")
+
+    def window_nodes(self, title):
+        """The accessibility nodes inside the program's top-level window named `title`."""
         nodes = self.session.accessibility_snapshot(self.pid)
-        tops = [n for n in nodes if n["depth"] == 1 and n["name"] == "Linetally"]
+        tops = [n for n in nodes if n["depth"] == 1 and n["name"] == title]
         if not tops:
             return []
         inside = {tops[0]["index"]}

@@ -39,17 +39,7 @@ class HistoryScenarios:
 
     def history_nodes(self):
         """The accessibility nodes inside the history window."""
-        nodes = self.session.accessibility_snapshot(self.pid)
-        tops = [n for n in nodes if n["depth"] == 1 and n["name"] == "History"]
-        if not tops:
-            return []
-        inside = {tops[0]["index"]}
-        result = []
-        for node in nodes:
-            if node["parent"] in inside:
-                inside.add(node["index"])
-                result.append(node)
-        return result
+        return self.window_nodes("History")
 
     def click_control(self, name, role=None):
         controls = [n for n in self.history_nodes() if n["name"] == name and n["extents"]

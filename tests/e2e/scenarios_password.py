@@ -13,17 +13,8 @@ class PasswordScenarios:
     # -- helpers -----------------------------------------------------------------------------
     def visible_window(self, title):
         """The id of the program's visible framed window with that exact title, or None."""
-        for attempt in range(3):
-            try:
-                # xdotool matches the pid or the name, so the name is compared here.
-                windows = [w for w in self.session.x.managed_windows_of(self.pid, None, only_visible=True)
-                           if w.name == title]
-                return windows[0].id if windows else None
-            except RuntimeError:  # a window closed while the tree was being read
-                if attempt == 2:
-                    raise
-                time.sleep(0.2)
-        return None
+        windows = [w for w in self.session.x.managed_windows_of(self.pid, None, only_visible=True) if w.name == title]
+        return windows[0].id if windows else None
 
     def wait_window(self, title, timeout=15):
         return wait_until(lambda: self.visible_window(title), timeout, f"the {title!r} window to show")

@@ -67,17 +67,10 @@ class SettingsScenarios:
         has the state asked for."""
 
         def find():
-            nodes = self.session.accessibility_snapshot(self.pid)
-            tops = [n for n in nodes if n["depth"] == 1 and n["name"] == "Settings"]
-            if not tops:
-                return None
-            inside = {tops[0]["index"]}
-            for node in nodes:
-                if node["parent"] in inside:
-                    inside.add(node["index"])
-                    if (node["name"] == name and (role is None or node["role"] == role) and node["extents"]
-                            and (state is None or state in node["states"])):
-                        return node
+            for node in self.window_nodes("Settings"):
+                if (node["name"] == name and (role is None or node["role"] == role) and node["extents"]
+                        and (state is None or state in node["states"])):
+                    return node
             return None
 
         return wait_until(find, 10, f"the control {name!r} of the settings window" + (f", {state}" if state else ""))

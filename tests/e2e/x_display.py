@@ -87,9 +87,21 @@ class XDisplay:
         return self.selection_owner("_NET_SYSTEM_TRAY_S0") != 0
 
     # -- windows ------------------------------------------------------------------------
+    def _tree_text(self, attempts=5):
+        """xwininfo's tree. A window destroyed while xwininfo walks the tree makes it fail with
+        BadWindow or BadDrawable; the next walk no longer meets that window."""
+        for attempt in range(attempts):
+            result = self.run(["xwininfo", "-root", "-tree", "-int"], check=False)
+            vanished = "Bad Window" in result.stderr or "Bad Drawable" in result.stderr
+            if result.returncode == 0 or not vanished or attempt == attempts - 1:
+                break
+        if result.returncode != 0:
+            raise RuntimeError(f"xwininfo -root -tree -int failed ({result.returncode}): {result.stderr.strip()}")
+        return result.stdout
+
     def tree(self):
         """Every window under the root, in stacking order, with its parent links."""
-        output = self.run(["xwininfo", "-root", "-tree", "-int"]).stdout
+        output = self._tree_text()
         windows = []
         stack = []  # (indent, window)
         for line in output.splitlines():
@@ -115,7 +127,8 @@ class XDisplay:
             args.append("--onlyvisible")
         args += ["--pid", str(pid)]
         if name_pattern is not None:
-            args += ["--name", name_pattern]
+            # xdotool takes a window matching any one criterion unless told to want them all.
+            args += ["--all", "--name", name_pattern]
         result = self.xdotool(*args, check=False)
         return [int(w) for w in result.stdout.split()]
 
