@@ -16,8 +16,6 @@ Program::Program(const ProgramServices& services, QObject* parent)
 
 Program::~Program() = default;
 
-QString Program::ArgumentText(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
-
 void Program::Start(const QString& argumentText) {
     m_main.setCommandLine(argumentText);
     m_main.Form_Load();

@@ -39,10 +39,6 @@ public:
     explicit Program(const ProgramServices& services, QObject* parent = nullptr);
     ~Program() override;
 
-    // The program's argument text: the arguments after the program's own path, joined by
-    // single spaces.
-    static QString ArgumentText(const QStringList& arguments);
-
     // The history and settings windows, once they exist.
     void setWindowHooks(WindowHooks& hooks) { m_main.setWindowHooks(hooks); }
     // Keeps the current online period there, and records at start the one a crashed run left.

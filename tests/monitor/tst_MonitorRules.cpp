@@ -26,8 +26,6 @@ private slots:
     void matchReadsItemCountPerConnection();
     void withoutMnemonic_data();
     void withoutMnemonic();
-    void argumentText_data();
-    void argumentText();
 };
 
 void tst_MonitorRules::minuteCounter_data() {
@@ -203,20 +201,6 @@ void tst_MonitorRules::withoutMnemonic() {
     QFETCH(QString, caption);
     QFETCH(QString, name);
     QCOMPARE(WithoutMnemonic(caption), name);
-}
-
-void tst_MonitorRules::argumentText_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("none") << QStringList{"/usr/bin/linetally"} << "";
-    QTest::newRow("startup") << QStringList{"/usr/bin/linetally", "startup"} << "startup";
-    QTest::newRow("several") << QStringList{"linetally", "startup", "now"} << "startup now";
-}
-
-void tst_MonitorRules::argumentText() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, text);
-    QCOMPARE(Program::ArgumentText(arguments), text);
 }
 
 QTEST_GUILESS_MAIN(tst_MonitorRules)
