@@ -2,6 +2,7 @@
 
 #include "NetworkManagerDialup.h"
 #include "PppdDialup.h"
+#include "common/BusAddress.h"
 
 #include <QDBusConnection>
 
@@ -27,6 +28,9 @@ std::unique_ptr<DialupService> CreateDialupService() {
         return std::make_unique<NetworkManagerDialup>(QDBusConnection::systemBus());
     }
     if (forced == u"pppd") {
+        return CreatePppdDialup();
+    }
+    if (!BusAddressKnown(Bus::System)) {
         return CreatePppdDialup();
     }
     const QDBusConnection bus = QDBusConnection::systemBus();

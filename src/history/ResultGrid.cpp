@@ -17,7 +17,6 @@ ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
           return QFileDialog::getSaveFileName(owner, QStringLiteral("Export to CSV"), QString(),
                                               QStringLiteral("CSV files (*.csv);;All files (*)"));
       }) {
-    setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -42,7 +41,19 @@ ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
         [this](const AppError& error) { ShowErrorBox(m_messages, error); }, Qt::QueuedConnection);
 }
 
+void ResultGrid::AttachRows() {
+    if (model() != &m_model)
+        setModel(&m_model);
+}
+
+void ResultGrid::showEvent(QShowEvent* event) {
+    AttachRows();
+    QTableView::showEvent(event);
+}
+
 QString ResultGrid::SelectionText() const {
+    if (!selectionModel())
+        return {};
     std::map<int, std::map<int, QString>> cells; // row, column, text
     int left = INT_MAX;
     int right = -1;
@@ -65,7 +76,7 @@ QString ResultGrid::SelectionText() const {
 
 void ResultGrid::CopySelection() {
     RunGuarded(m_messages, [this] {
-        if (!selectionModel()->hasSelection())
+        if (!selectionModel() || !selectionModel()->hasSelection())
             return;
         QGuiApplication::clipboard()->setText(SelectionText());
     });

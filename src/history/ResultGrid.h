@@ -20,7 +20,14 @@ class ResultGrid : public QTableView {
 public:
     explicit ResultGrid(MessageBox& messages, QWidget* parent = nullptr);
 
-    ResultGridModel& rows() { return m_model; }
+    // The rows shown. The grid is joined to them when they are first asked for or when
+    // the grid first appears: the history window is built, hidden, at every start of the
+    // program, and joining a table to its rows is a good part of building the window.
+    ResultGridModel& rows() {
+        AttachRows();
+        return m_model;
+    }
+    const ResultGridModel& rows() const { return m_model; }
 
     // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
     using SavePathDialog = std::function<QString(QWidget* parent)>;
@@ -35,7 +42,12 @@ public:
     void CopySelection();
     void ExportCsv();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void AttachRows();
+
     MessageBox& m_messages;
     ResultGridModel m_model;
     SavePathDialog m_savePathDialog;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace linetally {
 
@@ -45,6 +46,14 @@ class QueriesForm : public QDialog {
 public:
     std::function<void(bool& Cancel, int UnloadMode)> queryUnload;
     std::function<void()> escape;
+    // Runs each time the window is about to appear, before anything of it is drawn.
+    std::function<void()> aboutToShow;
+
+    void setVisible(bool visible) override {
+        if (visible && !isVisible() && aboutToShow)
+            aboutToShow();
+        QDialog::setVisible(visible);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -98,6 +107,7 @@ void frmQueries::Load() {
     auto form = std::make_unique<QueriesForm>();
     form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     form->escape = [this] { cmdClose_Click(); };
+    form->aboutToShow = [this] { FitCaptions(); };
     m_form = std::move(form);
     CreateControls();
     Form_Load();
@@ -165,8 +175,10 @@ void frmQueries::CreateControls() {
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
     form->setSizeGripEnabled(false);
-    form->setFont(CaptionFont(8.25, QFont::Unstretched));
+    // The main window's font, no width asked for: the face it has already loaded serves.
+    form->setFont(CaptionFont(8.25, QFont::AnyStretch));
     m_heightTwips = TallHeight;
+    m_captionsFitted = false;
     form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
     form->move(Px(4140), Px(1170));
 
@@ -316,12 +328,10 @@ void frmQueries::CreateControls() {
 
     cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips(6217, 5805, 960, 420), [this] { cmdHide_Click(); });
 
-    FitCaptions();
-
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
-        if (dbgmyGrid->rows().source() != m_dtaDataControl->rowSource())
+        if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
     });
 }
@@ -348,11 +358,17 @@ bool frmQueries::CaptionsFit() const {
 }
 
 // The system's sans font is wider than the one the window was drawn for: narrower faces
-// and then smaller sizes are tried until every option's caption fits its place.
+// and then smaller sizes are tried until every option's caption fits its place. Done once
+// per load, when the window first appears: a window loaded only for its database (as at
+// every start of the program) never measures a caption, and so never loads the narrower
+// faces.
 void frmQueries::FitCaptions() {
-    const QList<QPair<qreal, int>> fonts = {{8.25, QFont::Unstretched}, {8.25, QFont::SemiCondensed},
-                                            {8.25, QFont::Condensed},   {7.5, QFont::Condensed},
-                                            {7.0, QFont::Condensed},    {6.5, QFont::Condensed}};
+    if (m_captionsFitted)
+        return;
+    m_captionsFitted = true;
+    const QList<QPair<qreal, int>> fonts = {{8.25, QFont::AnyStretch}, {8.25, QFont::SemiCondensed},
+                                            {8.25, QFont::Condensed},  {7.5, QFont::Condensed},
+                                            {7.0, QFont::Condensed},   {6.5, QFont::Condensed}};
     for (const auto& [size, stretch] : fonts) {
         m_form->setFont(CaptionFont(size, stretch));
         if (CaptionsFit())

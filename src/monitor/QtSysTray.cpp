@@ -1,5 +1,7 @@
 #include "QtSysTray.h"
 
+#include "common/BusAddress.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -16,6 +18,9 @@ QtSysTray::QtSysTray(QObject* parent) : SysTray(parent), m_host(SessionTrayHost(
 
 TrayHost QtSysTray::SessionTrayHost() {
     static const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!BusAddressKnown(Bus::Session)) {
+        return TrayHost::XEmbed;
+    }
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher).value()) {
         return TrayHost::XEmbed;

@@ -86,13 +86,13 @@ bool AskRunningCopy(const QString& socketPath) {
 
 } // namespace
 
-SingleInstance::SingleInstance(const QDBusConnection& bus, QString lockFolder, QObject* parent)
-    : QObject(parent), m_bus(bus), m_lockFolder(std::move(lockFolder)) {}
+SingleInstance::SingleInstance(std::optional<QDBusConnection> bus, QString lockFolder, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)), m_lockFolder(std::move(lockFolder)) {}
 
 SingleInstance::~SingleInstance() {
     if (m_busObject) {
-        m_bus.unregisterService(ServiceName);
-        m_bus.unregisterObject(ObjectPath);
+        m_bus->unregisterService(ServiceName);
+        m_bus->unregisterObject(ObjectPath);
     }
     m_notifier.reset();
     if (m_listener >= 0) {
@@ -110,7 +110,7 @@ QString SingleInstance::DefaultLockFolder(const QString& settingsFolder) {
 }
 
 bool SingleInstance::Claim() {
-    if (m_bus.isConnected()) {
+    if (m_bus && m_bus->isConnected()) {
         return ClaimBusName();
     }
     return ClaimLockFile();
@@ -118,21 +118,21 @@ bool SingleInstance::Claim() {
 
 bool SingleInstance::ClaimBusName() {
     auto target = std::make_unique<ActivationTarget>(*this);
-    if (!m_bus.registerObject(ObjectPath, target.get(), QDBusConnection::ExportAllSlots)) {
+    if (!m_bus->registerObject(ObjectPath, target.get(), QDBusConnection::ExportAllSlots)) {
         return true;
     }
     // Taken only when nobody owns it: the name is never queued for, nor taken over.
-    if (m_bus.registerService(ServiceName)) {
+    if (m_bus->registerService(ServiceName)) {
         m_busObject = std::move(target);
         return true;
     }
-    m_bus.unregisterObject(ObjectPath);
-    if (!m_bus.interface() || !m_bus.interface()->isServiceRegistered(ServiceName).value()) {
+    m_bus->unregisterObject(ObjectPath);
+    if (!m_bus->interface() || !m_bus->interface()->isServiceRegistered(ServiceName).value()) {
         return true; // the bus refused the name for another reason
     }
     const QDBusMessage call =
         QDBusMessage::createMethodCall(ServiceName, ObjectPath, Interface, QStringLiteral("Activate"));
-    m_bus.call(call, QDBus::Block, AnswerTimeoutMs);
+    m_bus->call(call, QDBus::Block, AnswerTimeoutMs);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 class QSocketNotifier;
@@ -24,9 +25,9 @@ public:
     static inline const QString ObjectPath = QStringLiteral("/org/linetally/Linetally");
     static inline const QString Interface = QStringLiteral("org.linetally.Linetally");
 
-    // bus: the session bus (used when connected); lockFolder: where the lock file and
-    // the socket live without one.
-    SingleInstance(const QDBusConnection& bus, QString lockFolder, QObject* parent = nullptr);
+    // bus: the session bus (used when connected; none when there is no bus to connect
+    // to); lockFolder: where the lock file and the socket live without one.
+    SingleInstance(std::optional<QDBusConnection> bus, QString lockFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -50,7 +51,7 @@ private:
     void Listen(const QString& socketPath);
     void AnswerWaitingStarts();
 
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
     QString m_lockFolder;
     std::unique_ptr<QObject> m_busObject;
     std::unique_ptr<QLockFile> m_lock;

@@ -6,6 +6,7 @@
 #include "ProgramWindows.h"
 #include "QtSysTray.h"
 #include "SingleInstance.h"
+#include "common/BusAddress.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
 #include "common/QtMessageBox.h"
@@ -74,7 +75,7 @@ int main(int argc, char* argv[]) {
     QSettingsStorage settingsStorage;
     // One running copy per user session: a second start brings the first one's window to
     // the front and ends here.
-    SingleInstance instance(QDBusConnection::sessionBus(),
+    SingleInstance instance(BusAddressKnown(Bus::Session) ? std::optional(QDBusConnection::sessionBus()) : std::nullopt,
                             SingleInstance::DefaultLockFolder(QFileInfo(settingsStorage.fileName()).absolutePath()));
     if (!instance.Claim()) {
         return 0;

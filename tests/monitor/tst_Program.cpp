@@ -2,6 +2,7 @@
 #include "MonitorFixture.h"
 #include "dialup/NetworkManagerMock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -64,6 +65,11 @@ public:
 private:
     QProcess m_process;
 };
+
+int ThreadCount(qint64 pid) {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
 
 QProcessEnvironment ProgramEnvironment(const QTemporaryDir& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -211,6 +217,12 @@ void tst_Program::secondStartEndsAndFirstRuns() {
     RealProgram first(environment);
     QVERIFY(first.start());
     QVERIFY(first.waitRunning());
+    // Qt talks to a bus from a thread of its own; without a bus there is nothing to start it for.
+    const int threads = ThreadCount(first.process().processId());
+    if (sessionBus)
+        QVERIFY2(threads > 1, qPrintable(QString::number(threads)));
+    else
+        QCOMPARE(threads, 1);
     RealProgram second(environment);
     QVERIFY(second.start());
     QVERIFY(second.endedWithSuccess());
