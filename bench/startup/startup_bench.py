@@ -8,14 +8,17 @@ ratio. Linetally runs as installed by a user: a copy of the executable with a fr
 usage database beside it, in a home of its own with no settings, the dial-up service chosen
 as at any start.
 
-    bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally]
+    bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally] [--instructions]
 
 --linetally measures another build of the program (one that knows LINETALLY_QUIT_AFTER_START)
-against the same yardstick.
+against the same yardstick. --instructions also counts the instructions of one run of each
+under valgrind (callgrind): a figure that does not move with the load of the machine, where
+CPU times of a few tens of milliseconds easily move by a tenth.
 """
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -37,11 +40,21 @@ def run_once(command, env):
     return usage.ru_utime + usage.ru_stime, wall
 
 
+def instructions(command, env):
+    result = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + command, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    found = re.search(r"Collected : (\d+)", result.stderr)
+    if result.returncode != 0 or not found:
+        sys.exit(f"valgrind could not count {command[0]}: {result.stderr[-2000:]}")
+    return int(found.group(1))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "..", "build", "bin"))
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--linetally", help="the program to measure (default: linetally of --bin)")
+    parser.add_argument("--instructions", action="store_true", help="also count instructions under valgrind")
     args = parser.parse_args()
     bin_dir = os.path.abspath(args.bin)
     measured = os.path.abspath(args.linetally or os.path.join(bin_dir, "linetally"))
@@ -81,12 +94,16 @@ def main():
             print(f"pair {i + 1}: linetally {cpu['linetally'][-1] * 1000:7.1f} ms CPU, "
                   f"minimal {cpu['minimal'][-1] * 1000:7.1f} ms CPU, "
                   f"ratio {cpu['linetally'][-1] / cpu['minimal'][-1]:.2f}")
+        counted = {name: instructions(command, env) for name, command in commands.items()} if args.instructions else None
 
     median = {name: statistics.median(values) for name, values in cpu.items()}
     paired = statistics.median(a / b for a, b in zip(cpu["linetally"], cpu["minimal"]))
     print(f"median CPU: linetally {median['linetally'] * 1000:.1f} ms, minimal {median['minimal'] * 1000:.1f} ms "
           f"(wall {statistics.median(wall['linetally']) * 1000:.0f} ms / {statistics.median(wall['minimal']) * 1000:.0f} ms)")
     print(f"ratio of medians: {median['linetally'] / median['minimal']:.2f}; median of paired ratios: {paired:.2f}")
+    if counted:
+        print(f"instructions: linetally {counted['linetally'] / 1e6:.1f}M, minimal {counted['minimal'] / 1e6:.1f}M, "
+              f"ratio {counted['linetally'] / counted['minimal']:.2f}")
 
 
 if __name__ == "__main__":

@@ -4,12 +4,12 @@
 #include "ResultGrid.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
+#include "common/WindowFont.h"
 #include "monitor/MainWindowTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,9 +80,7 @@ protected:
 };
 
 QFont CaptionFont(qreal pointSize, int stretch) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
+    QFont font = WindowFont(pointSize);
     font.setStretch(stretch);
     return font;
 }

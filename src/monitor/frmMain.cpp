@@ -8,10 +8,10 @@
 #include "SysTray.h"
 #include "WindowHooks.h"
 #include "common/MessageBox.h"
+#include "common/WindowFont.h"
 #include "settings/SettingsStore.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,14 +33,6 @@ QRect Twips(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-QFont SansFont(qreal pointSize, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 NoWindowHooks g_noWindowHooks;
 
 } // namespace
@@ -56,7 +48,7 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    setFont(SansFont(8.25, false));
+    setFont(WindowFont());
     setFixedSize(Twips(0, 0, 4305, 2355).size());
     CreateControls();
 
@@ -77,7 +69,7 @@ void frmMain::CreateControls() {
         control->setObjectName(QLatin1String(name));
         control->setTextFormat(Qt::PlainText);
         control->setGeometry(place);
-        control->setFont(SansFont(pointSize, bold));
+        control->setFont(WindowFont(pointSize, bold));
         if (blue) {
             QPalette palette = control->palette();
             palette.setColor(QPalette::WindowText, QColor(0, 0, 255));

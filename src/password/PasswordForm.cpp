@@ -1,10 +1,10 @@
 #include "PasswordForm.h"
 
 #include "common/MessageBox.h"
+#include "common/WindowFont.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,10 +80,7 @@ void PasswordForm::Load() {
     form.setAccessibleName(m_caption);
     form.setWindowIcon(QApplication::windowIcon());
     form.setModal(true);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    form.setFont(font);
+    form.setFont(WindowFont());
     form.setFixedSize(Pixels(m_sizeTwips.width()), Pixels(m_sizeTwips.height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

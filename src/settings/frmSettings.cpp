@@ -5,6 +5,7 @@
 #include "SettingsStore.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
+#include "common/WindowFont.h"
 #include "password/PasswordDialogs.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -197,10 +197,7 @@ void frmSettings::CreateControls() {
     form->setAccessibleName(QStringLiteral("Settings"));
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    form->setFont(font);
+    form->setFont(WindowFont());
     form->setFixedSize(Twips(0, 0, 3090, 4275).size());
 
     const auto label = [form](const char* name, const QString& caption, const QRect& place) {
