@@ -30,4 +30,11 @@ bool BusAddressKnown(Bus bus) {
         bus, [](const char* name) { return qEnvironmentVariable(name); }, SystemBusSocket);
 }
 
+std::optional<QDBusConnection> ReachableBus(Bus bus) {
+    if (!BusAddressKnown(bus)) {
+        return std::nullopt;
+    }
+    return bus == Bus::Session ? QDBusConnection::sessionBus() : QDBusConnection::systemBus();
+}
+
 } // namespace linetally

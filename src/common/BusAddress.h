@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace linetally {
 
@@ -19,6 +21,8 @@ using EnvironmentVariable = std::function<QString(const char* name)>;
 bool BusAddressKnown(Bus bus, const EnvironmentVariable& variable, const QString& systemSocket);
 // The same for this process's environment and the system bus's usual socket.
 bool BusAddressKnown(Bus bus);
+// Qt's connection to the bus when BusAddressKnown(bus), else none (and no worker thread).
+std::optional<QDBusConnection> ReachableBus(Bus bus);
 
 // Where the system bus listens when its address is not in the environment.
 inline const QString SystemBusSocket = QStringLiteral("/var/run/dbus/system_bus_socket");

@@ -30,12 +30,9 @@ std::unique_ptr<DialupService> CreateDialupService() {
     if (forced == u"pppd") {
         return CreatePppdDialup();
     }
-    if (!BusAddressKnown(Bus::System)) {
-        return CreatePppdDialup();
-    }
-    const QDBusConnection bus = QDBusConnection::systemBus();
-    if (NetworkManagerDialup::IsRunningOn(bus)) {
-        return std::make_unique<NetworkManagerDialup>(bus);
+    if (const std::optional<QDBusConnection> bus = ReachableBus(Bus::System);
+        bus && NetworkManagerDialup::IsRunningOn(*bus)) {
+        return std::make_unique<NetworkManagerDialup>(*bus);
     }
     return CreatePppdDialup();
 }

@@ -18,14 +18,11 @@ QtSysTray::QtSysTray(QObject* parent) : SysTray(parent), m_host(SessionTrayHost(
 
 TrayHost QtSysTray::SessionTrayHost() {
     static const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-    if (!BusAddressKnown(Bus::Session)) {
+    const std::optional<QDBusConnection> bus = ReachableBus(Bus::Session);
+    if (!bus || !bus->isConnected() || !bus->interface() || !bus->interface()->isServiceRegistered(watcher).value()) {
         return TrayHost::XEmbed;
     }
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher).value()) {
-        return TrayHost::XEmbed;
-    }
-    QDBusInterface properties(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
+    QDBusInterface properties(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, *bus);
     return properties.property("IsStatusNotifierHostRegistered").toBool() ? TrayHost::StatusNotifierItem
                                                                           : TrayHost::XEmbed;
 }

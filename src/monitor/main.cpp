@@ -19,7 +19,6 @@
 #include "store/UsageDatabaseLocation.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -75,7 +74,7 @@ int main(int argc, char* argv[]) {
     QSettingsStorage settingsStorage;
     // One running copy per user session: a second start brings the first one's window to
     // the front and ends here.
-    SingleInstance instance(BusAddressKnown(Bus::Session) ? std::optional(QDBusConnection::sessionBus()) : std::nullopt,
+    SingleInstance instance(ReachableBus(Bus::Session),
                             SingleInstance::DefaultLockFolder(QFileInfo(settingsStorage.fileName()).absolutePath()));
     if (!instance.Claim()) {
         return 0;
