@@ -46,12 +46,12 @@ class QueriesForm : public QDialog {
 public:
     std::function<void(bool& Cancel, int UnloadMode)> queryUnload;
     std::function<void()> escape;
-    // Runs each time the window is about to appear, before anything of it is drawn.
-    std::function<void()> aboutToShow;
+    // Runs once, when the window is first about to appear, before anything of it is drawn.
+    std::function<void()> beforeFirstShow;
 
     void setVisible(bool visible) override {
-        if (visible && !isVisible() && aboutToShow)
-            aboutToShow();
+        if (visible && beforeFirstShow)
+            std::exchange(beforeFirstShow, {})();
         QDialog::setVisible(visible);
     }
 
@@ -105,7 +105,7 @@ void frmQueries::Load() {
     auto form = std::make_unique<QueriesForm>();
     form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     form->escape = [this] { cmdClose_Click(); };
-    form->aboutToShow = [this] { FitCaptions(); };
+    form->beforeFirstShow = [this] { FitCaptions(); };
     m_form = std::move(form);
     CreateControls();
     Form_Load();
@@ -176,7 +176,6 @@ void frmQueries::CreateControls() {
     // The main window's font, no width asked for: the face it has already loaded serves.
     form->setFont(CaptionFont(8.25, QFont::AnyStretch));
     m_heightTwips = TallHeight;
-    m_captionsFitted = false;
     form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
     form->move(Px(4140), Px(1170));
 
@@ -356,14 +355,10 @@ bool frmQueries::CaptionsFit() const {
 }
 
 // The system's sans font is wider than the one the window was drawn for: narrower faces
-// and then smaller sizes are tried until every option's caption fits its place. Done once
-// per load, when the window first appears: a window loaded only for its database (as at
-// every start of the program) never measures a caption, and so never loads the narrower
-// faces.
+// and then smaller sizes are tried until every option's caption fits its place. Done when
+// the loaded window first appears: a window loaded only for its database (as at every start
+// of the program) never measures a caption, and so never loads the narrower faces.
 void frmQueries::FitCaptions() {
-    if (m_captionsFitted)
-        return;
-    m_captionsFitted = true;
     const QList<QPair<qreal, int>> fonts = {{8.25, QFont::AnyStretch}, {8.25, QFont::SemiCondensed},
                                             {8.25, QFont::Condensed},  {7.5, QFont::Condensed},
                                             {7.0, QFont::Condensed},   {6.5, QFont::Condensed}};

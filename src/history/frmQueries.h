@@ -136,7 +136,6 @@ private:
     std::unique_ptr<QDialog> m_form;
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
     int m_heightTwips = 0;
-    bool m_captionsFitted = false;
 
     QtMessageBox m_fallbackMessages;
     SystemClock m_systemClock;
