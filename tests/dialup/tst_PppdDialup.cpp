@@ -1,5 +1,6 @@
 #include "dialup/FakePppdLine.h"
 #include "dialup/PppdDialup.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +16,10 @@
 #include <unistd.h>
 
 using namespace linetally;
+using linetally::test::WriteFile;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // A harmless process that is not pppd; killed with this object.
 class OtherProcess {

@@ -1,6 +1,7 @@
 // The main window keeps the current online period on disk, and a new start records the one a
 // crashed run left behind.
 #include "MonitorFixture.h"
+#include "fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,6 @@ Q_DECLARE_METATYPE(linetally::CurrentPeriod)
 namespace {
 
 using Kind = PeriodCheckpoint::Loaded::Kind;
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -158,7 +152,7 @@ void tst_MainWindowRecovery::leftOverCheckpoint() {
 
 void tst_MainWindowRecovery::unreadableCheckpoint() {
     MonitorFixture f;
-    WriteFile(f.checkpoint.filePath(), "{\"format\": \"linetally-current-per");
+    QVERIFY(WriteFile(f.checkpoint.filePath(), "{\"format\": \"linetally-current-per"));
     frmMain& main = f.startMonitoringEveryMinute();
 
     QCOMPARE(f.messages.shown.size(), 1);
@@ -199,7 +193,7 @@ void tst_MainWindowRecovery::checkpointThatCannotBeWritten() {
     // A state folder that cannot be made: the error box says so without waiting, and the
     // period is counted and recorded as ever.
     MonitorFixture f;
-    WriteFile(f.checkpoint.folder(), "in the way");
+    QVERIFY(WriteFile(f.checkpoint.folder(), "in the way"));
     frmMain& main = f.startMonitoringEveryMinute();
     f.online({{"A", 1}});
     f.polls(2);

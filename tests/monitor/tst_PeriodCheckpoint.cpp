@@ -1,5 +1,6 @@
 // The checkpoint of the current online period: its file, and what a left-over one records.
 #include "common/AppError.h"
+#include "fakes/TestFiles.h"
 #include "monitor/PeriodCheckpoint.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 using namespace linetally;
+using linetally::test::WriteFile;
 
 Q_DECLARE_METATYPE(linetally::CurrentPeriod)
 
@@ -23,13 +25,6 @@ CurrentPeriod Counted(qint32 minutes, const QDateTime& lastMinute, bool ended = 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace
@@ -111,7 +106,7 @@ void tst_PeriodCheckpoint::unreadableFileIsSetAside() {
     QFETCH(QByteArray, content);
     QTemporaryDir state;
     PeriodCheckpoint checkpoint(state.path());
-    WriteFile(checkpoint.filePath(), content);
+    QVERIFY(WriteFile(checkpoint.filePath(), content));
 
     const PeriodCheckpoint::Loaded loaded = checkpoint.Load();
     QCOMPARE(loaded.kind, PeriodCheckpoint::Loaded::Kind::Unreadable);
@@ -122,7 +117,7 @@ void tst_PeriodCheckpoint::unreadableFileIsSetAside() {
     QCOMPARE(QFileInfo(keptAs).path(), state.path());
     QCOMPARE(ReadFile(keptAs), content);
     // A second one set aside the same second gets a name of its own.
-    WriteFile(checkpoint.filePath(), content);
+    QVERIFY(WriteFile(checkpoint.filePath(), content));
     const QString secondKeptAs = checkpoint.SetAside();
     QVERIFY(secondKeptAs != keptAs);
     QVERIFY(QFile::exists(keptAs));
@@ -131,7 +126,7 @@ void tst_PeriodCheckpoint::unreadableFileIsSetAside() {
 void tst_PeriodCheckpoint::saveThatCannotWrite() {
     QTemporaryDir state;
     // A file where the state folder should be.
-    WriteFile(state.path() + QStringLiteral("/Linetally"), "in the way");
+    QVERIFY(WriteFile(state.path() + QStringLiteral("/Linetally"), "in the way"));
     PeriodCheckpoint checkpoint(state.path() + QStringLiteral("/Linetally"));
     try {
         checkpoint.Save(Counted(1, QDateTime(Day, QTime(10, 0, 0))));
