@@ -1,5 +1,7 @@
 #include "PasswordForm.h"
 
+#include "PasswordTexts.h"
+#include "common/AppInfo.h"
 #include "common/MessageBox.h"
 #include "common/WindowFont.h"
 
@@ -195,6 +197,16 @@ void PasswordForm::Refuse(const QString& text, const QString& caption, QLineEdit
     box->setFocus();
     box->home(false);
     box->end(true);
+}
+
+void PasswordForm::AcceptConfirmed(QString& kept, QLineEdit* password, const QLineEdit* confirm) {
+    if (password->text() == confirm->text()) {
+        WipePassword(kept);
+        kept = password->text();
+        Accept();
+    } else {
+        Refuse(PasswordTexts::PasswordsDiffer(), AppTitle(), password);
+    }
 }
 
 } // namespace linetally

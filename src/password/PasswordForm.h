@@ -69,6 +69,11 @@ protected:
     // next typing replaces it.
     void Refuse(const QString& text, const QString& caption, QLineEdit* box);
 
+    // A new password and its confirmation: when they agree the password goes into kept
+    // (what kept held is wiped first) and the showing is accepted; otherwise the user is
+    // told they differ and sent back to the new password.
+    void AcceptConfirmed(QString& kept, QLineEdit* password, const QLineEdit* confirm);
+
     MessageBox& m_messages;
 
 private:

@@ -1,7 +1,6 @@
 #include "frmChangePassword.h"
 
 #include "PasswordTexts.h"
-#include "common/AppInfo.h"
 #include "settings/PasswordHash.h"
 #include "settings/SettingsRecord.h"
 
@@ -27,12 +26,8 @@ void frmChangePassword::CheckEntries() {
     // The old password first: the new entries are not looked at until it is right.
     if (!CheckPassword(txtOldPassword->text(), m_settings.strPassword)) {
         Refuse(PasswordTexts::InvalidOldPassword(), PasswordTexts::LoginCaption(), txtOldPassword);
-    } else if (txtNewPassword->text() == txtConfirm->text()) {
-        WipePassword(NewPassword);
-        NewPassword = txtNewPassword->text();
-        Accept();
     } else {
-        Refuse(PasswordTexts::PasswordsDiffer(), AppTitle(), txtNewPassword);
+        AcceptConfirmed(NewPassword, txtNewPassword, txtConfirm);
     }
 }
 

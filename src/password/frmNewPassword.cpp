@@ -1,8 +1,5 @@
 #include "frmNewPassword.h"
 
-#include "PasswordTexts.h"
-#include "common/AppInfo.h"
-
 #include <QLineEdit>
 
 namespace linetally {
@@ -18,15 +15,7 @@ void frmNewPassword::CreateControls() {
     txtConfirm = AddPasswordBox("txtConfirm", lblLabels[1], 1515, 525, 2280, 285);
 }
 
-void frmNewPassword::CheckEntries() {
-    if (txtNewPassword->text() == txtConfirm->text()) {
-        WipePassword(NewPasssword);
-        NewPasssword = txtNewPassword->text();
-        Accept();
-    } else {
-        Refuse(PasswordTexts::PasswordsDiffer(), AppTitle(), txtNewPassword);
-    }
-}
+void frmNewPassword::CheckEntries() { AcceptConfirmed(NewPasssword, txtNewPassword, txtConfirm); }
 
 void frmNewPassword::ForgetControls() {
     lblLabels = {};
