@@ -65,8 +65,9 @@ private:
 };
 
 // Hands each character typed into the cost box to its filter and drops the key when the
-// filter discards it. Keys that type no character (Delete, arrows) and text that arrives
-// other than by typing pass untouched; Enter, Esc and Tab belong to the window.
+// filter discards it. Editing keys that type no character (Delete, arrows, Home, End) and
+// text that arrives other than by typing pass untouched; Enter, Esc and Tab belong to the
+// window.
 class KeyPressFilter : public QObject {
 public:
     KeyPressFilter(QObject* parent, std::function<void(int&)> keyPress)
@@ -86,7 +87,8 @@ protected:
 
 private:
     // The character a key types, -1 for none: Backspace types 8 and Ctrl with a letter its
-    // control code (copy 3, paste 22, cut 24).
+    // control code (copy 3, paste 22, cut 24). Other control characters that come with a
+    // key's text type nothing: X gives the Delete key the character 127.
     static int CharacterCode(const QKeyEvent& key) {
         switch (key.key()) {
         case Qt::Key_Return:
@@ -103,7 +105,7 @@ private:
         if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
             return key.key() - Qt::Key_A + 1;
         const QString text = key.text();
-        if (text.isEmpty())
+        if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
             return -1;
         return text.at(0).unicode();
     }
@@ -133,6 +135,9 @@ void frmSettings::OpenThroughGate() {
             return;
         }
         Load();
+        // The window may have been unloaded while the login was open (the program closing).
+        if (!isLoaded())
+            return;
         if (m_passwords.LoginSucceeded()) {
             CenterOnScreen();
             m_form->show();
@@ -214,12 +219,13 @@ void frmSettings::CreateControls() {
         control->setGeometry(place);
         return control;
     };
+    // Buttons of a dialog take Enter while they have the focus (Qt's auto-default): Enter on
+    // Cancel cancels; on any other control it presses OK, the default button.
     const auto button = [form](const char* name, const QString& caption, const QRect& place) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(Spoken(caption));
         control->setGeometry(place);
-        control->setAutoDefault(false);
         return control;
     };
     const auto list = [form](const char* name, const QString& spoken, const QRect& place) {

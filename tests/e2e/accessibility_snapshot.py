@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints, as JSON, the accessibility tree of one running program as the screen reader
-bus sees it: every node with its role, name, description, states and screen extents.
+bus sees it: every node with its role, name, description, states and screen extents, and
+what its text boxes hold.
 
     accessibility_snapshot.py PID
 
@@ -22,7 +23,7 @@ def _states(accessible):
     state_set = accessible.getState()
     for state, name in ((pyatspi.STATE_SHOWING, "showing"), (pyatspi.STATE_VISIBLE, "visible"),
                         (pyatspi.STATE_ENABLED, "enabled"), (pyatspi.STATE_ACTIVE, "active"),
-                        (pyatspi.STATE_FOCUSED, "focused")):
+                        (pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_CHECKED, "checked")):
         if state_set.contains(state):
             names.append(name)
     return names
@@ -36,19 +37,32 @@ def _extents(accessible):
         return None
 
 
+def _text(accessible, role):
+    """What a text box holds; other nodes are not asked, which keeps a reading short."""
+    if role != "text":
+        return None
+    try:
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:  # not every node holds text
+        return None
+
+
 def _walk(accessible, depth, parent, nodes):
     if accessible is None or depth > MAX_DEPTH:
         return
     try:
+        role = accessible.getRoleName()
         node = {
             "index": len(nodes),
             "parent": parent,
             "depth": depth,
-            "role": accessible.getRoleName(),
+            "role": role,
             "name": accessible.name or "",
             "description": accessible.description or "",
             "states": _states(accessible),
             "extents": _extents(accessible),
+            "text": _text(accessible, role),
         }
     except Exception:  # the node went away while it was read
         return

@@ -122,6 +122,23 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
                 result.append(node)
         return result
 
+    def focused_control(self, title):
+        """(name, role) of the control with the keyboard focus in the window named title."""
+        for node in self.window_nodes(title):
+            if "focused" in node["states"] and node["role"] != "dialog" and node["role"] != "frame":
+                return node["name"], node["role"]
+        return None
+
+    def tab_to(self, title, name, role="push button", limit=16):
+        """Presses Tab, as a user does, until the named control of the window has the focus."""
+        for _ in range(limit):
+            now = self.focused_control(title)
+            if now == (name, role):
+                return
+            self.session.x.key("Tab")
+            wait_until(lambda: self.focused_control(title) != now, 5, f"the focus to leave {now}")
+        self.fail(f"Tab does not reach {name!r} in the {title!r} window")
+
     def status(self):
         """The four status values of the main window, each read from the label to the right of
         its caption: {"monitor": "Active", "line": "Offline", "current": ..., "total": ...}."""

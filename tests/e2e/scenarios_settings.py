@@ -4,6 +4,7 @@ changed with the mouse and the keyboard, saved or left; the autostart entry it w
 starting the program hidden."""
 
 import configparser
+import datetime
 import os
 
 from waiting import wait_until
@@ -154,6 +155,44 @@ class SettingsScenarios:
         x.key("Return")
         self.wait_settings_window(shown=False)
         self.assertEqual(self.stored_settings(), before_values)
+
+    def test_enter_on_cancel_saves_nothing_and_delete_edits_the_cost(self):
+        today = datetime.date.today()
+        self.seed_periods([(today, "08:00:00", "09:05:00", 65, "Provider"),
+                           (today, "20:00:00", "20:30:00", 30, "Provider")])
+        self.start_program(CostEntered=1, Cost=123)
+        before = self.settings_file_bytes()
+        periods = self.sandbox.durations()
+        x = self.session.x
+
+        # Clear History ticked, Tab to Cancel, Enter: Cancel, not OK, takes the key.
+        for enter in ("Return", "KP_Enter"):
+            x.click(*self.button_centre("Settings..."))
+            x.activate(self.wait_settings_window())
+            x.key("alt+l")  # C&lear History
+            self.settings_node("Clear History", "check box", state="checked")
+            x.key("alt+i")  # H&ide on start, so that a saving would change the file
+            self.settings_node("Hide on start", "check box", state="checked")
+            self.tab_to("Settings", "Cancel")
+            self.save_artifact(f"settings-cancel-focused-{enter}.png", self.settings_window())
+            x.key(enter)
+            self.wait_settings_window(shown=False)
+            self.assertEqual(self.settings_file_bytes(), before, f"{enter} on Cancel saved the settings")
+            self.assertEqual(self.sandbox.durations(), periods, f"{enter} on Cancel cleared the history")
+            self.assertTrue(self.sandbox.is_running())
+
+        # The Delete key in the cost box deletes the character after the caret; Enter there
+        # saves.
+        x.click(*self.button_centre("Settings..."))
+        x.activate(self.wait_settings_window())
+        x.click(*self.settings_control("Minute cost", "text"))
+        x.key("Home", "Delete")
+        wait_until(lambda: self.settings_node("Minute cost", "text")["text"] == "23", 10,
+                   "the cost box to read 23")
+        x.key("Return")
+        self.wait_settings_window(shown=False)
+        self.assertEqual(self.stored_settings().get("Cost"), "23")
+        self.assertEqual(self.sandbox.durations(), periods)
 
     def test_start_at_login_entry_starts_the_program_hidden(self):
         self.start_program()

@@ -3,6 +3,7 @@
 #include "password/PasswordDialogs.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace linetally::test {
@@ -13,6 +14,8 @@ class FakePasswordDialogs : public PasswordDialogs {
 public:
     bool ShowLogin() override {
         calls.append(QStringLiteral("ShowLogin"));
+        if (whileLoginShown)
+            whileLoginShown();
         m_loginSucceeded = loginAccepted;
         return m_loginSucceeded;
     }
@@ -35,6 +38,8 @@ public:
     }
 
     bool loginAccepted = true;
+    // Runs while the login window is open, as the rest of the program may meanwhile.
+    std::function<void()> whileLoginShown;
     std::optional<QString> newPassword;
     std::optional<QString> changedPassword;
     QStringList calls;

@@ -3,6 +3,7 @@
 #include "monitor/TrayMenu.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +35,7 @@ private slots:
     void hideRefusedWithoutTray();
     void longToolTipIsCut();
     void lockedListIgnoresTheUser();
+    void enterAndEscape_data();
     void enterAndEscape();
     void controls_data();
     void controls();
@@ -369,20 +371,53 @@ void tst_MainWindow::lockedListIgnoresTheUser() {
     QCOMPARE(list->currentIndex(), 1);
 }
 
+void tst_MainWindow::enterAndEscape_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome"); // dial, history, settings, monitor, hide
+
+    const int Return = Qt::Key_Return;
+    const int Enter = Qt::Key_Enter;
+    const int keypad = Qt::KeypadModifier;
+    const int none = Qt::NoModifier;
+    // A focused button takes Enter itself.
+    QTest::newRow("Return on History") << "cmdHistory" << Return << none << "history";
+    QTest::newRow("keypad Enter on History") << "cmdHistory" << Enter << keypad << "history";
+    QTest::newRow("Return on Settings...") << "cmdSettings" << Return << none << "settings";
+    QTest::newRow("keypad Enter on Start") << "cmdMonitor" << Enter << keypad << "monitor";
+    QTest::newRow("Return on Hide") << "cmdHide" << Return << none << "hide";
+    QTest::newRow("Return on Connect") << "cmdConnect" << Return << none << "dial";
+    // On the list Enter presses Connect, the default button.
+    QTest::newRow("Return on the list") << "cboConnections" << Return << none << "dial";
+    QTest::newRow("keypad Enter on the list") << "cboConnections" << Enter << keypad << "dial";
+    // Esc presses Hide, the cancel button, wherever the focus is.
+    QTest::newRow("Esc on History") << "cmdHistory" << int(Qt::Key_Escape) << none << "hide";
+    QTest::newRow("Esc on the list") << "cboConnections" << int(Qt::Key_Escape) << none << "hide";
+}
+
 void tst_MainWindow::enterAndEscape() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+
     MonitorFixture f;
     frmMain& main = f.start();
-    main.cboConnections->setFocus();
-    QTest::keyClick(main.cboConnections, Qt::Key_Return);
-    QCOMPARE(f.starter.started.size(), 1); // the default button dials
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* control = main.findChild<QWidget*>(focused);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
 
-    main.cmdHistory->setFocus();
-    QTest::keyClick(main.cmdHistory, Qt::Key_Return);
-    QCOMPARE(f.hooks.calls, QStringList{"ShowHistory"});
-    QCOMPARE(f.starter.started.size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
-    QTest::keyClick(main.cmdHistory, Qt::Key_Escape);
-    QVERIFY(!main.isVisible());
+    QCOMPARE(f.starter.started.size(), outcome == "dial" ? 1 : 0);
+    QCOMPARE(f.hooks.calls.contains("ShowHistory"), outcome == "history");
+    QCOMPARE(f.hooks.calls.contains("ShowSettings"), outcome == "settings");
+    QCOMPARE(main.cmdMonitor->text() == "&Stop", outcome == "monitor");
+    QCOMPARE(main.isVisible(), outcome != "hide");
 }
 
 void tst_MainWindow::controls_data() {

@@ -18,6 +18,8 @@ inline QLineEdit* Box(QDialog& dialog, const QString& name) {
 // Runs the steps of a script on an open window, separated by ";":
 //   box=text      replaces the box's text by typing text into it
 //   Enter, Esc    the key, sent to the control with the focus
+//   KeypadEnter   the keypad's Enter, sent to the control with the focus
+//   @control      puts the focus on the control (a box or a button)
 //   OK, Cancel    a click on the button
 //   Close         the close box
 //   ?box          the box has the focus and its whole (non-empty) text is selected
@@ -27,6 +29,13 @@ inline void RunSteps(QDialog& dialog, const QString& steps) {
         QWidget* focused = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
         if (step == QLatin1String("Enter")) {
             QTest::keyClick(focused, Qt::Key_Return);
+        } else if (step == QLatin1String("KeypadEnter")) {
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (step.startsWith(QLatin1Char('@'))) {
+            auto* control = dialog.findChild<QWidget*>(step.mid(1));
+            QVERIFY2(control != nullptr, qPrintable(step));
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(dialog.focusWidget(), control);
         } else if (step == QLatin1String("Esc")) {
             QTest::keyClick(focused, Qt::Key_Escape);
         } else if (step == QLatin1String("OK") || step == QLatin1String("Cancel")) {

@@ -126,6 +126,15 @@ void tst_PasswordWindows::entries_data() {
         << L << "Plain" << false << "txtPassword=plain;Enter;Esc" << false << untouched << QStringList{invalid};
     QTest::newRow("login: a stored form is not a password")
         << L << secret << false << "txtPassword=" + secret + ";Enter;Esc" << false << untouched << QStringList{invalid};
+    // Enter on a focused button presses that button, elsewhere it presses OK.
+    QTest::newRow("login: Enter on the focused Cancel")
+        << L << secret << false << "txtPassword=Secret;@cmdCancel;Enter" << false << untouched << QStringList{};
+    QTest::newRow("login: keypad Enter on the focused Cancel")
+        << L << secret << false << "txtPassword=Secret;@cmdCancel;KeypadEnter" << false << untouched << QStringList{};
+    QTest::newRow("login: Enter on the focused OK")
+        << L << secret << false << "txtPassword=Secret;@cmdOK;Enter" << true << untouched << QStringList{};
+    QTest::newRow("login: keypad Enter in the box")
+        << L << secret << false << "txtPassword=Secret;KeypadEnter" << true << untouched << QStringList{};
     for (const char* end : {"Cancel", "Esc", "Close"}) {
         QTest::addRow("login: %s after an earlier success", end)
             << L << secret << true << "txtPassword=Secret;" + QString::fromLatin1(end) << false << untouched
@@ -146,6 +155,11 @@ void tst_PasswordWindows::entries_data() {
         << false << untouched << QStringList{differ};
     QTest::newRow("new: only the confirmation typed")
         << N << secret << false << "txtConfirm=abc;Enter;Cancel" << false << untouched << QStringList{differ};
+    QTest::newRow("new: Enter on the focused Cancel")
+        << N << secret << false << "txtNewPassword=a;txtConfirm=a;@cmdCancel;Enter" << false << untouched
+        << QStringList{};
+    QTest::newRow("new: keypad Enter in the confirmation")
+        << N << secret << false << "txtNewPassword=a;txtConfirm=a;KeypadEnter" << true << "a" << QStringList{};
     for (const char* end : {"Cancel", "Esc", "Close"}) {
         QTest::addRow("new: %s after an earlier success", end)
             << N << secret << true << "txtNewPassword=a;txtConfirm=a;" + QString::fromLatin1(end) << false << untouched
@@ -176,6 +190,9 @@ void tst_PasswordWindows::entries_data() {
         << untouched << QStringList{invalidOld, differ};
     QTest::newRow("change: nothing stored, empty old")
         << C << "" << false << "txtNewPassword=n;txtConfirm=n;Enter" << true << "n" << QStringList{};
+    QTest::newRow("change: keypad Enter on the focused Cancel")
+        << C << secret << false << "txtOldPassword=Secret;txtNewPassword=a;txtConfirm=a;@cmdCancel;KeypadEnter" << false
+        << untouched << QStringList{};
     for (const char* end : {"Cancel", "Esc", "Close"}) {
         QTest::addRow("change: %s after an earlier success", end)
             << C << secret << true << "txtOldPassword=Secret;txtNewPassword=a;txtConfirm=a;" + QString::fromLatin1(end)

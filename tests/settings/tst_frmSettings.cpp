@@ -26,10 +26,12 @@ QRect Scaled(const QRect& place, double scale) {
     return {px(place.x()), px(place.y()), px(place.width()), px(place.height())};
 }
 
-// One key as the user types it: a character, or a key with modifiers.
+// One key as the user types it: a character, or a key with modifiers and the text the
+// window system gives it (X gives the Delete key the character 127).
 struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text = {};
 };
 using Keys = QList<Key>;
 
@@ -38,7 +40,10 @@ Key Char(char c) { return {static_cast<Qt::Key>(QChar::fromLatin1(c).toUpper().u
 void Type(QWidget* control, const Keys& keys) {
     for (const Key& k : keys) {
         const bool character = k.key < 0x100 && k.modifiers == Qt::NoModifier;
-        if (character)
+        if (!k.text.isEmpty()) {
+            QTest::sendKeyEvent(QTest::Press, control, k.key, k.text, k.modifiers);
+            QTest::sendKeyEvent(QTest::Release, control, k.key, k.text, k.modifiers);
+        } else if (character)
             QTest::keyClick(control, static_cast<char>(QChar(k.key).toLower().unicode()));
         else
             QTest::keyClick(control, k.key, k.modifiers);
@@ -63,7 +68,8 @@ private slots:
     void costKeys();
     void pastedNonNumberStopsSavingWithConversionError();
     void okSavesEveryControl();
-    void enterSavesEscapeCancels();
+    void enterAndEscape_data();
+    void enterAndEscape();
     void clearHistory_data();
     void clearHistory();
     void leavingWithoutSaving_data();
@@ -71,6 +77,8 @@ private slots:
     void gate_data();
     void gate();
     void openWindowIsOnlyRaised();
+    void unloadedDuringLoginStaysUnloaded_data();
+    void unloadedDuringLoginStaysUnloaded();
     void passwordBox_data();
     void passwordBox();
     void acceptedPasswordForgottenOnCancel();
@@ -303,8 +311,13 @@ void tst_frmSettings::costKeys_data() {
         << "12"
         << Keys{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}}
         << "12";
-    QTest::newRow("Delete and arrows type nothing and pass")
-        << "123" << Keys{{Qt::Key_Home}, {Qt::Key_Delete}, {Qt::Key_End}, {Qt::Key_Left}, Char('9')} << "293";
+    // X gives Delete (also the keypad's) the character 127, arrows, Home and End none.
+    const Key Delete{Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")};
+    const Key KeypadDelete{Qt::Key_Delete, Qt::KeypadModifier, QStringLiteral("\x7f")};
+    QTest::newRow("Home, Delete") << "123" << Keys{{Qt::Key_Home}, Delete} << "23";
+    QTest::newRow("keypad Delete") << "123" << Keys{{Qt::Key_Home}, KeypadDelete} << "23";
+    QTest::newRow("Delete and arrows pass")
+        << "123" << Keys{{Qt::Key_Home}, Delete, {Qt::Key_End}, {Qt::Key_Left}, Char('9')} << "293";
 }
 
 // Real key presses through the cost box's filter.
@@ -380,21 +393,74 @@ void tst_frmSettings::okSavesEveryControl() {
     QVERIFY(f.window.chkHideOnStart->isChecked());
 }
 
-// Enter presses OK wherever the focus is (but on another button); Esc presses Cancel.
-void tst_frmSettings::enterSavesEscapeCancels() {
-    SettingsWindowFixture f;
-    f.open();
-    f.click(f.window.chkHideOnStart);
-    QTest::keyClick(f.window.chkHideOnStart, Qt::Key_Escape);
-    QVERIFY(!f.window.isLoaded());
-    QVERIFY(f.storage.values.isEmpty());
+void tst_frmSettings::enterAndEscape_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome"); // saved, left (nothing saved), change (the change window asked)
 
+    const int Return = Qt::Key_Return;
+    const int Enter = Qt::Key_Enter;
+    const int Esc = Qt::Key_Escape;
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    // A focused button takes Enter itself.
+    QTest::newRow("Return on Cancel") << "cmdCancel" << Return << none << "left";
+    QTest::newRow("keypad Enter on Cancel") << "cmdCancel" << Enter << keypad << "left";
+    QTest::newRow("Return on Change...") << "cmdChangePassword" << Return << none << "change";
+    QTest::newRow("keypad Enter on Change...") << "cmdChangePassword" << Enter << keypad << "change";
+    QTest::newRow("Return on OK") << "cmdOK" << Return << none << "saved";
+    // Anywhere else Enter presses OK.
+    QTest::newRow("Return in the cost box") << "txtCost" << Return << none << "saved";
+    QTest::newRow("keypad Enter in the cost box") << "txtCost" << Enter << keypad << "saved";
+    QTest::newRow("Return on a check box") << "chkHideOnStart" << Return << none << "saved";
+    QTest::newRow("keypad Enter on a check box") << "chkClearHistory" << Enter << keypad << "saved";
+    QTest::newRow("Return on the connection list") << "cboConnections" << Return << none << "saved";
+    QTest::newRow("Return on the interval list") << "cboCheckInterval" << Return << none << "saved";
+    // Esc presses Cancel wherever the focus is.
+    QTest::newRow("Esc on a check box") << "chkHideOnStart" << Esc << none << "left";
+    QTest::newRow("Esc on OK") << "cmdOK" << Esc << none << "left";
+    QTest::newRow("Esc in the cost box") << "txtCost" << Esc << none << "left";
+}
+
+// Enter on a focused button presses that button, elsewhere it presses OK; Esc presses
+// Cancel. With Clear History ticked, a wrong OK would delete the whole history.
+void tst_frmSettings::enterAndEscape() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+
+    SettingsWindowFixture f;
+    f.setting("RequirePassword", "1");
+    f.setting("Password", HashPassword("old"));
+    f.setting("CostEntered", "1");
+    f.setting("Cost", "4");
+    const QMap<QString, QString> stored = f.storage.values;
     f.open();
-    f.click(f.window.chkEnterCost);
-    QTest::keyClicks(f.window.txtCost, "3");
-    QTest::keyClick(f.window.txtCost, Qt::Key_Return);
-    QVERIFY(!f.window.isLoaded());
-    QCOMPARE(f.storage.values.value("Cost"), "3");
+    QDialog* form = f.window.form();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    f.click(f.window.chkClearHistory);
+    f.click(f.window.chkHideOnStart);
+    auto* control = form->findChild<QWidget*>(focused);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(f.messages.shown.isEmpty());
+    if (outcome == "saved") {
+        QVERIFY(!f.window.isLoaded());
+        QCOMPARE(f.clearHistoryCalls, 1);
+        QCOMPARE(f.storage.values.value("HideOnStart"), "1");
+    } else {
+        QCOMPARE(f.clearHistoryCalls, 0);
+        QCOMPARE(f.storage.values, stored);
+        QCOMPARE(f.window.isLoaded(), outcome == "change");
+        QCOMPARE(f.passwords.calls.contains("ShowChangePassword"), outcome == "change");
+    }
 }
 
 void tst_frmSettings::clearHistory_data() {
@@ -511,6 +577,36 @@ void tst_frmSettings::openWindowIsOnlyRaised() {
     QCOMPARE(f.window.cboCheckInterval->currentIndex(), 9);
     QVERIFY(!f.window.chkHideOnStart->isChecked());
     QVERIFY(!f.store.record().boolHideOnStart);
+}
+
+void tst_frmSettings::unloadedDuringLoginStaysUnloaded_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("right password") << true;
+    QTest::newRow("login cancelled") << false;
+}
+
+// The window may be unloaded while the login is open (the program is closing): the gate
+// then shows nothing, whatever the login's answer.
+void tst_frmSettings::unloadedDuringLoginStaysUnloaded() {
+    QFETCH(bool, accepted);
+    SettingsWindowFixture f;
+    f.setting("RequirePassword", "1");
+    f.passwords.loginAccepted = accepted;
+    f.passwords.whileLoginShown = [&f] { f.window.Unload(); };
+    f.open();
+    QCOMPARE(f.passwords.calls, QStringList{"ShowLogin"});
+    QVERIFY(!f.window.isLoaded());
+    QVERIFY(f.messages.shown.isEmpty());
+    QTest::qWait(0);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(tops.begin(), tops.end(),
+                         [](QWidget* w) { return w->objectName() == QLatin1String("frmSettings") && w->isVisible(); }));
+
+    // The next opening loads the window afresh.
+    f.passwords.whileLoginShown = nullptr;
+    f.passwords.loginAccepted = true;
+    f.open();
+    QVERIFY(f.shown());
 }
 
 void tst_frmSettings::passwordBox_data() {
