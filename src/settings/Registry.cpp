@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 #include <unistd.h>
 
 namespace linetally::Registry {
@@ -57,6 +58,38 @@ QString EscapeStringValue(const QString& value) {
     return escaped;
 }
 
+// What the program reads of an entry file: the command, and whether the desktop has
+// switched the entry off without deleting it.
+struct Entry {
+    std::optional<QString> command;
+    bool switchedOff = false;
+};
+
+Entry ReadEntry(const QString& path) {
+    Entry entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entry;
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == Group;
+        } else if (inGroup && line.startsWith(ExecKey)) {
+            if (!entry.command)
+                entry.command = line.mid(ExecKey.size());
+        } else if (inGroup) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            const QString name = line.left(equals).trimmed();
+            const QString value = line.mid(equals + 1).trimmed();
+            if (equals > 0 && ((name == QLatin1String("Hidden") && value == QLatin1String("true")) ||
+                               (name == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false"))))
+                entry.switchedOff = true;
+        }
+    }
+    return entry;
+}
+
 } // namespace
 
 QString AutostartFolder() {
@@ -68,10 +101,11 @@ QString AutostartFolder() {
 
 bool OpenRegistryKey(const QString& folder, RegistryKey& key) {
     key = RegistryKey{};
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty())
         return false;
+    // A folder that is not there yet is made when an entry is written into it.
     const QByteArray native = QFile::encodeName(folder);
-    if (::access(native.constData(), W_OK | X_OK) != 0)
+    if (QFileInfo::exists(folder) && ::access(native.constData(), W_OK | X_OK) != 0)
         return false;
     key.folder = folder;
     key.open = true;
@@ -88,24 +122,19 @@ bool CloseRegistryKey(RegistryKey& key) {
 bool QueryRegistryValue(const RegistryKey& key, const QString& valueName, QString& text) {
     if (!key.open)
         return false;
-    QFile file(EntryPath(key, valueName));
-    if (!file.open(QIODevice::ReadOnly))
+    const Entry entry = ReadEntry(EntryPath(key, valueName));
+    if (!entry.command || entry.switchedOff)
         return false;
-    bool inGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == Group;
-        } else if (inGroup && line.startsWith(ExecKey)) {
-            text = line.mid(ExecKey.size());
-            return true;
-        }
-    }
-    return false;
+    text = *entry.command;
+    return true;
+}
+
+bool IsRegistryValueSwitchedOff(const RegistryKey& key, const QString& valueName) {
+    return key.open && ReadEntry(EntryPath(key, valueName)).switchedOff;
 }
 
 bool SetRegistryValue(const RegistryKey& key, const QString& valueName, const QString& text) {
-    if (!key.open)
+    if (!key.open || !QDir().mkpath(key.folder))
         return false;
     QSaveFile file(EntryPath(key, valueName));
     if (!file.open(QIODevice::WriteOnly))

@@ -20,13 +20,18 @@ struct RegistryKey {
     bool open = false;
 };
 
-// Opens the folder for writing: true when it exists (or can be created) and can be written.
+// Opens the folder for writing: true when it can be written or is not there yet (it is
+// made only when an entry is written).
 bool OpenRegistryKey(const QString& folder, RegistryKey& key);
 bool CloseRegistryKey(RegistryKey& key);
-// The command of the entry valueName (its Exec value, exactly as written in the file).
+// The command of the entry valueName (its Exec value, exactly as written in the file). An
+// entry the desktop has switched off reads as no entry.
 bool QueryRegistryValue(const RegistryKey& key, const QString& valueName, QString& text);
+// The entry valueName is there but switched off by the desktop (Hidden=true or
+// X-GNOME-Autostart-enabled=false): it starts nothing at log-in.
+bool IsRegistryValueSwitchedOff(const RegistryKey& key, const QString& valueName);
 // Writes the entry valueName with text as its command, atomically: the complete new file
-// replaces the old one, or nothing changes.
+// replaces the old one, or nothing changes. Makes the folder when it is not there.
 bool SetRegistryValue(const RegistryKey& key, const QString& valueName, const QString& text);
 // Removes the entry valueName; false when there is none or it cannot be removed.
 bool DeleteRegistryValue(const RegistryKey& key, const QString& valueName);

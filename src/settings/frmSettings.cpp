@@ -395,7 +395,8 @@ void frmSettings::ShowForm() {
 void frmSettings::LoadValuesToControls() {
     RunGuarded(m_messages, [this] {
         const SettingsRecord& r = m_settings.record();
-        chkStartWindows->setChecked(r.boolStartWithWindows);
+        // An entry the desktop has switched off starts nothing: the box shows it unticked.
+        chkStartWindows->setChecked(r.boolStartWithWindows && !IsStartWithWindowsSwitchedOff());
 
         if (r.boolAllConnections) {
             cboConnections->setCurrentIndex(cboConnections->count() - 1);
@@ -513,6 +514,7 @@ void frmSettings::SetStartWithWindows(bool boolStart) {
     if (!Registry::OpenRegistryKey(m_autostartFolder, key))
         return;
     if (boolStart) {
+        // An entry switched off reads as none, so it is written anew, switched on.
         QString stored;
         if (!Registry::QueryRegistryValue(key, valueName, stored) || stored.toLower() != strEntry.toLower())
             Registry::SetRegistryValue(key, valueName, strEntry);
@@ -521,6 +523,15 @@ void frmSettings::SetStartWithWindows(bool boolStart) {
         Registry::DeleteRegistryValue(key, valueName);
     }
     Registry::CloseRegistryKey(key);
+}
+
+bool frmSettings::IsStartWithWindowsSwitchedOff() const {
+    Registry::RegistryKey key;
+    if (!Registry::OpenRegistryKey(m_autostartFolder, key))
+        return false;
+    const bool switchedOff = Registry::IsRegistryValueSwitchedOff(key, Registry::EntryFileName());
+    Registry::CloseRegistryKey(key);
+    return switchedOff;
 }
 
 } // namespace linetally

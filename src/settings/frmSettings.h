@@ -55,6 +55,8 @@ public:
     // Writes (true) or deletes (false) the entry that starts the program at log-in. A
     // folder that cannot be written leaves the entry as it was, silently.
     void SetStartWithWindows(bool boolStart);
+    // The entry is there but the desktop has switched it off: nothing starts at log-in.
+    bool IsStartWithWindowsSwitchedOff() const;
 
     // Controls; null while the window is not loaded.
     QLabel* lblConnections = nullptr;

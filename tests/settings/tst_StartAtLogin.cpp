@@ -133,6 +133,10 @@ private slots:
     void writtenOnlyWhenItDiffers();
     void untickDeletes_data();
     void untickDeletes();
+    void folderMadeOnlyForAnEntry_data();
+    void folderMadeOnlyForAnEntry();
+    void switchedOffEntryReadsAsNone_data();
+    void switchedOffEntryReadsAsNone();
     void unwritableFolderSavesEverythingElse_data();
     void unwritableFolderSavesEverythingElse();
 };
@@ -279,6 +283,65 @@ void tst_StartAtLogin::untickDeletes() {
     QCOMPARE(f.storage.values.value("StartWithWindows"), "0");
     QVERIFY(!QFile::exists(f.entryPath()));
     QVERIFY(f.storage.values.contains("HideOnStart"));
+}
+
+void tst_StartAtLogin::folderMadeOnlyForAnEntry_data() {
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("box unticked") << false;
+    QTest::newRow("box ticked") << true;
+}
+
+// Saving makes the autostart folder only when it writes an entry into it.
+void tst_StartAtLogin::folderMadeOnlyForAnEntry() {
+    QFETCH(bool, tick);
+    SettingsWindowFixture f;
+    QVERIFY(!QFileInfo::exists(f.autostartFolder()));
+    f.open();
+    if (tick)
+        f.click(f.window.chkStartWindows);
+    f.window.cmdOK->click();
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.storage.values.value("StartWithWindows"), tick ? "1" : "0");
+    QCOMPARE(QFileInfo::exists(f.autostartFolder()), tick);
+    QCOMPARE(QFile::exists(f.entryPath()), tick);
+}
+
+void tst_StartAtLogin::switchedOffEntryReadsAsNone_data() {
+    QTest::addColumn<QByteArray>("line"); // added to the program's own entry
+    QTest::addColumn<bool>("on");
+    QTest::newRow("Hidden=true") << QByteArray("Hidden=true") << false;
+    QTest::newRow("Hidden = true") << QByteArray("Hidden = true") << false;
+    QTest::newRow("X-GNOME-Autostart-enabled=false") << QByteArray("X-GNOME-Autostart-enabled=false") << false;
+    QTest::newRow("Hidden=false") << QByteArray("Hidden=false") << true;
+    QTest::newRow("X-GNOME-Autostart-enabled=true") << QByteArray("X-GNOME-Autostart-enabled=true") << true;
+    QTest::newRow("Hidden=true in another group") << QByteArray("[Desktop Action Other]\nHidden=true") << true;
+}
+
+// A desktop switches an entry off without deleting it. The box shows such an entry as
+// none, unticked; ticking the box and saving writes an entry that is on.
+void tst_StartAtLogin::switchedOffEntryReadsAsNone() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, on);
+    SettingsWindowFixture f;
+    f.setting("StartWithWindows", "1");
+    const QString command = Registry::EntryText("/opt/linetally/bin/linetally");
+    WriteBytes(f.entryPath(), Registry::EntryFileText(command) + line + '\n');
+    f.open();
+    QCOMPARE(f.window.chkStartWindows->isChecked(), on);
+    if (!on)
+        f.click(f.window.chkStartWindows);
+    f.window.cmdOK->click();
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.storage.values.value("StartWithWindows"), "1");
+    QCOMPARE(ExecValue(f.entryPath()), command);
+    const QByteArray entry = Bytes(f.entryPath());
+    if (on) {
+        QVERIFY(entry.contains(line)); // an entry that is on is left as it was
+    } else {
+        QCOMPARE(entry, Registry::EntryFileText(command));
+        f.open();
+        QVERIFY(f.window.chkStartWindows->isChecked());
+    }
 }
 
 void tst_StartAtLogin::unwritableFolderSavesEverythingElse_data() {
