@@ -22,6 +22,9 @@ ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setAlternatingRowColors(false);
     setWordWrap(false);
+    // Tab moves on to the next control, as from any other control; the arrow keys move
+    // between the cells.
+    setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->hide();
@@ -49,6 +52,21 @@ void ResultGrid::AttachRows() {
 void ResultGrid::showEvent(QShowEvent* event) {
     AttachRows();
     QTableView::showEvent(event);
+    if (!m_columnsFitted)
+        FitColumns();
+}
+
+void ResultGrid::reset() {
+    QTableView::reset();
+    m_columnsFitted = false;
+    if (isVisible())
+        FitColumns();
+}
+
+void ResultGrid::FitColumns() {
+    m_columnsFitted = true;
+    if (model() == &m_model)
+        resizeColumnsToContents();
 }
 
 QString ResultGrid::SelectionText() const {

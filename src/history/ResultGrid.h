@@ -42,8 +42,15 @@ public:
     void CopySelection();
     void ExportCsv();
 
+    // Sizes each column to its header and the rows read so far, so that a result of a few
+    // narrow columns fits the grid's width; the user can still widen a column.
+    void FitColumns();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new result: its columns are fitted, once the grid is in view (its rows are read
+    // only when they are shown).
+    void reset() override;
 
 private:
     void AttachRows();
@@ -51,6 +58,7 @@ private:
     MessageBox& m_messages;
     ResultGridModel m_model;
     SavePathDialog m_savePathDialog;
+    bool m_columnsFitted = true;
     QAction* m_copy;
     QAction* m_export;
 };

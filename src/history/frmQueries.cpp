@@ -1,5 +1,6 @@
 #include "frmQueries.h"
 
+#include "HistoryIcon.h"
 #include "HistoryQuery.h"
 #include "ResultGrid.h"
 #include "common/AppError.h"
@@ -44,6 +45,8 @@ QString WithoutAccessKey(QString caption) {
 // own rules instead of closing it.
 class QueriesForm : public QDialog {
 public:
+    explicit QueriesForm(QWidget* owner) : QDialog(owner) {}
+
     std::function<void(bool& Cancel, int UnloadMode)> queryUnload;
     std::function<void()> escape;
     // Runs once, when the window is first about to appear, before anything of it is drawn.
@@ -89,24 +92,25 @@ QFont CaptionFont(qreal pointSize, int stretch) {
 
 frmQueries::frmQueries(QString usageDatabasePath) : m_usageDatabasePath(std::move(usageDatabasePath)) {}
 
-frmQueries::~frmQueries() = default;
+frmQueries::~frmQueries() { delete m_form.data(); }
 
 void frmQueries::attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
-                        const QComboBox* mainConnections) {
+                        const QComboBox* mainConnections, QWidget* owner) {
     m_messages = &messages;
     m_clock = &clock;
     m_settings = &settings;
     m_mainConnections = mainConnections;
+    m_owner = owner;
 }
 
 void frmQueries::Load() {
     if (isLoaded())
         return;
-    auto form = std::make_unique<QueriesForm>();
+    auto* form = new QueriesForm(m_owner);
     form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     form->escape = [this] { cmdClose_Click(); };
     form->beforeFirstShow = [this] { FitCaptions(); };
-    m_form = std::move(form);
+    m_form = form;
     CreateControls();
     Form_Load();
     // The load is complete: the data control opens its database.
@@ -141,7 +145,8 @@ void frmQueries::Unload() {
     lblGridCaption = nullptr;
     dbgmyGrid = nullptr;
     cmdHide = nullptr;
-    QDialog* form = m_form.release();
+    QDialog* form = m_form.data();
+    m_form = nullptr;
     form->hide();
     form->deleteLater();
 }
@@ -165,10 +170,11 @@ DataControl& frmQueries::dtaDataControl() {
 Database& frmQueries::OpenDatabase() { return dtaDataControl().Database(); }
 
 void frmQueries::CreateControls() {
-    QDialog* form = m_form.get();
+    QDialog* form = m_form;
     form->setObjectName(QStringLiteral("frmQueries"));
     form->setWindowTitle(QStringLiteral("History"));
     form->setAccessibleName(QStringLiteral("History"));
+    form->setWindowIcon(HistoryIcon());
     // A fixed single border with a close box only.
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
@@ -270,8 +276,14 @@ void frmQueries::CreateControls() {
     cboConnections->setAccessibleName(QStringLiteral("Connection"));
     cboConnections->setEditable(true);
     cboConnections->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: it would take Enter for itself whenever the box's whole text is
+    // selected, as it is when Tab enters the box, instead of Enter running "&Result".
+    cboConnections->setCompleter(nullptr);
     cboConnections->setGeometry(Twips(1710, 495, 1410, 315));
     cboConnections->setEditText(QStringLiteral("cboConnections"));
+    // A name too long for the box shows its start, not its end, when it is chosen.
+    QObject::connect(cboConnections, &QComboBox::currentIndexChanged, cboConnections,
+                     [this] { cboConnections->lineEdit()->home(false); });
 
     // The scope.
     fraScope = frame(form, "fraScope", QStringLiteral("Sco&pe"), Twips(3915, 1035, 3255, 1185));
@@ -400,6 +412,7 @@ void frmQueries::LoadConnections() {
                 cboConnections->addItem(main->itemText(i));
         }
         cboConnections->setEditText(cboConnections->itemText(0));
+        cboConnections->lineEdit()->home(false);
     });
 }
 

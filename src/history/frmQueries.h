@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 #include <array>
-#include <memory>
 
 class QAbstractButton;
 class QCheckBox;
@@ -40,11 +39,12 @@ public:
     frmQueries& operator=(const frmQueries&) = delete;
 
     // What the window works with: the message box, the clock (for today's date), the
-    // settings record (the cost per minute) and the main window's connection list, copied at
-    // every load. Until attached, the window reports errors with a real message box, knows
-    // no cost and has no main window's list to copy.
+    // settings record (the cost per minute), the main window's connection list, copied at
+    // every load, and the window it belongs to (owner: it gets no taskbar button of its
+    // own). Until attached, the window reports errors with a real message box, knows no cost,
+    // has no main window's list to copy and belongs to no window.
     void attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
-                const QComboBox* mainConnections);
+                const QComboBox* mainConnections, QWidget* owner = nullptr);
 
     // Creates the window without showing it and runs its load; the data control opens the
     // database file as the load completes. Does nothing when the window is loaded.
@@ -58,7 +58,7 @@ public:
     void ShowModal();
 
     // The window; null when not loaded.
-    QDialog* form() const { return m_form.get(); }
+    QDialog* form() const { return m_form; }
     // The data control, loading the window hidden first when needed.
     DataControl& dtaDataControl();
 
@@ -133,7 +133,7 @@ private:
     int CaptionRoom(const QAbstractButton* button) const;
 
     QString m_usageDatabasePath;
-    std::unique_ptr<QDialog> m_form;
+    QPointer<QDialog> m_form;
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
     int m_heightTwips = 0;
 
@@ -144,6 +144,7 @@ private:
     const Clock* m_clock = &m_systemClock;
     const SettingsRecord* m_settings = &m_noSettings;
     QPointer<const QComboBox> m_mainConnections;
+    QPointer<QWidget> m_owner;
 };
 
 } // namespace linetally

@@ -91,9 +91,10 @@ int main(int argc, char* argv[]) {
     DatabaseUsageStore usage(queries);
 
     Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
-    // The history window copies the main window's connection list and reads the cost per
-    // minute from the settings record.
-    queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections);
+    // The history window copies the main window's connection list, reads the cost per
+    // minute from the settings record and belongs to the main window.
+    queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections,
+                   &program.mainWindow());
     // The login, new-password and change-password windows check against the settings record.
     PasswordWindows passwords(program.settings().record(), messages);
     frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,

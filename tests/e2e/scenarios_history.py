@@ -83,9 +83,16 @@ class HistoryScenarios:
         ])
         self.start_program(EnableMonitorOnStart=0)
         x = self.session.x
-        x.click(*self.button_centre("History"))
+        # Enter on the focused "&History" presses it, not "C&onnect", the default button.
+        main = self.main_window(only_visible=True)
+        x.activate(main)
+        self.tab_to("Linetally", "History")
+        x.key("Return")
         window = self.wait_history_window()
         short = x.run(["xwininfo", "-id", str(window)]).stdout
+        # It belongs to the main window, so it has no taskbar button, and has an icon of its own.
+        self.assertEqual(x.transient_for(window), main)
+        self.assertNotEqual(x.icon(window), x.icon(main))
 
         # With the mouse: a summary by date of the year 2001, typed over the placeholder.
         self.click_control("On year :", "radio button")
@@ -110,13 +117,22 @@ class HistoryScenarios:
         self.assertEqual(sorted(rows), [[day, "08:00:00", "09:05:00", "65", "1", "5", "Provider"],
                                         [day, "20:00:00", "20:30:00", "30", "0", "30", "Other"]])
 
+        # Enter in the connection box, entered with Tab, runs "&Result" for that connection.
+        self.click_control("This connection", "radio button")
+        self.tab_to("History", "Provider", "combo box")  # a combo box is read out by its text
+        x.key("Return")
+        wait_until(lambda: len(self.grid()[1]) == 1 and self.grid(), 20, "the rows of one connection")
+        self.assertEqual(self.grid()[1], [[day, "08:00:00", "09:05:00", "65", "1", "5", "Provider"]])
+
         # Esc closes the window; the main window is usable again.
         x.key("Escape")
         wait_until(lambda: not self.history_window(), 10, "the history window to close")
         x.click(*self.button_centre("History"))
         x.activate(self.wait_history_window())
         self.assertIsNone(self.grid() and self.grid()[1] or None, "rows kept after the window was closed")
-        x.key("Escape")
+        # Enter on the focused "&Close" closes, rather than run "&Result".
+        self.tab_to("History", "Close")
+        x.key("Return")
         wait_until(lambda: not self.history_window(), 10, "the history window to close")
         self.assertTrue(self.sandbox.is_running())
 

@@ -154,6 +154,16 @@ class XDisplay:
                 return window
         return None
 
+    def transient_for(self, window_id):
+        """The window that window_id belongs to (WM_TRANSIENT_FOR), or None."""
+        output = self.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"]).stdout
+        match = re.search(r"window id # (0x[0-9a-fA-F]+)", output)
+        return int(match[1], 16) if match else None
+
+    def icon(self, window_id):
+        """The window's icon pictures (_NET_WM_ICON) as xprop prints them."""
+        return self.run(["xprop", "-id", str(window_id), "-notype", "_NET_WM_ICON"]).stdout.split("=", 1)[-1]
+
     # -- input --------------------------------------------------------------------------
     def pointer(self):
         fields = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").stdout.split())

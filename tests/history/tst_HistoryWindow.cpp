@@ -2,6 +2,7 @@
 // heights, closing, and the rows of the history query in its grid.
 
 #include "UsageDatabaseFixture.h"
+#include "common/WindowFont.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeRowSource.h"
@@ -11,10 +12,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace linetally;
@@ -129,9 +132,13 @@ private slots:
     void loadConnections_data();
     void loadConnections();
     void enteringADateBoxSelectsItsText();
-    void enterRunsResult_data();
-    void enterRunsResult();
+    void enterKey_data();
+    void enterKey();
     void resultShowsTheRowsOfTheQuery();
+    void columnsFitTheGrid_data();
+    void columnsFitTheGrid();
+    void longConnectionNameShowsItsStart();
+    void tabLeavesTheGrid();
     void failedResultLeavesGridAndHeight_data();
     void failedResultLeavesGridAndHeight();
 };
@@ -542,29 +549,52 @@ void tst_HistoryWindow::enteringADateBoxSelectsItsText() {
     QCOMPARE(w.txtYear->text(), QStringLiteral("1999"));
 }
 
-void tst_HistoryWindow::enterRunsResult_data() {
+void tst_HistoryWindow::enterKey_data() {
     QTest::addColumn<QString>("focused");
-    QTest::newRow("year box") << "txtYear";
-    QTest::newRow("connection box") << "cboConnections";
-    QTest::newRow("period button") << "optOptions(6)";
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome"); // result, close, hide
+
+    const int Return = Qt::Key_Return;
+    const int Enter = Qt::Key_Enter;
+    const int keypad = Qt::KeypadModifier;
+    const int none = Qt::NoModifier;
+    // Anywhere but on a button Enter runs "&Result", the default button.
+    QTest::newRow("year box") << "txtYear" << Return << none << "result";
+    QTest::newRow("year box, keypad Enter") << "txtYear" << Enter << keypad << "result";
+    QTest::newRow("connection box") << "cboConnections" << Return << none << "result";
+    QTest::newRow("period button") << "optOptions(6)" << Return << none << "result";
+    QTest::newRow("scope button, keypad Enter") << "optScope(1)" << Enter << keypad << "result";
+    // A focused button takes Enter itself.
+    QTest::newRow("Result, keypad Enter") << "cmdAction" << Enter << keypad << "result";
+    QTest::newRow("Close") << "cmdClose" << Return << none << "close";
+    QTest::newRow("Close, keypad Enter") << "cmdClose" << Enter << keypad << "close";
+    QTest::newRow("Hide") << "cmdHide" << Return << none << "hide";
 }
 
-void tst_HistoryWindow::enterRunsResult() {
+void tst_HistoryWindow::enterKey() {
     QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
     HistoryWindowFixture f;
     frmQueries& w = f.load();
+    f.click(w.cmdAction); // tall, so that "&Hide" is in view
+    QVERIFY(w.boolResultShown);
     f.click(w.optOptions[6]);
     f.click(w.optConnections[1]);
     QSignalSpy pressed(w.cmdAction, &QPushButton::clicked);
     auto* widget = w.form()->findChild<QWidget*>(focused);
     QVERIFY(widget);
-    widget->setFocus();
+    widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus() || widget->isAncestorOf(QApplication::focusWidget()));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(pressed.count(), 1);
-    QVERIFY(w.isLoaded());
+    QCOMPARE(pressed.count(), outcome == "result" ? 1 : 0);
+    QCOMPARE(w.isLoaded(), outcome != "close");
+    if (outcome == "hide")
+        QVERIFY(!w.boolResultShown);
 }
 
 void tst_HistoryWindow::resultShowsTheRowsOfTheQuery() {
@@ -613,6 +643,108 @@ void tst_HistoryWindow::resultShowsTheRowsOfTheQuery() {
     QCOMPARE(Headers(w.dbgmyGrid), (QStringList{"Total Duration", "Total Hours", "Total Minutes"}));
     QCOMPARE(GridRows(w.dbgmyGrid), QStringList{"||"});
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void tst_HistoryWindow::columnsFitTheGrid_data() {
+    QTest::addColumn<int>("scope");   // 0 details, 1 summary
+    QTest::addColumn<int>("summary"); // 0 by date, 1 by connection, 2 total
+    QTest::addColumn<bool>("cost");
+    QTest::newRow("details") << 0 << 0 << false;
+    for (const bool cost : {false, true}) {
+        const char* with = cost ? ", with cost" : "";
+        QTest::addRow("by date%s", with) << 1 << 0 << cost;
+        QTest::addRow("by connection%s", with) << 1 << 1 << cost;
+        QTest::addRow("total%s", with) << 1 << 2 << cost;
+    }
+}
+
+// After "&Result" each column is as wide as its header and its cells, and at the design
+// font all of them fit the grid's width: no column is off to the right behind a scroll bar.
+// The user can still widen a column.
+void tst_HistoryWindow::columnsFitTheGrid() {
+    QFETCH(int, scope);
+    QFETCH(int, summary);
+    QFETCH(bool, cost);
+    HistoryWindowFixture f;
+    QVERIFY(RunStatements(f.file.path(), kPeriods));
+    f.settings.boolCostEntered = true;
+    f.settings.intCost = 2;
+    frmQueries& w = f.load();
+    f.click(w.optOptions[6]);
+    Type(w.txtYear, "2001");
+    f.click(w.optScope[scope]);
+    if (scope == 1) {
+        f.click(w.optScopeSummary[summary]);
+        if (cost)
+            f.click(w.chkCost);
+    }
+    // The font the window was designed for, whatever narrower face its captions may need.
+    w.form()->setFont(WindowFont(8.25));
+    f.click(w.cmdAction);
+    QVERIFY(f.messages.shown.isEmpty());
+    ResultGrid* grid = w.dbgmyGrid;
+    QVERIFY(grid->isVisible());
+    QVERIFY(grid->model()->rowCount() > 0);
+    QCoreApplication::processEvents(); // the grid lays itself out
+
+    QHeaderView* header = grid->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        const QString name = grid->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSizeHint(c) <= grid->columnWidth(c), qPrintable(name));
+        const QAbstractItemView* cells = grid;
+        QVERIFY2(cells->sizeHintForColumn(c) <= grid->columnWidth(c), qPrintable(name));
+        QCOMPARE(header->sectionResizeMode(c), QHeaderView::Interactive);
+        total += grid->columnWidth(c);
+    }
+    QVERIFY2(total <= grid->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(total).arg(grid->viewport()->width())));
+    QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+}
+
+// A name too long for the connection box shows its start, when the list is filled and when
+// the user chooses it.
+void tst_HistoryWindow::longConnectionNameShowsItsStart() {
+    const QString name = QStringLiteral("Mobile broadband of the county library, second modem");
+    for (const bool first : {true, false}) {
+        HistoryWindowFixture f(first ? QStringList{name, "Home"} : QStringList{"Home", name});
+        frmQueries& w = f.load();
+        f.click(w.optConnections[1]);
+        if (!first)
+            w.cboConnections->setCurrentIndex(1);
+        QLineEdit* box = w.cboConnections->lineEdit();
+        QCOMPARE(box->text(), name);
+        QVERIFY(box->fontMetrics().horizontalAdvance(name) > box->width());
+        box->grab(); // drawn, so that the text is scrolled as it shows
+        QCOMPARE(box->cursorPosition(), 0);
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.left() < box->fontMetrics().averageCharWidth() * 2, qPrintable(QString::number(caret.left())));
+    }
+}
+
+// Tab and Shift+Tab take the focus from the grid to the next and the previous control; the
+// grid's cells are reached with the arrow keys.
+void tst_HistoryWindow::tabLeavesTheGrid() {
+    HistoryWindowFixture f;
+    QVERIFY(RunStatements(f.file.path(), kPeriods));
+    frmQueries& w = f.load();
+    f.click(w.optOptions[6]);
+    Type(w.txtYear, "2001");
+    f.click(w.cmdAction);
+    ResultGrid* grid = w.dbgmyGrid;
+    QVERIFY(grid->model()->rowCount() > 1);
+    grid->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(grid->hasFocus());
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), w.cmdHide);
+    QTest::keyClick(w.cmdHide, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w.cmdClose);
 }
 
 void tst_HistoryWindow::failedResultLeavesGridAndHeight_data() {

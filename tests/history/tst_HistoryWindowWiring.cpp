@@ -13,6 +13,7 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/Program.h"
+#include "monitor/ProgramIcon.h"
 #include "monitor/ProgramWindows.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace linetally;
@@ -49,11 +51,13 @@ struct WiredProgram {
     std::unique_ptr<ProgramWindows> windows;
 
     WiredProgram() {
+        QApplication::setWindowIcon(ProgramIcon());
         dialup.entries = QStringList{"A", "B"};
         storage.values.insert("CheckIntervalIndex", "9");
         storage.values.insert("EnableMonitorOnStart", "1");
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
-        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections);
+        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
+                       &program->mainWindow());
         settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
                                                        *program->mainWindow().cboConnections, &program->mainWindow());
         windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
@@ -119,6 +123,13 @@ void tst_HistoryWindowWiring::opensModally() {
         QVERIFY(form->isVisible());
         QVERIFY(form->isModal());
         QCOMPARE(QApplication::activeModalWidget(), form);
+        // It belongs to the main window, so it gets no taskbar button, and has its own icon.
+        QVERIFY(form->isWindow());
+        QCOMPARE(form->parentWidget(), &p.main());
+        QCOMPARE(form->windowHandle()->transientParent(), p.main().windowHandle());
+        const QImage icon = form->windowIcon().pixmap(32).toImage();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon != p.main().windowIcon().pixmap(32).toImage());
         QCOMPARE(p.queries.cboConnections->count(), 2);
         QCOMPARE(p.queries.cboConnections->itemText(1), QStringLiteral("B"));
         QTest::mouseClick(p.queries.optOptions[6], Qt::LeftButton);
