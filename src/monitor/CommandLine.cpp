@@ -7,34 +7,84 @@
 
 namespace linetally {
 
-CommandLine::CommandLine(const QStringList& arguments, const UsageDatabaseLocation& database) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Logs the time this computer spends online over dial-up links.\n\n"
-                                                    "Usage database: %1 when that file exists,\notherwise %2\n"
-                                                    "(copied at the first start from %3).")
-                                         .arg(database.besideExecutable(), database.perUser(), database.shipped()));
+namespace {
+
+// The options every Qt program takes, which the window system removes from the command
+// line once it starts; they are read here, before it has started, and let through.
+const char* const ToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry", "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "session", "display",         "name",     "visual",
+    "style",    "stylesheet",         "qmljsdebugger",
+};
+const char* const ToolkitSwitches[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+Options Define(QCommandLineParser& parser) {
+    // Qt's own options start with a single dash: "-platform xcb", not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("startup"),
                                  QStringLiteral("Start with the main window hidden in the notification area."),
                                  QStringLiteral("[startup]"));
+    for (const char* name : ToolkitOptionsWithValue) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : ToolkitSwitches) {
+        QCommandLineOption option{QLatin1String(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    return {help, version};
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options = Define(parser);
     if (!parser.parse(arguments)) {
         m_outcome = Outcome::Exit;
         m_exitCode = 1;
         m_output = parser.errorText() + QLatin1Char('\n');
         return;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
         m_outcome = Outcome::Exit;
-        m_output = parser.helpText();
+        m_help = true;
         return;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         m_outcome = Outcome::Exit;
         m_output = AppTitle() + QLatin1Char('\n');
         return;
     }
     m_argumentText = parser.positionalArguments().join(QLatin1Char(' '));
+}
+
+QStringList CommandLine::Arguments(int argc, const char* const argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+QString CommandLine::output(const UsageDatabaseLocation& database) const {
+    if (!m_help)
+        return m_output;
+    QCommandLineParser parser;
+    Define(parser);
+    parser.setApplicationDescription(QStringLiteral("Logs the time this computer spends online over dial-up links.\n\n"
+                                                    "Usage database: %1 when that file exists,\notherwise %2\n"
+                                                    "(copied at the first start from %3).")
+                                         .arg(database.besideExecutable(), database.perUser(), database.shipped()));
+    return parser.helpText();
 }
 
 } // namespace linetally

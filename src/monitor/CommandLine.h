@@ -8,23 +8,32 @@ namespace linetally {
 class UsageDatabaseLocation;
 
 // The program's command line: --help and --version as on any desktop program, and the
-// one argument "startup" that hides the main window at its first activation.
+// one argument "startup" that hides the main window at its first activation. It is read
+// before anything needs a display, so that what only prints (help, the version, an
+// unknown option) is answered on a terminal without one.
 class CommandLine {
 public:
+    // Run: start the windows with argumentText(). Exit: print output() (to standard error
+    // when exitCode() is not 0) and end with exitCode(); no display is needed for it.
     enum class Outcome { Run, Exit };
 
-    // arguments: the program's own path first, as QCoreApplication::arguments() gives them.
-    CommandLine(const QStringList& arguments, const UsageDatabaseLocation& database);
+    // arguments: as main() receives them, the program's own path first. The window
+    // system's own options (-platform, -display, -style, ...) may be among them: they are
+    // left to it.
+    explicit CommandLine(const QStringList& arguments);
+    // main()'s arguments as text.
+    static QStringList Arguments(int argc, const char* const argv[]);
 
-    // Run: start the program with argumentText(). Exit: print output() (to standard error
-    // when exitCode() is not 0) and end with exitCode().
     Outcome outcome() const { return m_outcome; }
     QString argumentText() const { return m_argumentText; }
-    QString output() const { return m_output; }
     int exitCode() const { return m_exitCode; }
+    // What an Exit prints; the help names the places of the usage database. Its usage line
+    // names the program as the running application does.
+    QString output(const UsageDatabaseLocation& database) const;
 
 private:
     Outcome m_outcome = Outcome::Run;
+    bool m_help = false;
     QString m_argumentText;
     QString m_output;
     int m_exitCode = 0;

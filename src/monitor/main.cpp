@@ -22,27 +22,17 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
-#include <optional>
 
 namespace {
 
-// --help and --version answer on a terminal without a display.
-bool AsksOnlyForText(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Handles the command line: prints and gives the exit code when the program is not to run.
-std::optional<int> AnswerCommandLine(const linetally::CommandLine& commandLine) {
-    if (commandLine.outcome() != linetally::CommandLine::Outcome::Exit)
-        return std::nullopt;
-    std::fputs(qPrintable(commandLine.output()), commandLine.exitCode() == 0 ? stdout : stderr);
+// What the program does without its windows: it needs no display, only a core application
+// (the help names the program's path and the database beside it). Printing the help, the
+// version or a wrong option ends here; another use without windows would start here too.
+int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& commandLine) {
+    using namespace linetally;
+    QCoreApplication app(argc, argv);
+    const QString output = commandLine.output(UsageDatabaseLocation::ForRunningProgram());
+    std::fputs(qPrintable(output), commandLine.exitCode() == 0 ? stdout : stderr);
     return commandLine.exitCode();
 }
 
@@ -51,12 +41,10 @@ std::optional<int> AnswerCommandLine(const linetally::CommandLine& commandLine) 
 int main(int argc, char* argv[]) {
     using namespace linetally;
 
-    if (AsksOnlyForText(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        const CommandLine commandLine(QCoreApplication::arguments(), UsageDatabaseLocation::ForRunningProgram());
-        if (const std::optional<int> exitCode = AnswerCommandLine(commandLine))
-            return *exitCode;
-    }
+    // The command line is read before anything needs a display.
+    const CommandLine commandLine(CommandLine::Arguments(argc, argv));
+    if (commandLine.outcome() != CommandLine::Outcome::Run)
+        return RunWithoutWindows(argc, argv, commandLine);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Linetally"));
@@ -67,9 +55,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
-    const CommandLine commandLine(QCoreApplication::arguments(), database);
-    if (const std::optional<int> exitCode = AnswerCommandLine(commandLine))
-        return *exitCode;
 
     QSettingsStorage settingsStorage;
     // One running copy per user session: a second start brings the first one's window to
