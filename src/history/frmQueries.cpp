@@ -109,7 +109,12 @@ void frmQueries::Load() {
     auto* form = new QueriesForm(m_owner);
     form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     form->escape = [this] { cmdClose_Click(); };
-    form->beforeFirstShow = [this] { FitCaptions(); };
+    form->beforeFirstShow = [this] {
+        // Drawn only for a window that appears: the one loaded for its database at every
+        // start of the program never reads the picture.
+        m_form->setWindowIcon(HistoryIcon());
+        FitCaptions();
+    };
     m_form = form;
     CreateControls();
     Form_Load();
@@ -174,7 +179,6 @@ void frmQueries::CreateControls() {
     form->setObjectName(QStringLiteral("frmQueries"));
     form->setWindowTitle(QStringLiteral("History"));
     form->setAccessibleName(QStringLiteral("History"));
-    form->setWindowIcon(HistoryIcon());
     // A fixed single border with a close box only.
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
