@@ -92,6 +92,7 @@ class HistoryScenarios:
         short = x.run(["xwininfo", "-id", str(window)]).stdout
         # It belongs to the main window, so it has no taskbar button, and has an icon of its own.
         self.assertEqual(x.transient_for(window), main)
+        self.assertIn("Icon (", x.icon(window))
         self.assertNotEqual(x.icon(window), x.icon(main))
 
         # With the mouse: a summary by date of the year 2001, typed over the placeholder.
@@ -121,8 +122,9 @@ class HistoryScenarios:
         self.click_control("This connection", "radio button")
         self.tab_to("History", "Provider", "combo box")  # a combo box is read out by its text
         x.key("Return")
-        wait_until(lambda: len(self.grid()[1]) == 1 and self.grid(), 20, "the rows of one connection")
-        self.assertEqual(self.grid()[1], [[day, "08:00:00", "09:05:00", "65", "1", "5", "Provider"]])
+        headers, rows = wait_until(lambda: (grid := self.grid()) and len(grid[1]) == 1 and grid, 20,
+                                   "the rows of one connection")
+        self.assertEqual(rows, [[day, "08:00:00", "09:05:00", "65", "1", "5", "Provider"]])
 
         # Esc closes the window; the main window is usable again.
         x.key("Escape")
