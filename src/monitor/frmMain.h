@@ -24,6 +24,7 @@ class SettingsStore;
 class SysTray;
 class UsageStore;
 class WindowHooks;
+class WindowLayout;
 
 // What the main window works with.
 struct MainWindowServices {
@@ -138,8 +139,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls();
-    void FitLabelsToText();
+    void CreateControls(WindowLayout& layout);
+    void ColourValueLabels();
     void FinishUnload();
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
