@@ -23,6 +23,8 @@ private slots:
     void laterActivationsNeverHide();
     void connectionList_data();
     void connectionList();
+    void unreadablePhonebookIsExplainedOnce_data();
+    void unreadablePhonebookIsExplainedOnce();
     void dialling_data();
     void dialling();
     void diallerFailure();
@@ -486,6 +488,36 @@ void tst_MainWindow::valuesReadableOnLightAndDarkThemes() {
     QCoreApplication::processEvents();
     check(main, "switched to dark");
     QApplication::setPalette(before);
+}
+
+void tst_MainWindow::unreadablePhonebookIsExplainedOnce_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("folder kept from the user") << "The folder /etc/ppp/peers cannot be read.";
+    QTest::newRow("no phonebook at all: silent") << QString();
+}
+
+// The list keeps its marker; the reason, when there is one to tell, is shown once at start and
+// without stopping the start.
+void tst_MainWindow::unreadablePhonebookIsExplainedOnce() {
+    QFETCH(QString, problem);
+    MonitorFixture f;
+    f.dialup.entries = std::nullopt;
+    f.dialup.problem = problem;
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    QCOMPARE(main.cboConnections->count(), 1);
+    QCOMPARE(main.cboConnections->itemText(0), "No dial up connections detected !!");
+    QCOMPARE(main.ItemData(0), -5);
+    QVERIFY(main.tmrClock->isActive());
+    f.polls(3);
+    if (problem.isEmpty()) {
+        QVERIFY(f.messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().text, problem);
+    QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
+    QVERIFY(!f.messages.shown.first().waited);
 }
 
 QTEST_MAIN(tst_MainWindow)
