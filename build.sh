@@ -23,6 +23,7 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
         xvfb xauth openbox trayer xdotool imagemagick x11-utils
         at-spi2-core python3-pyatspi procps
         desktop-file-utils libglib2.0-bin appstream
+        lintian dpkg-dev binutils
     )
 fi
 

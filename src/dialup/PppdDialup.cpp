@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -188,9 +190,34 @@ std::optional<QString> PppdDialup::peerOfProcess(qint32 pid) const {
     return PeerOfCommandLine(*commandLine);
 }
 
+QString PppdDialup::UnreadablePeersFolder(const QString& folder, int error, const QString& group) {
+    QString text =
+        QStringLiteral("The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+    if (error == EACCES || error == EPERM) {
+        text += QStringLiteral("\r\nOnly root and the members of the group %1 may read it. To become a member, run\r\n"
+                               "    sudo adduser $USER %1\r\nthen log out and log in again.")
+                    .arg(group);
+    }
+    return text;
+}
+
 std::optional<QStringList> PppdDialup::listEntries() {
+    m_listEntriesProblem.clear();
     const DirHandle dir = OpenFolder(m_peersFolder);
     if (!dir) {
+        const int error = errno;
+        // No pppd peers at all is no fault: the list only says so.
+        if (error != ENOENT) {
+            QString groupName = QStringLiteral("dip");
+            struct stat info {};
+            if (stat(QFile::encodeName(m_peersFolder).constData(), &info) == 0) {
+                if (const struct group* owner = getgrgid(info.st_gid)) {
+                    groupName = QString::fromLocal8Bit(owner->gr_name);
+                }
+            }
+            m_listEntriesProblem = UnreadablePeersFolder(m_peersFolder, error, groupName);
+        }
         return std::nullopt;
     }
     QStringList names;

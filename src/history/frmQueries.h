@@ -26,6 +26,7 @@ namespace linetally {
 
 class MessageBox;
 class ResultGrid;
+class WindowLayout;
 
 // The history window. The object lives for the whole program; its window is created by
 // Load and destroyed by Unload. Its data control `dtaDataControl` holds the open usage
@@ -129,11 +130,11 @@ private:
     void Initialize();
     void CreateControls();
     void FitCaptions();
-    bool CaptionsFit() const;
-    int CaptionRoom(const QAbstractButton* button) const;
+    void PlaceGridCaption();
 
     QString m_usageDatabasePath;
     QPointer<QDialog> m_form;
+    std::unique_ptr<WindowLayout> m_layout;  // while the window is loaded
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
     int m_heightTwips = 0;
 

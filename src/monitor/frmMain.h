@@ -3,6 +3,7 @@
 #include "LateStartHide.h"
 #include "MinuteCounter.h"
 #include "TrayMenu.h"
+#include "TrayStatePicture.h"
 #include "common/MessageBox.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ class SettingsStore;
 class SysTray;
 class UsageStore;
 class WindowHooks;
+class WindowLayout;
 
 // What the main window works with.
 struct MainWindowServices {
@@ -121,6 +123,9 @@ public:
     // Notification-area icon and its menu.
     void ShowTaskBarIcon(bool boolShow);
     void ChangeTaskBarToolTip(const QString& strToolTip);
+    // The icon's picture follows the monitor and the line; UpdateLabels calls it.
+    void ShowTrayState(bool monitoring, bool online);
+    TrayState trayState() const { return m_trayState; }
     void ToggleShowForm();
     void mnuTaskBarComponents_Click(int Index);
     void TrayIcon_DoubleClick();
@@ -138,8 +143,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls();
-    void FitLabelsToText();
+    void CreateControls(WindowLayout& layout);
+    void ColourValueLabels();
     void FinishUnload();
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
@@ -168,6 +173,8 @@ private:
     bool m_inTimer = false;
     bool m_endingPeriod = false;
     bool m_unloaded = false;
+    TrayState m_trayState = TrayState::MonitoringOff;
+    bool m_trayIconShown = false;
 };
 
 } // namespace linetally

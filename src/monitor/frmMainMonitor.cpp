@@ -148,6 +148,7 @@ void frmMain::UpdateLabels(bool boolConnected, qint32 lMinutes) {
             SetCaption(lblCurrentDuration, NoDuration());
             ChangeTaskBarToolTip(TrayToolTip::Offline(lblMonitorStatus->text()));
         }
+        ShowTrayState(cmdMonitor->text() == Stop(), boolConnected);
         SetCaption(lblTotalDuration, DurationText(m_usage.TotalMinutes()));
     });
 }

@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession  # noqa: E402
 from process_table import become_subreaper, die_with_parent  # noqa: E402
 from program_sandbox import ProgramSandbox  # noqa: E402
+from scenarios_desktop import DesktopScenarios  # noqa: E402
 from scenarios_history import HistoryScenarios  # noqa: E402
 from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
@@ -56,7 +57,7 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
 
 
 class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
-                        TrayHostScenarios, ReliabilityScenarios, unittest.TestCase):
+                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)

@@ -43,6 +43,7 @@ class ProgramSandbox:
                        capture_output=True, timeout=30)
         self.settings_file = os.path.join(session.config_home, "Brisko", "Linetally.conf")
         self.process = None
+        self.desktop_variables = {}
 
     # -- set-up ---------------------------------------------------------------------------
     def add_peer(self, name):
@@ -58,8 +59,16 @@ class ProgramSandbox:
             for key, value in settings.items():
                 conf.write(f"{key}={value}\n")
 
+    def set_desktop_font(self, points, family="DejaVu Sans"):
+        """The desktop's general font, as a Plasma desktop keeps it in kdeglobals; Qt's own
+        KDE theme reads it there when the session says it is KDE."""
+        with open(os.path.join(self.session.config_home, "kdeglobals"), "w", encoding="utf-8") as globals_file:
+            globals_file.write(f"[General]\nfont={family},{points},-1,5,50,0,0,0,0,0\n")
+        self.desktop_variables = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"}
+
     def env(self):
         env = dict(self.session.env)
+        env.update(self.desktop_variables)
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",

@@ -14,10 +14,12 @@ public:
         return hangUpSucceeds;
     }
     DialCommand dialCommand(const QString& entryName) const override { return {QStringLiteral("pon"), {entryName}}; }
+    QString listEntriesProblem() const override { return problem; }
 
     std::optional<QStringList> entries = QStringList{};
     std::optional<QList<ActiveConnection>> active = QList<ActiveConnection>{};
     bool hangUpSucceeds = true;
+    QString problem; // why the phonebook could not be listed, when the user can mend it
     QList<qint32> hungUp;
 };
 
