@@ -33,6 +33,12 @@ public:
     virtual bool hangUp(qint32 handle) = 0;
     // How the platform dials a named entry.
     virtual DialCommand dialCommand(const QString& entryName) const = 0;
+    // The name of the network interface that carries the active connection with that
+    // handle (as in /sys/class/net); nothing when it cannot be told.
+    virtual std::optional<QString> linkInterface(qint32 handle) {
+        Q_UNUSED(handle);
+        return std::nullopt;
+    }
 };
 
 // The service of this machine: LINETALLY_DIALUP=networkmanager|pppd forces one;

@@ -23,6 +23,8 @@ public:
     // running one of the phonebook's peers.
     bool hangUp(qint32 handle) override;
     DialCommand dialCommand(const QString& entryName) const override;
+    // The unit of the pid file that names that process: ppp<N>.pid gives ppp<N>.
+    std::optional<QString> linkInterface(qint32 handle) override;
 
     // Whether a file of the peers folder with that name is offered as an entry.
     static bool IsPeerName(const QString& fileName);

@@ -17,6 +17,7 @@
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabaseLocation.h"
+#include "traffic/TrafficFeature.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -89,6 +90,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::BringToFront);
     PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
     program.setPeriodCheckpoint(checkpoint);
+    // The bytes of each period, recorded beside it and shown in the history on request.
+    TrafficFeature traffic(*dialup);
+    traffic.Install(program, queries);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;

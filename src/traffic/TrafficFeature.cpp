@@ -1,0 +1,21 @@
+#include "TrafficFeature.h"
+
+#include "TrafficTable.h"
+#include "history/frmQueries.h"
+#include "monitor/Program.h"
+
+namespace linetally {
+
+TrafficFeature::TrafficFeature(DialupService& dialup)
+    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, m_sysfs) {}
+
+TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters)
+    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, counters) {}
+
+void TrafficFeature::Install(Program& program, frmQueries& history) {
+    program.setPeriodObserver(m_recorder);
+    history.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    history.setExtraColumns(m_columns);
+}
+
+} // namespace linetally
