@@ -42,26 +42,6 @@ QString CreateIfMissing() {
     return statement;
 }
 
-// The traffic part of a summary: the group's key (as the history statement's first column,
-// under the same name), then the sums, over the same periods.
-QString SummaryStatement(const HistoryChoices& choices) {
-    QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
-                                       "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
-    if (choices.intSummarySelected == 0)
-        statement += QStringLiteral("days.DayDate AS [Date ], ");
-    else if (choices.intSummarySelected == 1)
-        statement += QStringLiteral("durations.ConnectionName AS [Connection Name], ");
-    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] "
-                                "FROM days, durations, traffic "
-                                "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ");
-    statement += HistoryFilter(choices);
-    if (choices.intSummarySelected == 0)
-        statement += QStringLiteral(" GROUP BY days.DayDate ");
-    else if (choices.intSummarySelected == 1)
-        statement += QStringLiteral(" GROUP BY durations.ConnectionName ");
-    return statement;
-}
-
 } // namespace
 
 void Prepare(Database& database) {
@@ -134,6 +114,26 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
             totals.insert(QString(), {row.at(0), row.at(1)});
     }
     return totals;
+}
+
+// The group's key as the history statement's first column, under the same name; the sums
+// over the same periods.
+QString SummaryStatement(const HistoryChoices& choices) {
+    QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
+                                       "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral("days.DayDate AS [Date ], ");
+    else if (choices.intSummarySelected == 1)
+        statement += QStringLiteral("durations.ConnectionName AS [Connection Name], ");
+    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] "
+                                "FROM days, durations, traffic "
+                                "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ");
+    statement += HistoryFilter(choices);
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral(" GROUP BY days.DayDate ");
+    else if (choices.intSummarySelected == 1)
+        statement += QStringLiteral(" GROUP BY durations.ConnectionName ");
+    return statement;
 }
 
 QString GroupKey(const QVariant& value) {

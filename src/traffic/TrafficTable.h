@@ -52,6 +52,9 @@ QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const
 QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
                                                             const PeriodBounds& bounds);
 
+// The statement SummaryTotals runs, in the query dialect: the group's key, then the sums.
+QString SummaryStatement(const HistoryChoices& choices);
+
 // The key under which SummaryTotals files the group whose first column holds `value`.
 QString GroupKey(const QVariant& value);
 

@@ -207,11 +207,21 @@ void tst_TrafficWiring::crashedPeriodKeepsItsTraffic() {
         QVERIFY(second.messages.shown.isEmpty());
     }
 
-    // A checkpoint without traffic (left by a run before traffic was counted): no traffic.
+    // A checkpoint without traffic (left by a run before traffic was counted), or with a
+    // damaged one: the period is recorded, without traffic.
     PeriodCheckpoint(m_state).Save(
         CurrentPeriod{"A", QTime(9, 0), QDate(2026, 12, 16), 4, QDateTime(QDate(2026, 12, 16), QTime(9, 4)), false});
-    WiredProgram third(m_file->path(), m_state);
-    QCOMPARE(QueryRows(m_file->path(), kTraffic), (QStringList{"0|30000|2000", "1|NULL|NULL"}));
+    {
+        WiredProgram third(m_file->path(), m_state); // records it at its start
+    }
+    QVERIFY(WriteFile(PeriodCheckpoint(m_state).filePath(),
+                      R"({"format": "linetally-current-period", "version": 1, "connection": "B", )"
+                      R"("fromTime": "11:00:00", "beganOn": "2026-12-16", "minutes": 2, "ended": false, )"
+                      R"("lastMinute": "2026-12-16T11:02:00", "extra": {"traffic": {"bytesIn": -1}}})"));
+    WiredProgram fourth(m_file->path(), m_state);
+    QCOMPARE(QueryRows(m_file->path(), "SELECT DurationID, Duration, ConnectionName FROM durations"),
+             (QStringList{"0|3|A", "1|5|A", "2|3|B"}));
+    QCOMPARE(QueryRows(m_file->path(), kTraffic), (QStringList{"0|30000|2000", "1|NULL|NULL", "2|NULL|NULL"}));
 }
 
 void tst_TrafficWiring::unreadableCountersRecordNoTraffic() {
