@@ -153,6 +153,19 @@ void QueryLevel(const QString& path) {
                     times[1].elapsed, times[1].cpu, times[1].elapsed / times[0].elapsed);
     }
     std::printf("  (elapsed, with the processor time in brackets)\n");
+
+    std::printf("\nthe traffic's own statement of each summary, median of runs\n");
+    for (const Question& question : kQuestions) {
+        if (question.scope != 1)
+            continue;
+        const HistoryChoices choices = OnYear(question.scope, question.summary);
+        const PeriodBounds bounds{QDate(kHeavyYear, 1, 1), QDate(kHeavyYear, 12, 31)};
+        const Times times = Median(question.runs, [&] {
+            if (TrafficTable::SummaryTotals(control.Database(), choices, bounds).isEmpty())
+                Fail("no traffic");
+        });
+        std::printf("%-48s %9.1f ms (%5.1f)\n", question.name, times.elapsed, times.cpu);
+    }
 }
 
 class PrintedMessages : public MessageBox {

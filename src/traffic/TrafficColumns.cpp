@@ -94,8 +94,15 @@ std::shared_ptr<RowSource> TrafficColumns::AddColumns(std::shared_ptr<RowSource>
     const TrafficRowSource::Join join =
         choices.intSummarySelected == 2 ? TrafficRowSource::Join::OneRow : TrafficRowSource::Join::FirstColumn;
     QHash<QString, TrafficValues> groups;
-    if (recorded)
-        groups = TrafficTable::SummaryTotals(database, choices, bounds);
+    if (recorded) {
+        // A summary by connection has a row for each name: when they are few, read at once.
+        QVariantList connections;
+        if (choices.intSummarySelected == 1 && rows->RowCount() <= TrafficTable::kMaxNamedConnections) {
+            for (const QVariantList& row : rows->ReadRows(0, static_cast<int>(rows->RowCount())))
+                connections.append(row.value(0));
+        }
+        groups = TrafficTable::SummaryTotals(database, choices, bounds, connections);
+    }
     return std::make_shared<TrafficRowSource>(std::move(rows), QStringList{TotalReceived, TotalSent}, join,
                                               database.Watch(), std::move(groups));
 }

@@ -36,6 +36,21 @@ bool ParentKeyUsable(Database& database) {
     return !rows.AtEnd() && rows.Fields(QStringLiteral("Usable")).toInt32() != 0;
 }
 
+// The tables, their join and the history statement's own filter: the periods of the history.
+QString PeriodsOfTheHistory(const HistoryChoices& choices) {
+    return QStringLiteral("FROM days, durations, traffic "
+                          "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ") +
+           HistoryFilter(choices);
+}
+
+// Each period of the history with its connection and traffic, ungrouped.
+QString PeriodsStatement(const HistoryChoices& choices) {
+    return QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, [cmpConnection] TEXT, "
+                          "[cmpCost] NUMBER; SELECT durations.ConnectionName AS [Connection Name], "
+                          "traffic.BytesIn AS [Total Received], traffic.BytesOut AS [Total Sent] ") +
+           PeriodsOfTheHistory(choices);
+}
+
 QString CreateIfMissing() {
     QString statement = QString::fromLatin1(kCreate);
     statement.insert(QStringLiteral("CREATE TABLE ").size(), QStringLiteral("IF NOT EXISTS "));
@@ -94,19 +109,43 @@ QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const
 }
 
 QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
-                                                            const PeriodBounds& bounds) {
-    const TranslatedStatement statement = TranslateStatement(SummaryStatement(choices));
+                                                            const PeriodBounds& bounds,
+                                                            const QVariantList& connections) {
+    // Sums by name in one pass over the periods, where grouping by name would sort them all.
+    const bool byName =
+        choices.intSummarySelected == 1 && !connections.isEmpty() && connections.size() <= kMaxNamedConnections;
+    const TranslatedStatement statement =
+        TranslateStatement(byName ? PeriodsStatement(choices) : SummaryStatement(choices));
     QList<QueryParameter> parameters;
     for (const DeclaredParameter& declared : statement.parameters)
         parameters.append(QueryParameter(declared));
-    // As the history query binds them.
+    // As the history query binds them, in the order the statement declares them.
     parameters[0].setValue(bounds.cmpDate1);
     parameters[1].setValue(bounds.cmpDate2);
     parameters[2].setValue(choices.cboConnectionsText);
     parameters[3].setValue(static_cast<int>(choices.intCost));
+
+    QHash<QString, std::pair<QVariant, QVariant>> totals;
+    if (byName) {
+        QStringList sums;
+        for (const QVariant& name : connections) {
+            const auto index = parameters.size();
+            parameters.append(
+                QueryParameter(DeclaredParameter{QStringLiteral("Name%1").arg(index), ParameterType::Text}));
+            parameters.back().setValue(name); // Null for a period without a name
+            for (const char* column : {"Total Received", "Total Sent"})
+                sums.append(QStringLiteral("SUM(CASE WHEN \"Connection Name\" IS :p%1 THEN \"%2\" END)")
+                                .arg(index)
+                                .arg(QLatin1String(column)));
+        }
+        const Recordset rows = database.ReadRows(
+            QStringLiteral("SELECT %1 FROM (%2)").arg(sums.join(QStringLiteral(", ")), statement.sql), parameters, {});
+        for (qsizetype i = 0; i < connections.size() && !rows.Rows().isEmpty(); ++i)
+            totals.insert(GroupKey(connections.at(i)), {rows.Rows().at(0).at(2 * i), rows.Rows().at(0).at(2 * i + 1)});
+        return totals;
+    }
     const Recordset rows = database.ReadRows(statement.sql, parameters, statement.columnNames);
     const bool keyed = choices.intSummarySelected == 0 || choices.intSummarySelected == 1;
-    QHash<QString, std::pair<QVariant, QVariant>> totals;
     for (const QVariantList& row : rows.Rows()) {
         if (keyed)
             totals.insert(GroupKey(row.at(0)), {row.at(1), row.at(2)});
@@ -125,10 +164,8 @@ QString SummaryStatement(const HistoryChoices& choices) {
         statement += QStringLiteral("days.DayDate AS [Date ], ");
     else if (choices.intSummarySelected == 1)
         statement += QStringLiteral("durations.ConnectionName AS [Connection Name], ");
-    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] "
-                                "FROM days, durations, traffic "
-                                "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ");
-    statement += HistoryFilter(choices);
+    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] ");
+    statement += PeriodsOfTheHistory(choices);
     if (choices.intSummarySelected == 0)
         statement += QStringLiteral(" GROUP BY days.DayDate ");
     else if (choices.intSummarySelected == 1)

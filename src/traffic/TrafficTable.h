@@ -48,9 +48,13 @@ QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const
 // key, the first column of a summary by date or by connection; one group with an empty key
 // for the total), the sums of BytesIn and BytesOut over its periods that have a row. The
 // periods are chosen by the history statement's own filter, with its parameters bound as
-// the history query binds them. Groups without a row are left out. Raises the store's error.
+// the history query binds them. Groups without a row are left out. With the connection
+// names of a summary by connection (up to kMaxNamedConnections), their sums are worked out in one pass instead
+// of sorting the periods by name. Raises the store's error.
+inline constexpr qsizetype kMaxNamedConnections = 32;
 QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
-                                                            const PeriodBounds& bounds);
+                                                            const PeriodBounds& bounds,
+                                                            const QVariantList& connections = {});
 
 // The statement SummaryTotals runs, in the query dialect: the group's key, then the sums.
 QString SummaryStatement(const HistoryChoices& choices);

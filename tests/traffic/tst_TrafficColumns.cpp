@@ -124,6 +124,8 @@ private slots:
     void clearBoxShowsTheResultAsBefore();
     void copyAndCsvGiveWholeBytes();
     void everyPageJoinedByItsPeriod();
+    void everyConnectionJoinedByItsName_data();
+    void everyConnectionJoinedByItsName();
     void fileWithoutTheTable();
 };
 
@@ -274,6 +276,49 @@ void tst_TrafficColumns::everyPageJoinedByItsPeriod() {
         QCOMPARE(rows.CellText(row, 7), QString::number(minutes * 1000));
         QCOMPARE(rows.CellText(row, 8), QString::number(minutes - 1));
     }
+}
+
+void tst_TrafficColumns::everyConnectionJoinedByItsName_data() {
+    QTest::addColumn<int>("names");
+    // A few are summed by name in one pass; many by grouping the periods.
+    QTest::newRow("a few connections") << 3;
+    QTest::newRow("many connections") << int(TrafficTable::kMaxNamedConnections) + 5;
+}
+
+// Connection "cN" received N kilobytes and sent N bytes; a period without a name (Null) and
+// one with an empty name are two more groups, of 7 and 9 bytes received.
+void tst_TrafficColumns::everyConnectionJoinedByItsName() {
+    QFETCH(int, names);
+    QStringList statements{"INSERT INTO days VALUES (0, '2001-05-10')", QString::fromLatin1(TrafficTable::kCreate),
+                           "INSERT INTO durations VALUES (0, 0, '08:00:00', '09:00:00', 60, NULL), "
+                           "(1, 0, '08:00:00', '09:00:00', 60, '')",
+                           "INSERT INTO traffic VALUES (0, 7, 0), (1, 9, 0)"};
+    for (int n = 1; n <= names; ++n) {
+        statements.append(QStringLiteral("INSERT INTO durations VALUES (%1, 0, '08:00:00', '09:00:00', 60, 'c%2')")
+                              .arg(n + 1)
+                              .arg(n));
+        statements.append(QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)").arg(n + 1).arg(n * 1000).arg(n));
+    }
+    TrafficWindow t(statements);
+    t.click(t.w().chkExtraColumns);
+    t.result(1);
+    const ResultGridModel& rows = std::as_const(*t.w().dbgmyGrid).rows();
+    QCOMPARE(rows.source()->RowCount(), names + 2);
+    int named = 0;
+    for (int row = 0; row < names + 2; ++row) {
+        const QVariant name = rows.source()->ReadRows(row, 1).at(0).at(0);
+        if (name.isNull()) {
+            QCOMPARE(rows.CellText(row, 4), "7");
+        } else if (name.toString().isEmpty()) {
+            QCOMPARE(rows.CellText(row, 4), "9");
+        } else {
+            const int n = name.toString().mid(1).toInt();
+            QCOMPARE(rows.CellText(row, 4), QString::number(n * 1000));
+            QCOMPARE(rows.CellText(row, 5), QString::number(n));
+            ++named;
+        }
+    }
+    QCOMPARE(named, names);
 }
 
 // A file that could not gain the table yet (locked at its opening): the columns are there,
