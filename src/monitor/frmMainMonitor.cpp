@@ -87,6 +87,9 @@ bool frmMain::CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle)
 void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHandle) {
     RunGuarded(m_monitorMessages, [=, this] {
         if (boolStart) {
+            if (m_periodObserver != nullptr) {
+                m_periodObserver->PeriodBegan(lHandle);
+            }
             boolConnected = true;
             dtFromTime = m_clock.timeOfDay();
             ToggleCaptionConnect(true);
@@ -99,9 +102,6 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
             intCurrentConnection = intConnection;
             m_periodBeganOn = m_clock.today();
             m_lastMinute = QDateTime();
-            if (m_periodObserver != nullptr) {
-                m_periodObserver->PeriodBegan(lHandle);
-            }
             SaveCheckpoint(false);
             UpdateLabels(boolConnected, lMinutes());
             return;
