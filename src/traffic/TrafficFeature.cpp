@@ -3,6 +3,7 @@
 #include "TrafficTable.h"
 #include "history/frmQueries.h"
 #include "monitor/Program.h"
+#include "monitor/ProgramWindows.h"
 
 namespace linetally {
 
@@ -12,10 +13,11 @@ TrafficFeature::TrafficFeature(DialupService& dialup)
 TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters)
     : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, counters) {}
 
-void TrafficFeature::Install(Program& program, frmQueries& history) {
+void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
     program.setPeriodObserver(m_recorder);
     history.setDatabaseOpenedStep(&TrafficTable::Prepare);
     history.setExtraColumns(m_columns);
+    windows.setAlsoClearedWithHistory(&TrafficTable::Clear);
 }
 
 } // namespace linetally

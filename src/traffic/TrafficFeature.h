@@ -8,6 +8,7 @@ namespace linetally {
 
 class DialupService;
 class Program;
+class ProgramWindows;
 class frmQueries;
 
 // Traffic per period: the bytes each online period received and sent over its link,
@@ -22,9 +23,9 @@ public:
 
     // Plugs the feature into the program before it starts: the monitor has each period's
     // traffic followed and recorded (also for a period an earlier run left), every opening
-    // of the usage file gives it the table `traffic` when it lacks it, and the history window
-    // gains the check box and the columns.
-    void Install(Program& program, frmQueries& history);
+    // of the usage file gives it the table `traffic` when it lacks it, Clear History empties
+    // that table, and the history window gains the check box and the columns.
+    void Install(Program& program, frmQueries& history, ProgramWindows& windows);
 
     TrafficRecorder& recorder() { return m_recorder; }
     TrafficColumns& columns() { return m_columns; }

@@ -77,6 +77,12 @@ bool Exists(Database& database) {
     return !rows.AtEnd() && rows.Fields(QStringLiteral("Found")).toInt32() > 0;
 }
 
+void Clear(Database& database) {
+    // Without a WHERE clause SQLite drops the rows a page at a time.
+    if (Exists(database))
+        database.ExecuteAction(QStringLiteral("DELETE FROM traffic"), {});
+}
+
 void Record(Database& database, qint32 durationId, const std::optional<LinkTraffic>& traffic) {
     database.ExecuteAction(CreateIfMissing(), {});
     database.ExecuteAction(

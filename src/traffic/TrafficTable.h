@@ -17,7 +17,7 @@ class Database;
 // The table `traffic` of the usage file, beside `durations`: the bytes each recorded period
 // received (BytesIn) and sent (BytesOut), Null when they could not be counted. A period
 // without a row has no traffic either. Deleting a period deletes its row in the same
-// statement (the foreign key cascades), so Clear History empties it with `durations`.
+// statement (the foreign key cascades); Clear History empties the table with `durations`.
 namespace TrafficTable {
 
 inline constexpr const char* kCreate =
@@ -34,6 +34,11 @@ void Prepare(Database& database);
 
 // Whether the file has the table.
 bool Exists(Database& database);
+
+// Empties the table, when the file has it: Clear History runs it in one transaction with its
+// deletion of the periods, before it (far faster than deleting each period's row through the
+// key, which then finds nothing left). Raises the store's error.
+void Clear(Database& database);
 
 // Stores a period's traffic (Null when unknown) under its DurationID, replacing any row
 // left there, making the table first when it is missing. Meant for the transaction that

@@ -61,6 +61,7 @@ private slots:
     void bothOrNeither_data();
     void bothOrNeither();
     void recordingMakesAMissingTable();
+    void clearHistoryEmptiesIt_data();
     void clearHistoryEmptiesIt();
     void failedClearLeavesNoOrphans_data();
     void failedClearLeavesNoOrphans();
@@ -143,11 +144,19 @@ void tst_TrafficTable::recordingMakesAMissingTable() {
              QStringList{QString::fromLatin1(TrafficTable::kCreate)});
 }
 
+void tst_TrafficTable::clearHistoryEmptiesIt_data() {
+    QTest::addColumn<bool>("withTheTablesStep");
+    QTest::newRow("the table emptied with the periods") << true;
+    QTest::newRow("the periods' rows deleted through the key") << false;
+}
+
 void tst_TrafficTable::clearHistoryEmptiesIt() {
+    QFETCH(bool, withTheTablesStep);
     OpenedFile f;
     SaveDuration(f.db(), Period(31), Day, WithTraffic(LinkTraffic{1, 2}));
     SaveDuration(f.db(), Period(5), Day.addDays(1), WithTraffic(LinkTraffic{3, 4}));
-    ClearHistory(f.db()); // the two statements of Clear History, as they are
+    // The two statements of Clear History, as they are.
+    ClearHistory(f.db(), withTheTablesStep ? ClearingStep(&TrafficTable::Clear) : ClearingStep());
     QCOMPARE(f.rows(kDurations), QStringList());
     QCOMPARE(f.rows("SELECT count(*) FROM days"), QStringList{"0"});
     QCOMPARE(f.rows(kTraffic), QStringList());
@@ -177,7 +186,7 @@ void tst_TrafficTable::failedClearLeavesNoOrphans() {
                                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                               .arg(refusingTable)}));
     f.control.Refresh();
-    QVERIFY(ErrorNumberOf([&] { ClearHistory(f.db()); }) != 0);
+    QVERIFY(ErrorNumberOf([&] { ClearHistory(f.db(), &TrafficTable::Clear); }) != 0);
     QCOMPARE(f.rows(kDurations), durationsLeft);
     QCOMPARE(f.rows(kTraffic), trafficLeft);
     QCOMPARE(f.rows("SELECT count(*) FROM traffic WHERE DurationID NOT IN (SELECT DurationID FROM durations)"),
@@ -189,11 +198,16 @@ void tst_TrafficTable::failedClearLeavesNoOrphans() {
 void tst_TrafficTable::fileWithoutUniqueDurationIds() {
     OpenedFile f({"DROP INDEX durations_DurationID"});
     SaveDuration(f.db(), Period(31), Day, WithTraffic(LinkTraffic{1, 2}));
-    ClearHistory(f.db());
+    SaveDuration(f.db(), Period(7), Day, WithTraffic(LinkTraffic{5, 6}));
+    ClearHistory(f.db(), &TrafficTable::Clear);
     QCOMPARE(f.rows(kDurations), QStringList());
-    // The row left behind is replaced by the traffic of the next period under its DurationID.
+    QCOMPARE(f.rows(kTraffic), QStringList());
+    // A row left behind by a deletion elsewhere is replaced by the traffic of the next period
+    // under its DurationID.
     SaveDuration(f.db(), Period(5), Day, WithTraffic(LinkTraffic{3, 4}));
-    QCOMPARE(f.rows(kTraffic), QStringList{"0|3|4"});
+    QVERIFY(RunStatements(f.file.path(), {"DELETE FROM durations"}));
+    SaveDuration(f.db(), Period(9), Day, WithTraffic(std::nullopt));
+    QCOMPARE(f.rows(kTraffic), QStringList{"0|NULL|NULL"});
 }
 
 QTEST_GUILESS_MAIN(tst_TrafficTable)

@@ -47,10 +47,10 @@ struct WiredProgram {
     FakeSysTray tray;
     MemorySettingsStorage storage;
     PeriodCheckpoint checkpoint;
+    TrafficFeature traffic{dialup};
     frmQueries queries;
     DatabaseUsageStore usage{queries};
     FakePasswordDialogs passwords;
-    TrafficFeature traffic{dialup};
     std::unique_ptr<Program> program;
     std::unique_ptr<frmSettings> settingsWindow;
     std::unique_ptr<ProgramWindows> windows;
@@ -68,7 +68,7 @@ struct WiredProgram {
         windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
         program->setWindowHooks(*windows);
         program->setPeriodCheckpoint(checkpoint);
-        traffic.Install(*program, queries);
+        traffic.Install(*program, queries, *windows);
         program->Start(QString());
     }
     frmMain& main() { return program->mainWindow(); }
