@@ -8,7 +8,8 @@
 //     the grid reads (the median of several runs, elapsed and processor time);
 //   - the real history window (offscreen unless a platform is chosen), from the click on
 //     "&Result" to the first rows drawn.
-// Prints the query plan of the traffic's summary statement. The file is made in FOLDER
+// Prints the query plan of the traffic's summary statement, and times Clear History of the
+// whole file with its traffic (on copies of it). The file is made in FOLDER
 // (default: a temporary folder) and removed afterwards.
 
 #include "BenchUsageFile.h"
@@ -20,6 +21,7 @@
 #include "store/DataControl.h"
 #include "store/Database.h"
 #include "store/DialectTranslator.h"
+#include "store/UsageDatabase.h"
 #include "traffic/TrafficColumns.h"
 #include "traffic/TrafficTable.h"
 
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +239,34 @@ void PrintPlan(const QString& path) {
     QSqlDatabase::removeDatabase("plan");
 }
 
+// Clear History on copies of the file: the program's way, the table emptied in the same
+// transaction before the periods are deleted, and the periods deleted alone with the
+// foreign key deleting each one's traffic.
+void ClearHistoryTimes(const QString& path) {
+    std::printf("\nClear History of the whole file, once each\n");
+    for (const bool withTheTablesStep : {true, false}) {
+        const QString copy = path + ".copy";
+        QFile::remove(copy);
+        if (!QFile::copy(path, copy))
+            Fail("cannot copy the file");
+        {
+            DataControl control;
+            control.setOpenedStep(&TrafficTable::Prepare);
+            control.setDatabaseName(copy);
+            control.Refresh();
+            QElapsedTimer timer;
+            const double cpuStart = CpuMilliseconds();
+            timer.start();
+            ClearHistory(control.Database(), withTheTablesStep ? ClearingStep(&TrafficTable::Clear) : ClearingStep());
+            std::printf("%-48s %9.1f s (%5.1f)\n",
+                        withTheTablesStep ? "the table emptied first (the program's way)"
+                                          : "each period's traffic deleted through the key",
+                        timer.nsecsElapsed() / 1e9, (CpuMilliseconds() - cpuStart) / 1e3);
+        }
+        QFile::remove(copy);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -251,5 +282,6 @@ int main(int argc, char* argv[]) {
     QueryLevel(file.path());
     WindowLevel(file.path());
     PrintPlan(file.path());
+    ClearHistoryTimes(file.path());
     return 0;
 }

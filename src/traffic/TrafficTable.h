@@ -36,8 +36,8 @@ void Prepare(Database& database);
 bool Exists(Database& database);
 
 // Empties the table, when the file has it: Clear History runs it in one transaction with its
-// deletion of the periods, before it (far faster than deleting each period's row through the
-// key, which then finds nothing left). Raises the store's error.
+// deletion of the periods, before it, so that the table is emptied with them also in a file
+// whose key SQLite does not enforce. Raises the store's error.
 void Clear(Database& database);
 
 // Stores a period's traffic (Null when unknown) under its DurationID, replacing any row
