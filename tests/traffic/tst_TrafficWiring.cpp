@@ -62,7 +62,8 @@ struct WiredProgram {
         storage.values.insert("CheckIntervalIndex", "9");
         storage.values.insert("EnableMonitorOnStart", "1");
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
-        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections);
+        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
+                       &program->mainWindow());
         settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
                                                        *program->mainWindow().cboConnections, &program->mainWindow());
         windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
