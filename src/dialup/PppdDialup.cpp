@@ -271,6 +271,35 @@ std::optional<QList<ActiveConnection>> PppdDialup::listActiveConnections() {
     return connections;
 }
 
+std::optional<QString> PppdDialup::linkInterface(qint32 handle) {
+    if (handle <= 0) {
+        return std::nullopt;
+    }
+    const DirHandle dir = OpenFolder(m_runFolder);
+    if (!dir) {
+        return std::nullopt;
+    }
+    const QByteArray folder = QFile::encodeName(m_runFolder) + '/';
+    std::optional<int> found;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::optional<int> unit = UnitOfPidFile(QFile::decodeName(entry->d_name));
+        if (!unit) {
+            continue;
+        }
+        constexpr qsizetype MaxPidFile = 64;
+        const std::optional<QByteArray> content = ReadSmallFile(folder + entry->d_name, MaxPidFile);
+        const std::optional<qint32> pid = content ? PidOfPidFile(*content) : std::nullopt;
+        // Of two files naming the process (one left behind), the lower unit, as listings order them.
+        if (pid == handle && (!found || *unit < *found)) {
+            found = unit;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return QStringLiteral("ppp%1").arg(*found);
+}
+
 bool PppdDialup::hangUp(qint32 handle) {
     // Zero and negative ids would signal whole process groups.
     if (handle <= 0) {

@@ -31,6 +31,9 @@ public:
     // group the folder's group (whose members may read it).
     static QString UnreadablePeersFolder(const QString& folder, int error, const QString& group);
 
+    // The unit of the pid file that names that process: ppp<N>.pid gives ppp<N>.
+    std::optional<QString> linkInterface(qint32 handle) override;
+
     // Whether a file of the peers folder with that name is offered as an entry.
     static bool IsPeerName(const QString& fileName);
     // The peer of a process whose /proc/<pid>/cmdline is that text, when the process is a

@@ -1,5 +1,6 @@
 #include "frmQueries.h"
 
+#include "ExtraColumns.h"
 #include "HistoryIcon.h"
 #include "HistoryQuery.h"
 #include "ResultGrid.h"
@@ -135,6 +136,7 @@ void frmQueries::Unload() {
     fraScopeSummary = nullptr;
     optScopeSummary = {};
     cmdAction = nullptr;
+    chkExtraColumns = nullptr;
     cmdClose = nullptr;
     lblGridCaption = nullptr;
     dbgmyGrid = nullptr;
@@ -311,6 +313,16 @@ void frmQueries::CreateControls() {
     cmdAction =
         button("cmdAction", QStringLiteral("&Result"), Twips{3915, 2295, 960, 420}, [this] { cmdAction_Click(); });
     cmdAction->setDefault(true);
+    if (m_extraColumns) {
+        // In the free space between the two buttons, below the scope frame; after "&Result"
+        // in the Tab order.
+        const QString caption = m_extraColumns->CheckBoxCaption();
+        chkExtraColumns = new QCheckBox(caption, form);
+        chkExtraColumns->setObjectName(QStringLiteral("chkExtraColumns"));
+        chkExtraColumns->setAccessibleName(WithoutAccessKey(caption));
+        layout.place(chkExtraColumns, {4950, 2407, 960, 195});
+        QObject::connect(chkExtraColumns, &QCheckBox::clicked, chkExtraColumns, [this] { chkExtraColumns_Click(); });
+    }
     cmdClose = button("cmdClose", QStringLiteral("&Close"), Twips{6217, 2295, 960, 420}, [this] { cmdClose_Click(); });
 
     // The result grid under its caption bar.
@@ -325,11 +337,14 @@ void frmQueries::CreateControls() {
     dbgmyGrid->setAccessibleName(QStringLiteral("Results"));
     layout.place(dbgmyGrid, {97, 2835, 7080, 2895});
     PlaceGridCaption();
+    if (m_extraColumns)
+        dbgmyGrid->setColumnDisplays(m_extraColumns->GridTexts());
 
     cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips{6217, 5805, 960, 420}, [this] { cmdHide_Click(); });
 
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
+    m_dtaDataControl->setOpenedStep(m_databaseOpenedStep);
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
@@ -360,6 +375,7 @@ void frmQueries::Initialize() {
         optScopeSummary_Click(0);
         chkCost->setChecked(false);
         chkCost_Click();
+        boolExtraColumnsSelected = false;
         boolResultShown = true;
         ShowResult(false);
         m_dtaDataControl->setDatabaseName(m_usageDatabasePath);
@@ -429,6 +445,10 @@ void frmQueries::chkCost_Click() {
 
 void frmQueries::TogglechkCost() {
     RunGuarded(*m_messages, [this] { boolCostSelected = chkCost->isChecked(); });
+}
+
+void frmQueries::chkExtraColumns_Click() {
+    RunGuarded(*m_messages, [this] { boolExtraColumnsSelected = chkExtraColumns->isChecked(); });
 }
 
 void frmQueries::cmdAction_Click() {
@@ -511,7 +531,8 @@ HistoryChoices frmQueries::Choices() const {
 bool frmQueries::PrepareQuery() {
     // Reports nothing itself: a failure leaves the grid and the height as they were.
     try {
-        return RunHistoryQuery(Choices(), *m_dtaDataControl, *m_messages, m_clock->today());
+        ExtraColumns* extraColumns = boolExtraColumnsSelected ? m_extraColumns : nullptr;
+        return RunHistoryQuery(Choices(), *m_dtaDataControl, *m_messages, m_clock->today(), extraColumns);
     } catch (const std::exception&) {
         return false;
     }

@@ -24,6 +24,7 @@ class QRadioButton;
 
 namespace linetally {
 
+class ExtraColumns;
 class MessageBox;
 class ResultGrid;
 class WindowLayout;
@@ -46,6 +47,14 @@ public:
     // has no main window's list to copy and belongs to no window.
     void attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
                 const QComboBox* mainConnections, QWidget* owner = nullptr);
+
+    // Columns a feature adds to the results: at every load the window places their check
+    // box in the free space between "&Result" and "&Close", and while it is ticked "&Result"
+    // shows them after the result's own. Set before the first load.
+    void setExtraColumns(ExtraColumns& columns) { m_extraColumns = &columns; }
+    // A step the data control runs after every opening of the usage database
+    // (DataControl::setOpenedStep). Set before the first load.
+    void setDatabaseOpenedStep(DataControl::OpenedStep step) { m_databaseOpenedStep = std::move(step); }
 
     // Creates the window without showing it and runs its load; the data control opens the
     // database file as the load completes. Does nothing when the window is loaded.
@@ -76,6 +85,7 @@ public:
     bool boolCostSelected = false;
     bool boolResultShown = false;
     qint16 intCost = 0;
+    bool boolExtraColumnsSelected = false; // the extra columns' check box is ticked
 
     // Controls; null while the window is not loaded.
     QGroupBox* fraOptions = nullptr;
@@ -93,6 +103,7 @@ public:
     QFrame* fraScopeSummary = nullptr;
     std::array<QRadioButton*, 3> optScopeSummary{};
     QPushButton* cmdAction = nullptr;
+    QCheckBox* chkExtraColumns = nullptr; // only with extra columns
     QPushButton* cmdClose = nullptr;
     QLabel* lblGridCaption = nullptr; // the grid's caption bar, "Results"
     ResultGrid* dbgmyGrid = nullptr;
@@ -106,6 +117,7 @@ public:
     void optScopeSummary_Click(int Index);
     void chkCost_Click();
     void TogglechkCost();
+    void chkExtraColumns_Click();
     void cmdAction_Click();
     void cmdHide_Click();
     void cmdClose_Click();
@@ -146,6 +158,8 @@ private:
     const SettingsRecord* m_settings = &m_noSettings;
     QPointer<const QComboBox> m_mainConnections;
     QPointer<QWidget> m_owner;
+    ExtraColumns* m_extraColumns = nullptr;
+    DataControl::OpenedStep m_databaseOpenedStep;
 };
 
 } // namespace linetally

@@ -91,6 +91,9 @@ void PeriodCheckpoint::Save(const CurrentPeriod& period) {
     if (period.lastMinute.isValid()) {
         object.insert(QStringLiteral("lastMinute"), period.lastMinute.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     }
+    if (!period.extra.isEmpty()) {
+        object.insert(QStringLiteral("extra"), period.extra);
+    }
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
 
     const QString path = filePath();
@@ -175,6 +178,11 @@ PeriodCheckpoint::Loaded PeriodCheckpoint::Load() const {
     if (object.contains(QStringLiteral("lastMinute"))) {
         period.lastMinute = QDateTime::fromString(object.value(QStringLiteral("lastMinute")).toString(),
                                                   QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    }
+    // Optional: what a period observer kept. Anything but an object is left out, and the
+    // period is recorded without it.
+    if (const QJsonValue extra = object.value(QStringLiteral("extra")); extra.isObject()) {
+        period.extra = extra.toObject();
     }
     const bool lastMinuteRight =
         period.minutes == 0 ? !object.contains(QStringLiteral("lastMinute")) : period.lastMinute.isValid();

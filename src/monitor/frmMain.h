@@ -5,8 +5,10 @@
 #include "TrayMenu.h"
 #include "TrayStatePicture.h"
 #include "common/MessageBox.h"
+#include "store/UsageStore.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QTime>
 #include <QWidget>
 
@@ -19,6 +21,7 @@ namespace linetally {
 class Clock;
 class ConnectionComboBox;
 class PeriodCheckpoint;
+class PeriodObserver;
 class ProcessStarter;
 class Ras;
 class SettingsStore;
@@ -50,6 +53,8 @@ public:
     void setWindowHooks(WindowHooks& hooks);
     // Where the current period is kept while it runs; without one, nothing is kept.
     void setPeriodCheckpoint(PeriodCheckpoint& checkpoint) { m_checkpoint = &checkpoint; }
+    // What follows each period beside the minutes (the traffic recorder); none by default.
+    void setPeriodObserver(PeriodObserver& observer) { m_periodObserver = &observer; }
     // The program's argument text: what follows the program's own path.
     void setCommandLine(const QString& commandLine) { m_commandLine = commandLine; }
     TrayMenu& trayMenu() { return m_trayMenu; }
@@ -148,6 +153,7 @@ private:
     void FinishUnload();
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
+    RecordingStep ObservedRecordingStep(const QJsonObject& checkpointFields) const;
 
     MessageBox& m_messages;
     // The monitor's procedures run from the timer: their messages never wait for the user.
@@ -160,6 +166,7 @@ private:
     UsageStore& m_usage;
     WindowHooks* m_hooks;
     PeriodCheckpoint* m_checkpoint = nullptr;
+    PeriodObserver* m_periodObserver = nullptr;
 
     TrayMenu m_trayMenu;
     MinuteCounter m_counter;

@@ -5,6 +5,7 @@
 #include "MainWindowTexts.h"
 #include "MatchActiveConnection.h"
 #include "PeriodCheckpoint.h"
+#include "PeriodObserver.h"
 #include "TrayToolTip.h"
 #include "common/AppError.h"
 #include "common/Clock.h"
@@ -51,6 +52,9 @@ void frmMain::TimerClockTrigger() {
                 StartOfConnection(false, 0, 0);
                 StartOfConnection(true, index, handle);
             }
+            if (m_periodObserver != nullptr && boolConnected) {
+                m_periodObserver->LinePolled(handle);
+            }
             if (m_counter.addPolledSeconds()) {
                 m_lastMinute = m_clock.now();
                 SaveCheckpoint(false);
@@ -83,6 +87,9 @@ bool frmMain::CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle)
 void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHandle) {
     RunGuarded(m_monitorMessages, [=, this] {
         if (boolStart) {
+            if (m_periodObserver != nullptr) {
+                m_periodObserver->PeriodBegan(lHandle);
+            }
             boolConnected = true;
             dtFromTime = m_clock.timeOfDay();
             ToggleCaptionConnect(true);
@@ -105,6 +112,9 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
         const QScopedValueRollback<bool> ending(m_endingPeriod, true);
         dtToTime = m_clock.timeOfDay();
         const bool periodWasCurrent = boolConnected;
+        if (periodWasCurrent && m_periodObserver != nullptr) {
+            m_periodObserver->PeriodEnding();
+        }
         if (m_counter.minutes() > 0) {
             m_counter.finish();
             if (periodWasCurrent) {
@@ -179,7 +189,8 @@ void frmMain::TogglecmdMonitor() {
 void frmMain::SaveDuration() {
     RunGuarded(m_monitorMessages, [this] {
         const DurationRecord record{dtFromTime, dtToTime, lMinutes(), cboConnections->currentText()};
-        m_usage.SaveDuration(record, m_clock.today());
+        const QJsonObject observed = m_periodObserver != nullptr ? m_periodObserver->CheckpointFields() : QJsonObject();
+        m_usage.SaveDuration(record, m_clock.today(), ObservedRecordingStep(observed));
     });
 }
 
@@ -188,9 +199,17 @@ void frmMain::SaveCheckpoint(bool ended) {
         return;
     }
     RunGuarded(m_monitorMessages, [this, ended] {
-        m_checkpoint->Save(
-            CurrentPeriod{cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended});
+        CurrentPeriod period{
+            cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended};
+        if (m_periodObserver != nullptr) {
+            period.extra = m_periodObserver->CheckpointFields();
+        }
+        m_checkpoint->Save(period);
     });
+}
+
+RecordingStep frmMain::ObservedRecordingStep(const QJsonObject& checkpointFields) const {
+    return m_periodObserver != nullptr ? m_periodObserver->RecordingStepFor(checkpointFields) : RecordingStep();
 }
 
 void frmMain::RemoveCheckpoint() {
@@ -221,7 +240,8 @@ void frmMain::RecoverInterruptedPeriod() {
                 // A run that stopped between recording the period and removing its checkpoint
                 // has recorded it already.
                 if (!m_usage.HasDuration(interrupted->record, interrupted->day)) {
-                    m_usage.SaveDuration(interrupted->record, interrupted->day);
+                    m_usage.SaveDuration(interrupted->record, interrupted->day,
+                                         ObservedRecordingStep(loaded.period.extra));
                 }
             } catch (const AppError& error) {
                 const QString keptAs = m_checkpoint->SetAside();

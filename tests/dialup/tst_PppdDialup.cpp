@@ -82,6 +82,7 @@ private slots:
     void hangUpEndsTheLine_data();
     void hangUpEndsTheLine();
     void hangUpRefusesOtherProcesses();
+    void linkInterfaceIsTheUnitOfThePidFile();
 
     void dialledLineIsFoundAsItsEntry_data();
     void dialledLineIsFoundAsItsEntry();
@@ -387,6 +388,27 @@ void TestPppdDialup::pidFilesThatAreNoRegularFiles() {
     QCOMPARE(active->size(), 1);
     QCOMPARE(active->at(0).name, u"alpha"_s);
     QCOMPARE(active->at(0).handle, alpha.pid());
+}
+
+void TestPppdDialup::linkInterfaceIsTheUnitOfThePidFile() {
+    addPeers({u"alpha"_s, u"beta"_s});
+    FakePppdLine alpha(m_run, 10, u"alpha"_s);
+    FakePppdLine beta(m_run, 2, u"beta"_s);
+    QVERIFY(alpha.start() && alpha.waitUp());
+    QVERIFY(beta.start() && beta.waitUp());
+    // pppd's second pid file, named after the link, names no unit.
+    QVERIFY(WriteFile(m_run + u"/ppp-alpha.pid"_s, QByteArray::number(alpha.pid()) + "\nppp10\n"));
+    QVERIFY(WriteFile(m_run + u"/ppp6.pid"_s, "garbage\n"));
+    OtherProcess sleeper;
+
+    PppdDialup dialup(m_peers, m_run);
+    QCOMPARE(dialup.linkInterface(alpha.pid()), std::optional<QString>(u"ppp10"_s));
+    QCOMPARE(dialup.linkInterface(beta.pid()), std::optional<QString>(u"ppp2"_s));
+    QCOMPARE(dialup.linkInterface(sleeper.pid()), std::nullopt);
+    QCOMPARE(dialup.linkInterface(0), std::nullopt);
+    QCOMPARE(dialup.linkInterface(-1), std::nullopt);
+    PppdDialup noRunFolder(m_peers, m_dir->filePath(u"no such folder"_s));
+    QCOMPARE(noRunFolder.linkInterface(alpha.pid()), std::nullopt);
 }
 
 void TestPppdDialup::hangUpEndsTheLine_data() {

@@ -36,6 +36,7 @@ from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
 from scenarios_reliability import ReliabilityScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
+from scenarios_traffic import TrafficScenarios  # noqa: E402
 from scenarios_tray_hosts import TrayHostScenarios  # noqa: E402
 from waiting import wait_until  # noqa: E402
 
@@ -57,7 +58,7 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
 
 
 class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
-                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, unittest.TestCase):
+                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, TrafficScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)

@@ -1,9 +1,10 @@
 """The program as a user installs it, inside a scenario's temporary folder.
 
 A copy of the built executable with a fresh empty usage database beside it (the program
-always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, and
-the settings file in the scenario's XDG_CONFIG_HOME. Lines are brought up and down with the
-stand-in pppd."""
+always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, a
+folder of interface counters shaped like /sys/class/net, and the settings file in the
+scenario's XDG_CONFIG_HOME. Lines are brought up and down with the stand-in pppd; their
+counters are set by the scenario."""
 
 import os
 import shutil
@@ -34,7 +35,8 @@ class ProgramSandbox:
         self.program_dir = os.path.join(root, "program")
         self.peers_dir = os.path.join(root, "peers")
         self.run_dir = os.path.join(root, "run")
-        for folder in (self.program_dir, self.peers_dir, self.run_dir):
+        self.counters_dir = os.path.join(root, "sys-class-net")
+        for folder in (self.program_dir, self.peers_dir, self.run_dir, self.counters_dir):
             os.makedirs(folder, exist_ok=True)
         self.executable = os.path.join(self.program_dir, "linetally")
         shutil.copy2(os.path.join(bin_dir, "linetally"), self.executable)
@@ -75,6 +77,7 @@ class ProgramSandbox:
             "LINETALLY_DIALUP": "pppd",
             "LINETALLY_PPP_PEERS": self.peers_dir,
             "LINETALLY_PPP_RUN": self.run_dir,
+            "LINETALLY_SYS_CLASS_NET": self.counters_dir,
         })
         return env
 
@@ -109,6 +112,22 @@ class ProgramSandbox:
         wait_until(line.is_up, 10, f"the pid file of line {name}")
         return line
 
+    # -- interface counters ------------------------------------------------------------------
+    def set_counters(self, interface, received, sent):
+        """Sets the interface's rx_bytes and tx_bytes as the kernel shows them, each file
+        replaced whole, so that the program never reads half of one."""
+        statistics = os.path.join(self.counters_dir, interface, "statistics")
+        os.makedirs(statistics, exist_ok=True)
+        for name, value in (("rx_bytes", received), ("tx_bytes", sent)):
+            path = os.path.join(statistics, name)
+            with open(path + ".new", "w", encoding="ascii") as counter:
+                counter.write(f"{value}\n")
+            os.replace(path + ".new", path)
+
+    def remove_interface(self, interface):
+        """The interface goes, as a ppp unit does when its line ends."""
+        shutil.rmtree(os.path.join(self.counters_dir, interface))
+
     # -- the usage database -------------------------------------------------------------------
     def query(self, sql, parameters=()):
         connection = sqlite3.connect(f"file:{self.database}?mode=ro", uri=True, timeout=10)
@@ -123,6 +142,9 @@ class ProgramSandbox:
 
     def days(self):
         return self.query("SELECT DayID, DayDate FROM days ORDER BY DayID")
+
+    def traffic(self):
+        return self.query("SELECT DurationID, BytesIn, BytesOut FROM traffic ORDER BY DurationID")
 
 
 class Line:

@@ -8,6 +8,7 @@
 #include "password/ModalDriver.h"
 #include "password/PasswordWindows.h"
 #include "settings/SettingsWindowFixture.h"
+#include "traffic/TrafficColumns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,6 +196,9 @@ void tst_WindowScaling::everyWindowAtEveryFontSize() {
         mainList.addItem(QStringLiteral("Provider"), QVariant::fromValue<qint32>(-1));
         TempUsageDatabase file;
         frmQueries queries(file.path());
+        // As the program runs it: with the traffic's check box beside the buttons.
+        TrafficColumns traffic;
+        queries.setExtraColumns(traffic);
         queries.attach(messages, clock, settings, &mainList);
         queries.Load();
         queries.ShowResult(true);
