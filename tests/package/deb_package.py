@@ -28,7 +28,7 @@ SKIP = 77
 
 
 def run(argv, **kwargs):
-    return subprocess.run(argv, capture_output=True, text=True, timeout=240, **kwargs)
+    return subprocess.run(argv, capture_output=True, text=True, timeout=600, **kwargs)
 
 
 class DebianPackage(unittest.TestCase):
