@@ -1,6 +1,8 @@
 #include "PasswordForm.h"
 
+#include "PasswordCheck.h"
 #include "PasswordTexts.h"
+#include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
 #include "common/WindowFont.h"
@@ -197,6 +199,24 @@ void PasswordForm::Refuse(const QString& text, const QString& caption, QLineEdit
     box->setFocus();
     box->home(false);
     box->end(true);
+}
+
+bool PasswordForm::CheckTypedPassword(PasswordCheck& check, QLineEdit* box, const QString& stored,
+                                      const QString& wrongText, const QString& wrongCaption) {
+    try {
+        if (check.Matches(box->text(), stored)) {
+            return true;
+        }
+    } catch (const AppError& error) {
+        if (m_form && m_form->isVisible()) {
+            Refuse(ErrorBoxText(error), AppTitle(), box);
+        }
+        return false;
+    }
+    if (m_form && m_form->isVisible()) {
+        Refuse(wrongText, wrongCaption, box);
+    }
+    return false;
 }
 
 void PasswordForm::AcceptConfirmed(QString& kept, QLineEdit* password, const QLineEdit* confirm) {
