@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
     }
 
     QtMessageBox messages;
+    ReportSingleCopyProblem(instance, messages, stderr);
     SystemClock clock;
     WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
