@@ -58,8 +58,13 @@ class ProgramSandbox:
             for key, value in settings.items():
                 conf.write(f"{key}={value}\n")
 
-    def env(self):
+    def env(self, without_session_bus=None):
+        """The program's environment; with without_session_bus (a folder), no session bus is
+        to be found and that folder is the runtime folder, where the program's lock lives."""
         env = dict(self.session.env)
+        if without_session_bus:
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            env["XDG_RUNTIME_DIR"] = without_session_bus
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -70,8 +75,8 @@ class ProgramSandbox:
         return env
 
     # -- the program ----------------------------------------------------------------------
-    def start(self, *arguments):
-        self.process = self.session.table.start("linetally", [self.executable, *arguments], self.env())
+    def start(self, *arguments, env=None):
+        self.process = self.session.table.start("linetally", [self.executable, *arguments], env or self.env())
         return self.process
 
     def is_running(self):
