@@ -203,17 +203,20 @@ void PasswordForm::Refuse(const QString& text, const QString& caption, QLineEdit
 
 bool PasswordForm::CheckTypedPassword(PasswordCheck& check, QLineEdit* box, const QString& stored,
                                       const QString& wrongText, const QString& wrongCaption) {
+    // Closed meanwhile (its close box is served while the check runs): the showing has ended
+    // without success, whatever the check found.
+    const auto open = [this] { return m_form && m_form->isVisible(); };
     try {
         if (check.Matches(box->text(), stored)) {
-            return true;
+            return open();
         }
     } catch (const AppError& error) {
-        if (m_form && m_form->isVisible()) {
+        if (open()) {
             Refuse(ErrorBoxText(error), AppTitle(), box);
         }
         return false;
     }
-    if (m_form && m_form->isVisible()) {
+    if (open()) {
         Refuse(wrongText, wrongCaption, box);
     }
     return false;

@@ -84,6 +84,7 @@ private slots:
     void storedFormChangedOutside_data();
     void storedFormChangedOutside();
     void checkRunsAwayFromTheWindows();
+    void closedWhileTheCheckRuns();
 };
 
 Q_DECLARE_METATYPE(Window)
@@ -500,6 +501,32 @@ void tst_PasswordWindows::checkRunsAwayFromTheWindows() {
     QVERIFY(sawCheckRunning);
     QCOMPARE(f.derivation.asked().size(), 1);
     QVERIFY(f.derivation.threads().first() != QThread::currentThread());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+// The close box is served while the check runs: the showing ends without success, and nothing
+// is said, even for the right password.
+void tst_PasswordWindows::closedWhileTheCheckRuns() {
+    Fixture f;
+    f.settings.strPassword = HashPassword(QStringLiteral("Secret"));
+    f.derivation.hold = true;
+    QTimer watch;
+    ModalDriver driver([&](QDialog& dialog) {
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (f.derivation.tryStarted()) {
+                watch.stop();
+                dialog.close();
+                f.derivation.release();
+            }
+        });
+        watch.start(5);
+        RunSteps(dialog, "txtPassword=Secret;Enter");
+    });
+    QVERIFY(!f.windows.ShowLogin());
+    QVERIFY(driver.ran());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(f.derivation.asked().size(), 1);
+    QVERIFY(!f.windows.LoginSucceeded());
     QVERIFY(f.messages.shown.isEmpty());
 }
 
