@@ -6,11 +6,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Brisko)
 set(CPACK_PACKAGE_CONTACT "Brisko <linetally@brisko.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "log the time spent online over dial-up links")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Linetally keeps a log of the time the computer spends online over dial-up-type links \
-(PPP modems, mobile broadband, PPPoE, through NetworkManager or pppd). A small window and a \
-notification-area icon show the line's state, the current period and the total; every \
-finished period is recorded and the history window answers questions over them.")
+# The long description, wrapped as Debian's control files want it (each line below 80
+# characters; CPack indents every line after the summary).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Linetally keeps a log of the time the computer spends online over dial-up-type"
+    "links (PPP modems, mobile broadband, PPPoE, through NetworkManager or pppd)."
+    "A small window and a notification-area icon show the line's state, the"
+    "current period and the total; every finished period is recorded and the"
+    "history window answers questions over them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -23,5 +26,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform plugins are part of libqt6gui6 (qt6-qpa-plugins holds only vnc and a touch
 # plugin), so no platform package is named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "network-manager | ppp")
+# Without either of them the list of dial-up connections is empty and Connect fails.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "network-manager | ppp")
 include(CPack)

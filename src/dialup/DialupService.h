@@ -33,6 +33,16 @@ public:
     virtual bool hangUp(qint32 handle) = 0;
     // How the platform dials a named entry.
     virtual DialCommand dialCommand(const QString& entryName) const = 0;
+    // When the last listEntries() failed for a reason the user can mend: what happened and
+    // what to do, in a sentence or two for a message box. Empty otherwise.
+    virtual QString listEntriesProblem() const { return {}; }
+
+    // The name of the network interface that carries the active connection with that
+    // handle (as in /sys/class/net); nothing when it cannot be told.
+    virtual std::optional<QString> linkInterface(qint32 handle) {
+        Q_UNUSED(handle);
+        return std::nullopt;
+    }
 };
 
 // The service of this machine: LINETALLY_DIALUP=networkmanager|pppd forces one;

@@ -164,6 +164,36 @@ bool NetworkManagerDialup::hangUp(qint32 handle) {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+std::optional<QString> NetworkManagerDialup::linkInterface(qint32 handle) {
+    if (handle < 0) {
+        return std::nullopt;
+    }
+    const QString activePath = ActivePathPrefix + QString::number(handle);
+    const QDBusMessage devices = Call(m_bus, activePath, PropertiesInterface, QStringLiteral("Get"),
+                                      {ActiveInterface, QStringLiteral("Devices")});
+    if (!IsReply(devices)) {
+        return std::nullopt;
+    }
+    const QList<QDBusObjectPath> paths = PathList(qdbus_cast<QDBusVariant>(devices.arguments().constFirst()).variant());
+    if (paths.isEmpty()) {
+        return std::nullopt;
+    }
+    const QDBusMessage properties =
+        Call(m_bus, paths.constFirst().path(), PropertiesInterface, QStringLiteral("GetAll"), {DeviceInterface});
+    if (!IsReply(properties)) {
+        return std::nullopt;
+    }
+    const auto device = qdbus_cast<QVariantMap>(properties.arguments().constFirst());
+    QString name = device.value(QStringLiteral("IpInterface")).toString();
+    if (name.isEmpty()) {
+        name = device.value(QStringLiteral("Interface")).toString();
+    }
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
 DialCommand NetworkManagerDialup::dialCommand(const QString& entryName) const {
     return {QStringLiteral("nmcli"),
             {QStringLiteral("connection"), QStringLiteral("up"), QStringLiteral("id"), entryName}};

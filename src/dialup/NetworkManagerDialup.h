@@ -24,6 +24,9 @@ public:
     std::optional<QList<ActiveConnection>> listActiveConnections() override;
     bool hangUp(qint32 handle) override;
     DialCommand dialCommand(const QString& entryName) const override;
+    // The IP interface of the active connection's first device (its data interface, such as
+    // ppp0 or wwan0), or the device's interface when it names no IP interface.
+    std::optional<QString> linkInterface(qint32 handle) override;
 
     // True when NetworkManager owns its name on that bus.
     static bool IsRunningOn(const QDBusConnection& bus);

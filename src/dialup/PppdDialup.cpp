@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -188,9 +190,34 @@ std::optional<QString> PppdDialup::peerOfProcess(qint32 pid) const {
     return PeerOfCommandLine(*commandLine);
 }
 
+QString PppdDialup::UnreadablePeersFolder(const QString& folder, int error, const QString& group) {
+    QString text =
+        QStringLiteral("The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+    if (error == EACCES || error == EPERM) {
+        text += QStringLiteral("\r\nOnly root and the members of the group %1 may read it. To become a member, run\r\n"
+                               "    sudo adduser $USER %1\r\nthen log out and log in again.")
+                    .arg(group);
+    }
+    return text;
+}
+
 std::optional<QStringList> PppdDialup::listEntries() {
+    m_listEntriesProblem.clear();
     const DirHandle dir = OpenFolder(m_peersFolder);
     if (!dir) {
+        const int error = errno;
+        // No pppd peers at all is no fault: the list only says so.
+        if (error != ENOENT) {
+            QString groupName = QStringLiteral("dip");
+            struct stat info {};
+            if (stat(QFile::encodeName(m_peersFolder).constData(), &info) == 0) {
+                if (const struct group* owner = getgrgid(info.st_gid)) {
+                    groupName = QString::fromLocal8Bit(owner->gr_name);
+                }
+            }
+            m_listEntriesProblem = UnreadablePeersFolder(m_peersFolder, error, groupName);
+        }
         return std::nullopt;
     }
     QStringList names;
@@ -242,6 +269,35 @@ std::optional<QList<ActiveConnection>> PppdDialup::listActiveConnections() {
         connections.append(line.connection);
     }
     return connections;
+}
+
+std::optional<QString> PppdDialup::linkInterface(qint32 handle) {
+    if (handle <= 0) {
+        return std::nullopt;
+    }
+    const DirHandle dir = OpenFolder(m_runFolder);
+    if (!dir) {
+        return std::nullopt;
+    }
+    const QByteArray folder = QFile::encodeName(m_runFolder) + '/';
+    std::optional<int> found;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::optional<int> unit = UnitOfPidFile(QFile::decodeName(entry->d_name));
+        if (!unit) {
+            continue;
+        }
+        constexpr qsizetype MaxPidFile = 64;
+        const std::optional<QByteArray> content = ReadSmallFile(folder + entry->d_name, MaxPidFile);
+        const std::optional<qint32> pid = content ? PidOfPidFile(*content) : std::nullopt;
+        // Of two files naming the process (one left behind), the lower unit, as listings order them.
+        if (pid == handle && (!found || *unit < *found)) {
+            found = unit;
+        }
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    return QStringLiteral("ppp%1").arg(*found);
 }
 
 bool PppdDialup::hangUp(qint32 handle) {

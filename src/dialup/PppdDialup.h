@@ -23,6 +23,16 @@ public:
     // running one of the phonebook's peers.
     bool hangUp(qint32 handle) override;
     DialCommand dialCommand(const QString& entryName) const override;
+    // A peers folder that is there but cannot be read (Debian's ppp keeps it for root and the
+    // group dip): the folder, the reason and the remedy. A missing folder is no problem.
+    QString listEntriesProblem() const override { return m_listEntriesProblem; }
+
+    // The explanation of a peers folder that cannot be opened: error is the errno of that,
+    // group the folder's group (whose members may read it).
+    static QString UnreadablePeersFolder(const QString& folder, int error, const QString& group);
+
+    // The unit of the pid file that names that process: ppp<N>.pid gives ppp<N>.
+    std::optional<QString> linkInterface(qint32 handle) override;
 
     // Whether a file of the peers folder with that name is offered as an entry.
     static bool IsPeerName(const QString& fileName);
@@ -37,6 +47,7 @@ private:
 
     QString m_peersFolder;
     QString m_runFolder;
+    QString m_listEntriesProblem;
 };
 
 } // namespace linetally

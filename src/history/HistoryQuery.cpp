@@ -1,5 +1,6 @@
 #include "HistoryQuery.h"
 
+#include "ExtraColumns.h"
 #include "PeriodStep.h"
 #include "common/AppError.h"
 #include "store/DataControl.h"
@@ -87,6 +88,15 @@ QString HistoryStatement(const HistoryChoices& choices) {
         Append(statement, kSummaryFrom);
     }
 
+    statement += HistoryFilter(choices);
+
+    if (summary && (choices.intSummarySelected == 0 || choices.intSummarySelected == 1))
+        statement += kGroupBy[choices.intSummarySelected];
+    return statement;
+}
+
+QString HistoryFilter(const HistoryChoices& choices) {
+    QString statement;
     if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != kNoConnectionsMarker)
         statement += kConnectionFilter;
 
@@ -107,16 +117,14 @@ QString HistoryStatement(const HistoryChoices& choices) {
     default:
         break;
     }
-
-    if (summary && (choices.intSummarySelected == 0 || choices.intSummarySelected == 1))
-        statement += kGroupBy[choices.intSummarySelected];
     return statement;
 }
 
 bool RunHistoryQuery(const HistoryChoices& choices, DataControl& dtaDataControl, MessageBox& messages,
-                     const QDate& today) {
+                     const QDate& today, ExtraColumns* extraColumns) {
     try {
-        QueryDef& history = dtaDataControl.Database().QueryDefs(QStringLiteral("History"));
+        Database& database = dtaDataControl.Database();
+        QueryDef& history = database.QueryDefs(QStringLiteral("History"));
         const std::optional<PeriodBounds> bounds = RunPeriodStep(choices, today, messages);
         if (!bounds)
             return false; // "Unknown Date!!" was shown; the stored query is untouched
@@ -125,7 +133,12 @@ bool RunHistoryQuery(const HistoryChoices& choices, DataControl& dtaDataControl,
         history.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
         history.Parameters(QStringLiteral("cmpDate1")) = bounds->cmpDate1;
         history.Parameters(QStringLiteral("cmpDate2")) = bounds->cmpDate2;
-        dtaDataControl.setRowSource(history.OpenRowSource(dbOpenDynaset));
+        if (!extraColumns) {
+            dtaDataControl.setRowSource(history.OpenRowSource(dbOpenDynaset));
+            return true;
+        }
+        std::shared_ptr<RowSource> rows = history.OpenRowSource(dbOpenDynaset, extraColumns->RowKey(choices));
+        dtaDataControl.setRowSource(extraColumns->AddColumns(std::move(rows), choices, *bounds, database));
         return true;
     } catch (const AppError&) {
         return false;

@@ -28,6 +28,11 @@ public:
         return m_model;
     }
     const ResultGridModel& rows() const { return m_model; }
+    // How the grid shows the values of some columns (ResultGridModel::setColumnDisplays);
+    // the rows stay unjoined until they are shown.
+    void setColumnDisplays(QHash<QString, ResultGridModel::ColumnDisplay> displays) {
+        m_model.setColumnDisplays(std::move(displays));
+    }
 
     // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
     using SavePathDialog = std::function<QString(QWidget* parent)>;

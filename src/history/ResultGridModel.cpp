@@ -76,11 +76,27 @@ QString ResultGridModel::CellText(qsizetype row, int column) const {
     return column < values.size() ? FormatValue(values.at(column)) : QString();
 }
 
+void ResultGridModel::setColumnDisplays(QHash<QString, ColumnDisplay> displays) {
+    beginResetModel();
+    m_displays = std::move(displays);
+    endResetModel();
+}
+
+QString ResultGridModel::GridText(qsizetype row, int column) const {
+    if (!m_source || row < 0 || row >= m_total || column < 0 || column >= m_columns.size())
+        return QString();
+    const QVariantList& values = Row(row);
+    if (column >= values.size())
+        return QString();
+    const auto display = m_displays.constFind(m_columns.at(column));
+    return display != m_displays.constEnd() ? (*display)(values.at(column)) : FormatValue(values.at(column));
+}
+
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return QVariant();
     try {
-        return CellText(index.row(), index.column());
+        return GridText(index.row(), index.column());
     } catch (const AppError& error) {
         // The grid asks while painting: report once, and show the rest as empty cells.
         if (!m_failureReported) {

@@ -4,9 +4,11 @@
 #include "store/RowSource.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace linetally {
@@ -36,9 +38,14 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The text of a cell as the grid shows it; raises the store's error when its row cannot
-    // be read.
+    // The text of a cell as Copy and CSV give it; raises the store's error when its row
+    // cannot be read.
     QString CellText(qsizetype row, int column) const;
+
+    // How the grid shows the values of columns with these names, in place of FormatValue
+    // (the traffic's units); Copy and CSV keep FormatValue. Kept for every later result.
+    using ColumnDisplay = std::function<QString(const QVariant& value)>;
+    void setColumnDisplays(QHash<QString, ColumnDisplay> displays);
 
     // Writes the whole result (header row of the output names, then every row as shown) as
     // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
@@ -61,9 +68,12 @@ private:
         QList<QVariantList> rows;
     };
     const QVariantList& Row(qsizetype row) const;
+    // The text of a cell on screen and for a screen reader.
+    QString GridText(qsizetype row, int column) const;
 
     std::shared_ptr<RowSource> m_source;
     QStringList m_columns;
+    QHash<QString, ColumnDisplay> m_displays;
     qsizetype m_total = 0;
     qsizetype m_fetched = 0;
     // Most recently used first.

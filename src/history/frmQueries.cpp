@@ -1,11 +1,12 @@
 #include "frmQueries.h"
 
+#include "ExtraColumns.h"
 #include "HistoryIcon.h"
 #include "HistoryQuery.h"
 #include "ResultGrid.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowFont.h"
+#include "common/WindowLayout.h"
 #include "monitor/MainWindowTexts.h"
 
 #include <QCheckBox>
@@ -17,17 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <utility>
 
 namespace linetally {
 
 namespace {
-
-// Places and sizes are designed in twips, 15 to a pixel.
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-QRect Twips(int left, int top, int width, int height) { return {Px(left), Px(top), Px(width), Px(height)}; }
 
 constexpr int DesignedWidth = 7275;
 constexpr int TallHeight = 6300;
@@ -82,12 +78,6 @@ protected:
     }
 };
 
-QFont CaptionFont(qreal pointSize, int stretch) {
-    QFont font = WindowFont(pointSize);
-    font.setStretch(stretch);
-    return font;
-}
-
 } // namespace
 
 frmQueries::frmQueries(QString usageDatabasePath) : m_usageDatabasePath(std::move(usageDatabasePath)) {}
@@ -110,8 +100,8 @@ void frmQueries::Load() {
     form->queryUnload = [this](bool& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
     form->escape = [this] { cmdClose_Click(); };
     form->beforeFirstShow = [this] {
-        // Drawn only for a window that appears: the one loaded for its database at every
-        // start of the program never reads the picture.
+        // Drawn and measured only for a window that appears: the one loaded for its database
+        // at every start of the program never reads the picture nor measures a caption.
         m_form->setWindowIcon(HistoryIcon());
         FitCaptions();
     };
@@ -146,10 +136,12 @@ void frmQueries::Unload() {
     fraScopeSummary = nullptr;
     optScopeSummary = {};
     cmdAction = nullptr;
+    chkExtraColumns = nullptr;
     cmdClose = nullptr;
     lblGridCaption = nullptr;
     dbgmyGrid = nullptr;
     cmdHide = nullptr;
+    m_layout.reset();
     QDialog* form = m_form.data();
     m_form = nullptr;
     form->hide();
@@ -183,62 +175,61 @@ void frmQueries::CreateControls() {
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
     form->setSizeGripEnabled(false);
-    // The main window's font, no width asked for: the face it has already loaded serves.
-    form->setFont(CaptionFont(8.25, QFont::AnyStretch));
     m_heightTwips = TallHeight;
-    form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
-    form->move(Px(4140), Px(1170));
+    m_layout = std::make_unique<WindowLayout>(form, DesignedWidth, TallHeight);
+    WindowLayout& layout = *m_layout;
+    form->move(layout.scale().Pixels(4140), layout.scale().Pixels(1170));
 
-    const auto frame = [](QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+    const auto frame = [&layout](QWidget* parent, const char* name, const QString& caption, const Twips& place) {
         auto* control = new QGroupBox(caption, parent);
         control->setObjectName(QLatin1String(name));
-        control->setGeometry(place);
         control->setAccessibleName(WithoutAccessKey(caption));
+        layout.place(control, place);
         return control;
     };
-    const auto option = [](QWidget* parent, const QString& name, const QString& caption, const QRect& place,
-                           auto handler) {
+    const auto option = [&layout](QWidget* parent, const QString& name, const QString& caption, const Twips& place,
+                                  auto handler) {
         auto* control = new QRadioButton(caption, parent);
         control->setObjectName(name);
-        control->setGeometry(place);
         control->setAccessibleName(WithoutAccessKey(caption));
+        layout.place(control, place);
         QObject::connect(control, &QRadioButton::clicked, control, handler);
         return control;
     };
-    const auto textBox = [](QWidget* parent, const QString& name, const QString& text, int maxLength,
-                            const QString& accessibleName, const QRect& place, std::function<void()> gotFocus) {
+    const auto textBox = [&layout](QWidget* parent, const QString& name, const QString& text, int maxLength,
+                                   const QString& accessibleName, const Twips& place, std::function<void()> gotFocus) {
         auto* control = new DateBox(text, maxLength, parent);
         control->setObjectName(name);
-        control->setGeometry(place);
         control->setAccessibleName(accessibleName);
+        layout.place(control, place);
         control->gotFocus = std::move(gotFocus);
         return control;
     };
-    const auto slash = [](QWidget* parent, int index, const QRect& place) {
+    const auto slash = [&layout](QWidget* parent, int index, const Twips& place) {
         auto* control = new QLabel(QStringLiteral("/"), parent);
         control->setObjectName(QStringLiteral("lblSlash(%1)").arg(index));
-        control->setGeometry(place);
+        layout.place(control, place);
         return control;
     };
-    const auto button = [form](const char* name, const QString& caption, const QRect& place, auto handler) {
+    const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place, auto handler) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setGeometry(place);
         control->setAccessibleName(WithoutAccessKey(caption));
+        layout.place(control, place);
         QObject::connect(control, &QPushButton::clicked, control, handler);
         return control;
     };
     const auto indexed = [](const char* name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); };
 
     // The period.
-    fraOptions = frame(form, "fraOptions", QStringLiteral("&Options"), Twips(90, 45, 3705, 2670));
+    fraOptions = frame(form, "fraOptions", QStringLiteral("&Options"), Twips{90, 45, 3705, 2670});
     const std::array<QString, 7> periods = {
         QStringLiteral("Today"),     QStringLiteral("This week"),           QStringLiteral("This month"),
         QStringLiteral("This Year"), QStringLiteral("On day/month/year :"), QStringLiteral("On month/year :"),
         QStringLiteral("On year :")};
-    const std::array<QRect, 7> periodPlaces = {
-        Twips(90, 315, 825, 195),   Twips(90, 630, 1140, 195),  Twips(90, 945, 1140, 195), Twips(90, 1260, 1140, 195),
-        Twips(90, 1575, 2085, 195), Twips(90, 1890, 1635, 195), Twips(90, 2205, 1140, 195)};
+    const std::array<Twips, 7> periodPlaces = {
+        Twips{90, 315, 825, 195},   Twips{90, 630, 1140, 195},  Twips{90, 945, 1140, 195}, Twips{90, 1260, 1140, 195},
+        Twips{90, 1575, 2085, 195}, Twips{90, 1890, 1635, 195}, Twips{90, 2205, 1140, 195}};
     for (int i = 0; i < 7; ++i) {
         optOptions[i] = option(fraOptions, indexed("optOptions", i), periods[i], periodPlaces[i],
                                [this, i] { optOptions_Click(i); });
@@ -247,34 +238,34 @@ void frmQueries::CreateControls() {
             const std::array<QString, 3> names = {QStringLiteral("On day: day"), QStringLiteral("On day: month"),
                                                   QStringLiteral("On day: year")};
             const std::array<int, 3> lengths = {2, 2, 4};
-            const std::array<QRect, 3> places = {Twips(1935, 1485, 375, 285), Twips(2475, 1485, 420, 285),
-                                                 Twips(3060, 1485, 555, 285)};
+            const std::array<Twips, 3> places = {Twips{1935, 1485, 375, 285}, Twips{2475, 1485, 420, 285},
+                                                 Twips{3060, 1485, 555, 285}};
             for (int j = 0; j < 3; ++j) {
                 txtDayMonthYear[j] = textBox(fraOptions, indexed("txtDayMonthYear", j), texts[j], lengths[j], names[j],
                                              places[j], [this, j] { txtDayMonthYear_GotFocus(j); });
             }
-            lblSlash[0] = slash(fraOptions, 0, Twips(2340, 1530, 105, 195));
-            lblSlash[1] = slash(fraOptions, 1, Twips(2925, 1530, 105, 195));
+            lblSlash[0] = slash(fraOptions, 0, Twips{2340, 1530, 105, 195});
+            lblSlash[1] = slash(fraOptions, 1, Twips{2925, 1530, 105, 195});
         } else if (i == 5) {
             txtMonthYear[0] = textBox(fraOptions, indexed("txtMonthYear", 0), QStringLiteral("mm"), 2,
-                                      QStringLiteral("On month: month"), Twips(1620, 1845, 420, 285),
+                                      QStringLiteral("On month: month"), Twips{1620, 1845, 420, 285},
                                       [this] { txtMonthYear_GotFocus(0); });
-            lblSlash[2] = slash(fraOptions, 2, Twips(2115, 1890, 105, 195));
+            lblSlash[2] = slash(fraOptions, 2, Twips{2115, 1890, 105, 195});
             txtMonthYear[1] = textBox(fraOptions, indexed("txtMonthYear", 1), QStringLiteral("yyyy"), 4,
-                                      QStringLiteral("On month: year"), Twips(2295, 1845, 555, 285),
+                                      QStringLiteral("On month: year"), Twips{2295, 1845, 555, 285},
                                       [this] { txtMonthYear_GotFocus(1); });
         } else if (i == 6) {
             txtYear = textBox(fraOptions, "txtYear", QStringLiteral("yyyy"), 4, QStringLiteral("On year: year"),
-                              Twips(1080, 2160, 510, 285), [this] { txtYear_GotFocus(); });
+                              Twips{1080, 2160, 510, 285}, [this] { txtYear_GotFocus(); });
         }
     }
 
     // The connection.
-    fraConnections = frame(form, "fraConnections", QStringLiteral("Co&nnections"), Twips(3915, 45, 3255, 960));
+    fraConnections = frame(form, "fraConnections", QStringLiteral("Co&nnections"), Twips{3915, 45, 3255, 960});
     optConnections[0] = option(fraConnections, indexed("optConnections", 0), QStringLiteral("All connections"),
-                               Twips(90, 270, 1500, 195), [this] { optConnections_Click(0); });
+                               Twips{90, 270, 1500, 195}, [this] { optConnections_Click(0); });
     optConnections[1] = option(fraConnections, indexed("optConnections", 1), QStringLiteral("This connection"),
-                               Twips(90, 540, 1590, 195), [this] { optConnections_Click(1); });
+                               Twips{90, 540, 1590, 195}, [this] { optConnections_Click(1); });
     cboConnections = new QComboBox(fraConnections);
     cboConnections->setObjectName(QStringLiteral("cboConnections"));
     cboConnections->setAccessibleName(QStringLiteral("Connection"));
@@ -283,26 +274,26 @@ void frmQueries::CreateControls() {
     // No inline completion: it would take Enter for itself whenever the box's whole text is
     // selected, as it is when Tab enters the box, instead of Enter running "&Result".
     cboConnections->setCompleter(nullptr);
-    cboConnections->setGeometry(Twips(1710, 495, 1410, 315));
+    layout.place(cboConnections, {1710, 495, 1410, 315});
     cboConnections->setEditText(QStringLiteral("cboConnections"));
     // A name too long for the box shows its start, not its end, when it is chosen.
     QObject::connect(cboConnections, &QComboBox::currentIndexChanged, cboConnections,
                      [this] { cboConnections->lineEdit()->home(false); });
 
     // The scope.
-    fraScope = frame(form, "fraScope", QStringLiteral("Sco&pe"), Twips(3915, 1035, 3255, 1185));
-    optScope[0] = option(fraScope, indexed("optScope", 0), QStringLiteral("Details"), Twips(90, 270, 870, 195),
+    fraScope = frame(form, "fraScope", QStringLiteral("Sco&pe"), Twips{3915, 1035, 3255, 1185});
+    optScope[0] = option(fraScope, indexed("optScope", 0), QStringLiteral("Details"), Twips{90, 270, 870, 195},
                          [this] { optScope_Click(0); });
-    optScope[1] = option(fraScope, indexed("optScope", 1), QStringLiteral("Summary"), Twips(90, 495, 1050, 195),
+    optScope[1] = option(fraScope, indexed("optScope", 1), QStringLiteral("Summary"), Twips{90, 495, 1050, 195},
                          [this] { optScope_Click(1); });
     fraScopeSummary = new QFrame(fraScope);
     fraScopeSummary->setObjectName(QStringLiteral("fraScopeSummary"));
     fraScopeSummary->setFrameShape(QFrame::NoFrame);
-    fraScopeSummary->setGeometry(Twips(1620, 450, 1545, 690));
+    layout.place(fraScopeSummary, {1620, 450, 1545, 690});
     const std::array<QString, 3> summaries = {QStringLiteral("By date"), QStringLiteral("By connection"),
                                               QStringLiteral("Total")};
-    const std::array<QRect, 3> summaryPlaces = {Twips(45, 0, 1005, 195), Twips(45, 225, 1590, 195),
-                                                Twips(45, 450, 1005, 195)};
+    const std::array<Twips, 3> summaryPlaces = {Twips{45, 0, 1005, 195}, Twips{45, 225, 1590, 195},
+                                                Twips{45, 450, 1005, 195}};
     for (int i = 0; i < 3; ++i) {
         optScopeSummary[i] = option(fraScopeSummary, indexed("optScopeSummary", i), summaries[i], summaryPlaces[i],
                                     [this, i] { optScopeSummary_Click(i); });
@@ -310,7 +301,7 @@ void frmQueries::CreateControls() {
     chkCost = new QCheckBox(QStringLiteral("Calculate cost"), fraScope);
     chkCost->setObjectName(QStringLiteral("chkCost"));
     chkCost->setAccessibleName(QStringLiteral("Calculate cost"));
-    chkCost->setGeometry(Twips(225, 765, 1320, 195));
+    layout.place(chkCost, {225, 765, 1320, 195});
     QObject::connect(chkCost, &QCheckBox::clicked, chkCost, [this] { chkCost_Click(); });
 
     // The design state: the first button of each group selected, the check box clear.
@@ -320,69 +311,57 @@ void frmQueries::CreateControls() {
     optScopeSummary[0]->setChecked(true);
 
     cmdAction =
-        button("cmdAction", QStringLiteral("&Result"), Twips(3915, 2295, 960, 420), [this] { cmdAction_Click(); });
+        button("cmdAction", QStringLiteral("&Result"), Twips{3915, 2295, 960, 420}, [this] { cmdAction_Click(); });
     cmdAction->setDefault(true);
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), Twips(6217, 2295, 960, 420), [this] { cmdClose_Click(); });
+    if (m_extraColumns) {
+        // In the free space between the two buttons, below the scope frame; after "&Result"
+        // in the Tab order.
+        const QString caption = m_extraColumns->CheckBoxCaption();
+        chkExtraColumns = new QCheckBox(caption, form);
+        chkExtraColumns->setObjectName(QStringLiteral("chkExtraColumns"));
+        chkExtraColumns->setAccessibleName(WithoutAccessKey(caption));
+        layout.place(chkExtraColumns, {4950, 2407, 960, 195});
+        QObject::connect(chkExtraColumns, &QCheckBox::clicked, chkExtraColumns, [this] { chkExtraColumns_Click(); });
+    }
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), Twips{6217, 2295, 960, 420}, [this] { cmdClose_Click(); });
 
     // The result grid under its caption bar.
-    const QRect gridPlace = Twips(97, 2835, 7080, 2895);
     lblGridCaption = new QLabel(QStringLiteral("Results"), form);
     lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
     lblGridCaption->setAlignment(Qt::AlignCenter);
     lblGridCaption->setFrameShape(QFrame::Panel);
     lblGridCaption->setFrameShadow(QFrame::Raised);
     lblGridCaption->setAutoFillBackground(true);
-    const int captionHeight = lblGridCaption->sizeHint().height() + 2;
-    lblGridCaption->setGeometry(gridPlace.left(), gridPlace.top(), gridPlace.width(), captionHeight);
     dbgmyGrid = new ResultGrid(*m_messages, form);
     dbgmyGrid->setObjectName(QStringLiteral("dbgmyGrid"));
     dbgmyGrid->setAccessibleName(QStringLiteral("Results"));
-    dbgmyGrid->setGeometry(gridPlace.adjusted(0, captionHeight, 0, 0));
+    layout.place(dbgmyGrid, {97, 2835, 7080, 2895});
+    PlaceGridCaption();
+    if (m_extraColumns)
+        dbgmyGrid->setColumnDisplays(m_extraColumns->GridTexts());
 
-    cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips(6217, 5805, 960, 420), [this] { cmdHide_Click(); });
+    cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips{6217, 5805, 960, 420}, [this] { cmdHide_Click(); });
 
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
+    m_dtaDataControl->setOpenedStep(m_databaseOpenedStep);
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
     });
 }
 
-int frmQueries::CaptionRoom(const QAbstractButton* button) const {
-    // A period button reaches up to the date box that follows it on its line.
-    int right = button->geometry().right();
-    for (const QObject* child : button->parentWidget()->children()) {
-        const auto* box = qobject_cast<const QLineEdit*>(child);
-        if (box && box->geometry().left() > button->geometry().left() && box->geometry().intersects(button->geometry()))
-            right = std::min(right, box->geometry().left() - 1);
-    }
-    return right - button->geometry().left() + 1;
+// The grid's caption bar takes the top of the grid's place.
+void frmQueries::PlaceGridCaption() {
+    const QRect place = m_layout->placeOf(dbgmyGrid);
+    const int captionHeight = lblGridCaption->sizeHint().height() + 2;
+    lblGridCaption->setGeometry(place.left(), place.top(), place.width(), captionHeight);
+    dbgmyGrid->setGeometry(place.adjusted(0, captionHeight, 0, 0));
 }
 
-bool frmQueries::CaptionsFit() const {
-    for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<QPushButton*>(button))
-            continue;
-        if (button->sizeHint().width() > CaptionRoom(button))
-            return false;
-    }
-    return true;
-}
-
-// The system's sans font is wider than the one the window was drawn for: narrower faces
-// and then smaller sizes are tried until every option's caption fits its place. Done when
-// the loaded window first appears: a window loaded only for its database (as at every start
-// of the program) never measures a caption, and so never loads the narrower faces.
 void frmQueries::FitCaptions() {
-    const QList<QPair<qreal, int>> fonts = {{8.25, QFont::AnyStretch}, {8.25, QFont::SemiCondensed},
-                                            {8.25, QFont::Condensed},  {7.5, QFont::Condensed},
-                                            {7.0, QFont::Condensed},   {6.5, QFont::Condensed}};
-    for (const auto& [size, stretch] : fonts) {
-        m_form->setFont(CaptionFont(size, stretch));
-        if (CaptionsFit())
-            return;
-    }
+    m_layout->fitCaptions();
+    PlaceGridCaption();
 }
 
 void frmQueries::Form_Load() { Initialize(); }
@@ -396,6 +375,7 @@ void frmQueries::Initialize() {
         optScopeSummary_Click(0);
         chkCost->setChecked(false);
         chkCost_Click();
+        boolExtraColumnsSelected = false;
         boolResultShown = true;
         ShowResult(false);
         m_dtaDataControl->setDatabaseName(m_usageDatabasePath);
@@ -467,6 +447,10 @@ void frmQueries::TogglechkCost() {
     RunGuarded(*m_messages, [this] { boolCostSelected = chkCost->isChecked(); });
 }
 
+void frmQueries::chkExtraColumns_Click() {
+    RunGuarded(*m_messages, [this] { boolExtraColumnsSelected = chkExtraColumns->isChecked(); });
+}
+
 void frmQueries::cmdAction_Click() {
     RunGuarded(*m_messages, [this] {
         if (PrepareQuery())
@@ -503,7 +487,7 @@ void frmQueries::ShowResult(bool boolShow) {
         } else {
             return;
         }
-        m_form->setFixedSize(Px(DesignedWidth), Px(m_heightTwips));
+        m_layout->resizeWindow(DesignedWidth, m_heightTwips);
     });
 }
 
@@ -547,7 +531,8 @@ HistoryChoices frmQueries::Choices() const {
 bool frmQueries::PrepareQuery() {
     // Reports nothing itself: a failure leaves the grid and the height as they were.
     try {
-        return RunHistoryQuery(Choices(), *m_dtaDataControl, *m_messages, m_clock->today());
+        ExtraColumns* extraColumns = boolExtraColumnsSelected ? m_extraColumns : nullptr;
+        return RunHistoryQuery(Choices(), *m_dtaDataControl, *m_messages, m_clock->today(), extraColumns);
     } catch (const std::exception&) {
         return false;
     }

@@ -24,8 +24,10 @@ class QRadioButton;
 
 namespace linetally {
 
+class ExtraColumns;
 class MessageBox;
 class ResultGrid;
+class WindowLayout;
 
 // The history window. The object lives for the whole program; its window is created by
 // Load and destroyed by Unload. Its data control `dtaDataControl` holds the open usage
@@ -45,6 +47,14 @@ public:
     // has no main window's list to copy and belongs to no window.
     void attach(MessageBox& messages, const Clock& clock, const SettingsRecord& settings,
                 const QComboBox* mainConnections, QWidget* owner = nullptr);
+
+    // Columns a feature adds to the results: at every load the window places their check
+    // box in the free space between "&Result" and "&Close", and while it is ticked "&Result"
+    // shows them after the result's own. Set before the first load.
+    void setExtraColumns(ExtraColumns& columns) { m_extraColumns = &columns; }
+    // A step the data control runs after every opening of the usage database
+    // (DataControl::setOpenedStep). Set before the first load.
+    void setDatabaseOpenedStep(DataControl::OpenedStep step) { m_databaseOpenedStep = std::move(step); }
 
     // Creates the window without showing it and runs its load; the data control opens the
     // database file as the load completes. Does nothing when the window is loaded.
@@ -75,6 +85,7 @@ public:
     bool boolCostSelected = false;
     bool boolResultShown = false;
     qint16 intCost = 0;
+    bool boolExtraColumnsSelected = false; // the extra columns' check box is ticked
 
     // Controls; null while the window is not loaded.
     QGroupBox* fraOptions = nullptr;
@@ -92,6 +103,7 @@ public:
     QFrame* fraScopeSummary = nullptr;
     std::array<QRadioButton*, 3> optScopeSummary{};
     QPushButton* cmdAction = nullptr;
+    QCheckBox* chkExtraColumns = nullptr; // only with extra columns
     QPushButton* cmdClose = nullptr;
     QLabel* lblGridCaption = nullptr; // the grid's caption bar, "Results"
     ResultGrid* dbgmyGrid = nullptr;
@@ -105,6 +117,7 @@ public:
     void optScopeSummary_Click(int Index);
     void chkCost_Click();
     void TogglechkCost();
+    void chkExtraColumns_Click();
     void cmdAction_Click();
     void cmdHide_Click();
     void cmdClose_Click();
@@ -129,11 +142,11 @@ private:
     void Initialize();
     void CreateControls();
     void FitCaptions();
-    bool CaptionsFit() const;
-    int CaptionRoom(const QAbstractButton* button) const;
+    void PlaceGridCaption();
 
     QString m_usageDatabasePath;
     QPointer<QDialog> m_form;
+    std::unique_ptr<WindowLayout> m_layout;  // while the window is loaded
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
     int m_heightTwips = 0;
 
@@ -145,6 +158,8 @@ private:
     const SettingsRecord* m_settings = &m_noSettings;
     QPointer<const QComboBox> m_mainConnections;
     QPointer<QWidget> m_owner;
+    ExtraColumns* m_extraColumns = nullptr;
+    DataControl::OpenedStep m_databaseOpenedStep;
 };
 
 } // namespace linetally

@@ -32,7 +32,8 @@ QList<AppError> LeftOverPeriods::RecordAll(const QDateTime& now) {
                     // A run that stopped between recording the period and removing its file
                     // has recorded it already.
                     if (!m_usage.HasDuration(interrupted->record, interrupted->day)) {
-                        m_usage.SaveDuration(interrupted->record, interrupted->day);
+                        m_usage.SaveDuration(interrupted->record, interrupted->day,
+                                             m_observedStep ? m_observedStep(loaded.period.extra) : RecordingStep());
                     }
                 } catch (const AppError& error) {
                     // The database cannot take it now; neither would it take the later ones.

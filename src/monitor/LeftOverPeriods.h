@@ -2,14 +2,16 @@
 
 #include "common/AppError.h"
 
+#include "store/UsageStore.h"
+
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 namespace linetally {
 
 class PeriodCheckpoint;
-class UsageStore;
 
 // The online periods that the usage database has not taken yet, kept in the state folder:
 // the checkpoint of a period that a crashed run left, and periods whose recording failed (a
@@ -17,7 +19,11 @@ class UsageStore;
 // period is in the database, and a period found there already is not recorded again.
 class LeftOverPeriods {
 public:
-    LeftOverPeriods(PeriodCheckpoint& checkpoint, UsageStore& usage) : m_checkpoint(checkpoint), m_usage(usage) {}
+    // What else to record with a period, from what a period observer kept beside it.
+    using ObservedStep = std::function<RecordingStep(const QJsonObject& observed)>;
+
+    LeftOverPeriods(PeriodCheckpoint& checkpoint, UsageStore& usage, ObservedStep observedStep = {})
+        : m_checkpoint(checkpoint), m_usage(usage), m_observedStep(std::move(observedStep)) {}
 
     // Records every left-over period, oldest first, and removes its file. A file that cannot
     // be read, or holds no period this program counted, is set aside for the user. When the
@@ -31,6 +37,7 @@ public:
 private:
     PeriodCheckpoint& m_checkpoint;
     UsageStore& m_usage;
+    ObservedStep m_observedStep;
 };
 
 } // namespace linetally

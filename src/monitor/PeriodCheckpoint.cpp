@@ -297,6 +297,9 @@ void PeriodCheckpoint::Save(const CurrentPeriod& period) {
     if (period.lastMinute.isValid()) {
         object.insert(QStringLiteral("lastMinute"), period.lastMinute.toString(DateTimeFormat));
     }
+    if (!period.extra.isEmpty()) {
+        object.insert(QStringLiteral("extra"), period.extra);
+    }
     ReplacingFile file(filePath());
     if (!file.open() || !file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) || !file.commit()) {
         throw AppError(ErrorNumber::PathFileAccessError,
@@ -391,6 +394,11 @@ PeriodCheckpoint::Loaded PeriodCheckpoint::Load(const QString& path, const QDate
             loaded.problem = QStringLiteral("\"%1\": %2").arg(rule.key, problem);
             return loaded;
         }
+    }
+    // Optional: what a period observer kept. Anything but an object is left out, and the
+    // period is recorded without it.
+    if (const QJsonValue extra = object.value(QStringLiteral("extra")); extra.isObject()) {
+        period.extra = extra.toObject();
     }
     for (const auto& rule : CheckpointRules()) {
         if (const QString problem = rule(period, now); !problem.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -21,6 +22,7 @@ struct CurrentPeriod {
     QDateTime lastMinute;   // when the last whole minute was counted (none yet: invalid);
                             // once ended, the end of the period
     bool ended = false;     // the period has ended and is being recorded
+    QJsonObject extra = {}; // what a period observer keeps with the period (none: empty)
 
     bool operator==(const CurrentPeriod&) const = default;
 };

@@ -43,6 +43,8 @@ public:
     void setWindowHooks(WindowHooks& hooks) { m_main.setWindowHooks(hooks); }
     // Keeps the current online period there, and records at start the one a crashed run left.
     void setPeriodCheckpoint(PeriodCheckpoint& checkpoint) { m_main.setPeriodCheckpoint(checkpoint); }
+    // Follows every online period beside its minutes, and has what it measured recorded.
+    void setPeriodObserver(PeriodObserver& observer) { m_main.setPeriodObserver(observer); }
 
     SettingsStore& settings() { return m_settings; }
     Ras& ras() { return m_ras; }

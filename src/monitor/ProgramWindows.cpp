@@ -10,7 +10,7 @@ namespace linetally {
 ProgramWindows::ProgramWindows(frmQueries& queries, SettingsStore& settings, frmSettings& settingsWindow)
     : m_queries(queries), m_settingsWindow(settingsWindow) {
     // Saving the settings with "Clear History" ticked empties the usage database.
-    settings.setClearHistory([this] { ClearHistory(m_queries.OpenDatabase()); });
+    settings.setClearHistory([this] { ClearHistory(m_queries.OpenDatabase(), m_alsoCleared); });
     // Saving them writes or deletes the entry that starts the program at log-in.
     settings.setStartWithWindows([this](bool boolStart) { m_settingsWindow.SetStartWithWindows(boolStart); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowHooks.h"
+#include "store/UsageDatabase.h"
 
 namespace linetally {
 
@@ -15,6 +16,10 @@ class ProgramWindows : public WindowHooks {
 public:
     ProgramWindows(frmQueries& queries, SettingsStore& settings, frmSettings& settingsWindow);
 
+    // What Clear History empties with the periods, in the same transaction (a feature's side
+    // table); nothing by default.
+    void setAlsoClearedWithHistory(ClearingStep step) { m_alsoCleared = std::move(step); }
+
     void ShowHistory() override;
     void ShowSettings() override;
     void UnloadSettings() override;
@@ -23,6 +28,7 @@ public:
 private:
     frmQueries& m_queries;
     frmSettings& m_settingsWindow;
+    ClearingStep m_alsoCleared;
 };
 
 } // namespace linetally

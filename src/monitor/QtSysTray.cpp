@@ -37,6 +37,8 @@ void QtSysTray::add(const QString& toolTip, const QIcon& icon) {
 
 void QtSysTray::modify(const QString& toolTip) { m_icon.setToolTip(toolTip); }
 
+void QtSysTray::setIcon(const QIcon& icon) { m_icon.setIcon(icon); }
+
 void QtSysTray::remove() { m_icon.hide(); }
 
 void QtSysTray::setContextMenu(QMenu* menu) { m_icon.setContextMenu(menu); }

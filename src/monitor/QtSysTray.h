@@ -16,6 +16,7 @@ public:
     bool isAvailable() const override;
     void add(const QString& toolTip, const QIcon& icon) override;
     void modify(const QString& toolTip) override;
+    void setIcon(const QIcon& icon) override;
     void remove() override;
     void setContextMenu(QMenu* menu) override;
 

@@ -20,6 +20,8 @@ public:
     virtual bool isAvailable() const = 0;
     virtual void add(const QString& toolTip, const QIcon& icon) = 0;
     virtual void modify(const QString& toolTip) = 0;
+    // Replaces the icon's picture (the state it shows).
+    virtual void setIcon(const QIcon& icon) = 0;
     virtual void remove() = 0;
     // The menu the notification area opens at the mouse when the icon is right-clicked.
     virtual void setContextMenu(QMenu* menu) = 0;

@@ -8,7 +8,8 @@
 #include "SysTray.h"
 #include "WindowHooks.h"
 #include "common/MessageBox.h"
-#include "common/WindowFont.h"
+#include "common/ReadableBlue.h"
+#include "common/WindowLayout.h"
 #include "settings/SettingsStore.h"
 
 #include <QCloseEvent>
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 namespace linetally {
 
@@ -27,11 +26,8 @@ using namespace MainWindowTexts;
 
 namespace {
 
-// Places are designed in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return {px(left), px(top), px(width), px(height)};
-}
+// The widest total the value labels are laid out for: eleven years online.
+const QString WidestDuration = QStringLiteral("99999 Hours,59 Minutes.");
 
 NoWindowHooks g_noWindowHooks;
 
@@ -48,9 +44,9 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    setFont(WindowFont());
-    setFixedSize(Twips(0, 0, 4305, 2355).size());
-    CreateControls();
+    WindowLayout layout(this, 4305, 2355);
+    CreateControls(layout);
+    ColourValueLabels();
 
     m_tray.setContextMenu(m_trayMenu.mnuTaskBar());
     connect(&m_trayMenu, &TrayMenu::chosen, this, &frmMain::mnuTaskBarComponents_Click);
@@ -62,64 +58,59 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
 
 frmMain::~frmMain() { m_tray.setContextMenu(nullptr); }
 
-void frmMain::CreateControls() {
-    const auto label = [this](const char* name, const QString& caption, const QRect& place, qreal pointSize, bool bold,
-                              bool blue) {
+void frmMain::CreateControls(WindowLayout& layout) {
+    const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place, qreal pointSize,
+                                       const QStringList& laterTexts = {}) {
         auto* control = new QLabel(this);
         control->setObjectName(QLatin1String(name));
         control->setTextFormat(Qt::PlainText);
-        control->setGeometry(place);
-        control->setFont(WindowFont(pointSize, bold));
-        if (blue) {
-            QPalette palette = control->palette();
-            palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-            control->setPalette(palette);
-        }
+        control->setFont(layout.scale().Font(pointSize, true));
         SetCaption(control, caption);
+        layout.place(control, place, laterTexts);
         return control;
     };
-    const auto button = [this](const char* name, const QString& caption, const QRect& place, auto handler) {
+    const auto button = [this, &layout](const char* name, const QString& caption, const Twips& place, auto handler,
+                                        const QStringList& laterTexts = {}) {
         auto* control = new QPushButton(this);
         control->setObjectName(QLatin1String(name));
-        control->setGeometry(place);
         SetCaption(control, caption);
+        layout.place(control, place, laterTexts);
         connect(control, &QPushButton::clicked, this, handler);
         return control;
     };
 
     lblConnections = new QLabel(this);
     lblConnections->setObjectName(QStringLiteral("lblConnections"));
-    lblConnections->setGeometry(Twips(90, 135, 1005, 195));
     SetCaption(lblConnections, QStringLiteral("&Connections:"));
+    layout.place(lblConnections, {90, 135, 1005, 195});
 
     cboConnections = new ConnectionComboBox(this);
     cboConnections->setObjectName(QStringLiteral("cboConnections"));
     cboConnections->setAccessibleName(QStringLiteral("Connections"));
-    cboConnections->setGeometry(Twips(45, 360, 2850, 315));
+    layout.place(cboConnections, {45, 360, 2850, 315});
     lblConnections->setBuddy(cboConnections);
 
-    cmdConnect = button("cmdConnect", Connect(), Twips(3236, 360, 960, 330), &frmMain::cmdConnect_Click);
+    cmdConnect = button("cmdConnect", Connect(), {3236, 360, 960, 330}, &frmMain::cmdConnect_Click, {Disconnect()});
     cmdConnect->setDefault(true);
-    cmdMonitor = button("cmdMonitor", Start(), Twips(109, 765, 960, 330), &frmMain::cmdMonitor_Click);
-    cmdHistory =
-        button("cmdHistory", QStringLiteral("&History"), Twips(1151, 765, 960, 330), &frmMain::cmdHistory_Click);
+    cmdMonitor = button("cmdMonitor", Start(), {109, 765, 960, 330}, &frmMain::cmdMonitor_Click, {Stop()});
+    cmdHistory = button("cmdHistory", QStringLiteral("&History"), {1151, 765, 960, 330}, &frmMain::cmdHistory_Click);
     cmdSettings =
-        button("cmdSettings", QStringLiteral("Se&ttings..."), Twips(2205, 765, 960, 330), &frmMain::cmdSettings_Click);
-    cmdHide = button("cmdHide", Hide(), Twips(3236, 765, 960, 330), &frmMain::cmdHide_Click);
+        button("cmdSettings", QStringLiteral("Se&ttings..."), {2205, 765, 960, 330}, &frmMain::cmdSettings_Click);
+    cmdHide = button("cmdHide", Hide(), {3236, 765, 960, 330}, &frmMain::cmdHide_Click);
 
-    lblMonitorStatusLabel = label("lblMonitorStatusLabel", QStringLiteral("Monitor Status :"),
-                                  Twips(90, 1170, 1410, 195), 8.25, true, false);
-    lblMonitorStatus = label("lblMonitorStatus", Inactive(), Twips(1665, 1170, 2175, 195), 9.75, true, true);
-    lblStatusLabel = label("lblStatusLabel", QStringLiteral("Status: "), Twips(90, 1440, 645, 195), 8.25, true, false);
-    lblStatus = label("lblStatus", Offline(), Twips(1665, 1440, 2040, 195), 9.75, true, true);
-    lblCurrentDurationLabel = label("lblCurrentDurationLabel", QStringLiteral("Current Duration: "),
-                                    Twips(90, 1710, 1500, 195), 8.25, true, false);
-    lblCurrentDuration = label("lblCurrentDuration", NoDuration(), Twips(1665, 1710, 2040, 195), 8.25, true, true);
-    lblTotalDurationLAbel = label("lblTotalDurationLAbel", QStringLiteral("Total Duration:"),
-                                  Twips(90, 1980, 1320, 195), 8.25, true, false);
-    lblTotalDuration = label("lblTotalDuration", NoDuration(), Twips(1665, 1980, 2040, 195), 8.25, true, true);
+    lblMonitorStatusLabel =
+        label("lblMonitorStatusLabel", QStringLiteral("Monitor Status :"), {90, 1170, 1410, 195}, 8.25);
+    lblMonitorStatus = label("lblMonitorStatus", Inactive(), {1665, 1170, 2175, 195}, 9.75, {Active()});
+    lblStatusLabel = label("lblStatusLabel", QStringLiteral("Status: "), {90, 1440, 645, 195}, 8.25);
+    lblStatus = label("lblStatus", Offline(), {1665, 1440, 2040, 195}, 9.75, {Online()});
+    lblCurrentDurationLabel =
+        label("lblCurrentDurationLabel", QStringLiteral("Current Duration: "), {90, 1710, 1500, 195}, 8.25);
+    lblCurrentDuration = label("lblCurrentDuration", NoDuration(), {1665, 1710, 2040, 195}, 8.25, {WidestDuration});
+    lblTotalDurationLAbel =
+        label("lblTotalDurationLAbel", QStringLiteral("Total Duration:"), {90, 1980, 1320, 195}, 8.25);
+    lblTotalDuration = label("lblTotalDuration", NoDuration(), {1665, 1980, 2040, 195}, 8.25, {WidestDuration});
 
-    FitLabelsToText();
+    layout.fitCaptions();
 
     tmrClock = new QTimer(this);
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
@@ -127,24 +118,13 @@ void frmMain::CreateControls() {
     connect(tmrClock, &QTimer::timeout, this, &frmMain::tmrClock_Timer);
 }
 
-// The system's sans font is wider than the font the window was drawn for. Caption labels widen
-// to their text, and the column of values moves right just as far as that needs.
-void frmMain::FitLabelsToText() {
-    constexpr int gap = 4;
-    lblConnections->resize(std::max(lblConnections->width(), lblConnections->sizeHint().width()),
-                           lblConnections->height());
-    const QList<QPair<QLabel*, QLabel*>> rows = {{lblMonitorStatusLabel, lblMonitorStatus},
-                                                 {lblStatusLabel, lblStatus},
-                                                 {lblCurrentDurationLabel, lblCurrentDuration},
-                                                 {lblTotalDurationLAbel, lblTotalDuration}};
-    int valueLeft = 0;
-    for (const auto& [caption, value] : rows) {
-        valueLeft = std::max({valueLeft, value->x(), caption->x() + caption->sizeHint().width() + gap});
-    }
-    for (const auto& [caption, value] : rows) {
-        caption->resize(std::max(caption->width(), valueLeft - gap - caption->x()), caption->height());
-        const int right = width() - gap;
-        value->setGeometry(valueLeft, value->y(), right - valueLeft, value->height());
+// The values are blue, in the blue that is readable on the theme's window colour.
+void frmMain::ColourValueLabels() {
+    const QColor blue = ReadableBlue(palette());
+    for (QLabel* value : {lblMonitorStatus, lblStatus, lblCurrentDuration, lblTotalDuration}) {
+        QPalette colours = value->palette();
+        colours.setColor(QPalette::WindowText, blue);
+        value->setPalette(colours);
     }
 }
 
@@ -212,6 +192,10 @@ void frmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Form_Activate();
+    }
+    // The desktop switched to another theme (a dark one, say): its window colour changed.
+    if (event->type() == QEvent::PaletteChange) {
+        ColourValueLabels();
     }
 }
 

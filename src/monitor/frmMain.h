@@ -3,9 +3,12 @@
 #include "LateStartHide.h"
 #include "MinuteCounter.h"
 #include "TrayMenu.h"
+#include "TrayStatePicture.h"
 #include "common/MessageBox.h"
+#include "store/UsageStore.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QTime>
 #include <QWidget>
 
@@ -19,12 +22,14 @@ class Clock;
 class ConnectionComboBox;
 class PeriodCheckpoint;
 struct CurrentPeriod;
+class PeriodObserver;
 class ProcessStarter;
 class Ras;
 class SettingsStore;
 class SysTray;
 class UsageStore;
 class WindowHooks;
+class WindowLayout;
 
 // What the main window works with.
 struct MainWindowServices {
@@ -49,6 +54,8 @@ public:
     void setWindowHooks(WindowHooks& hooks);
     // Where the current period is kept while it runs; without one, nothing is kept.
     void setPeriodCheckpoint(PeriodCheckpoint& checkpoint) { m_checkpoint = &checkpoint; }
+    // What follows each period beside the minutes (the traffic recorder); none by default.
+    void setPeriodObserver(PeriodObserver& observer) { m_periodObserver = &observer; }
     // The program's argument text: what follows the program's own path.
     void setCommandLine(const QString& commandLine) { m_commandLine = commandLine; }
     TrayMenu& trayMenu() { return m_trayMenu; }
@@ -123,6 +130,9 @@ public:
     // Notification-area icon and its menu.
     void ShowTaskBarIcon(bool boolShow);
     void ChangeTaskBarToolTip(const QString& strToolTip);
+    // The icon's picture follows the monitor and the line; UpdateLabels calls it.
+    void ShowTrayState(bool monitoring, bool online);
+    TrayState trayState() const { return m_trayState; }
     void ToggleShowForm();
     void mnuTaskBarComponents_Click(int Index);
     void TrayIcon_DoubleClick();
@@ -140,14 +150,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void CreateControls();
-    void FitLabelsToText();
+    void CreateControls(WindowLayout& layout);
+    void ColourValueLabels();
     void FinishUnload();
     CurrentPeriod PeriodNow(bool ended) const;
     void BeginCheckpoint();
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
     void RecordLeftOverPeriods();
+    RecordingStep ObservedRecordingStep(const QJsonObject& checkpointFields) const;
 
     MessageBox& m_messages;
     // The monitor's procedures run from the timer: their messages never wait for the user.
@@ -160,6 +171,7 @@ private:
     UsageStore& m_usage;
     WindowHooks* m_hooks;
     PeriodCheckpoint* m_checkpoint = nullptr;
+    PeriodObserver* m_periodObserver = nullptr;
 
     TrayMenu m_trayMenu;
     MinuteCounter m_counter;
@@ -176,6 +188,8 @@ private:
     // that was not recorded has been moved out of its way.
     bool m_ownsCheckpoint = false;
     bool m_unloaded = false;
+    TrayState m_trayState = TrayState::MonitoringOff;
+    bool m_trayIconShown = false;
 };
 
 } // namespace linetally

@@ -37,6 +37,11 @@ void frmMain::EnumerateConnectionEntries() {
             cboConnections->addItem(NoEntries());
             SetItemData(cboConnections->count() - 1, NoEntriesMarker);
             cboConnections->setCurrentIndex(-1);
+            // Why, when the user can mend it (pppd's peers kept from them): said once, at start,
+            // without holding up the start.
+            if (const QString problem = m_ras.service().listEntriesProblem(); !problem.isEmpty()) {
+                ShowMessage(m_monitorMessages, problem);
+            }
             return;
         }
         for (qint32 i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "MainWindowTexts.h"
 #include "MatchActiveConnection.h"
 #include "PeriodCheckpoint.h"
+#include "PeriodObserver.h"
 #include "TrayToolTip.h"
 #include "common/AppError.h"
 #include "common/Clock.h"
@@ -53,6 +54,9 @@ void frmMain::TimerClockTrigger() {
                 StartOfConnection(false, 0, 0);
                 StartOfConnection(true, index, handle);
             }
+            if (m_periodObserver != nullptr && boolConnected) {
+                m_periodObserver->LinePolled(handle);
+            }
             if (m_counter.addPolledSeconds()) {
                 m_lastMinute = m_clock.now();
                 SaveCheckpoint(false);
@@ -85,6 +89,9 @@ bool frmMain::CheckActiveConnection(qint16& intConnectionIndex, qint32& lHandle)
 void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHandle) {
     RunGuarded(m_monitorMessages, [=, this] {
         if (boolStart) {
+            if (m_periodObserver != nullptr) {
+                m_periodObserver->PeriodBegan(lHandle);
+            }
             boolConnected = true;
             dtFromTime = m_clock.timeOfDay();
             ToggleCaptionConnect(true);
@@ -107,6 +114,9 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
         const QScopedValueRollback<bool> ending(m_endingPeriod, true);
         dtToTime = m_clock.timeOfDay();
         const bool periodWasCurrent = boolConnected;
+        if (periodWasCurrent && m_periodObserver != nullptr) {
+            m_periodObserver->PeriodEnding();
+        }
         const bool toRecord = m_counter.minutes() > 0;
         bool recorded = false;
         if (toRecord) {
@@ -157,6 +167,7 @@ void frmMain::UpdateLabels(bool boolConnected, qint32 lMinutes) {
             SetCaption(lblCurrentDuration, NoDuration());
             ChangeTaskBarToolTip(TrayToolTip::Offline(lblMonitorStatus->text()));
         }
+        ShowTrayState(cmdMonitor->text() == Stop(), boolConnected);
         SetCaption(lblTotalDuration, DurationText(m_usage.TotalMinutes()));
     });
 }
@@ -188,7 +199,9 @@ bool frmMain::SaveDuration() {
     return RunGuarded(m_monitorMessages, [this] {
         const DurationRecord record{dtFromTime, dtToTime, lMinutes(), cboConnections->currentText()};
         try {
-            m_usage.SaveDuration(record, m_clock.today());
+            const QJsonObject observed =
+                m_periodObserver != nullptr ? m_periodObserver->CheckpointFields() : QJsonObject();
+            m_usage.SaveDuration(record, m_clock.today(), ObservedRecordingStep(observed));
         } catch (const AppError& error) {
             if (m_checkpoint != nullptr && m_ownsCheckpoint && QFileInfo::exists(m_checkpoint->filePath())) {
                 throw AppError(error.number(),
@@ -200,7 +213,11 @@ bool frmMain::SaveDuration() {
 }
 
 CurrentPeriod frmMain::PeriodNow(bool ended) const {
-    return CurrentPeriod{cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended};
+    CurrentPeriod period{cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended};
+    if (m_periodObserver != nullptr) {
+        period.extra = m_periodObserver->CheckpointFields();
+    }
+    return period;
 }
 
 void frmMain::BeginCheckpoint() {
@@ -223,6 +240,10 @@ void frmMain::SaveCheckpoint(bool ended) {
     RunGuarded(m_monitorMessages, [this, ended] { m_checkpoint->Save(PeriodNow(ended)); });
 }
 
+RecordingStep frmMain::ObservedRecordingStep(const QJsonObject& checkpointFields) const {
+    return m_periodObserver != nullptr ? m_periodObserver->RecordingStepFor(checkpointFields) : RecordingStep();
+}
+
 void frmMain::RemoveCheckpoint() {
     if (m_checkpoint == nullptr || !m_ownsCheckpoint) {
         return;
@@ -235,7 +256,9 @@ void frmMain::RecordLeftOverPeriods() {
         return;
     }
     RunGuarded(m_monitorMessages, [this] {
-        for (const AppError& problem : LeftOverPeriods(*m_checkpoint, m_usage).RecordAll(m_clock.now())) {
+        for (const AppError& problem : LeftOverPeriods(*m_checkpoint, m_usage, [this](const QJsonObject& observed) {
+                                           return ObservedRecordingStep(observed);
+                                       }).RecordAll(m_clock.now())) {
             ShowErrorBox(m_monitorMessages, problem);
         }
     });

@@ -1,6 +1,7 @@
 // The main window's notification-area icon, its menu, and hiding and showing the window.
 #include "MainWindowTexts.h"
 #include "SysTray.h"
+#include "TrayStatePicture.h"
 #include "TrayToolTip.h"
 #include "common/MessageBox.h"
 #include "frmMain.h"
@@ -15,11 +16,25 @@ using namespace MainWindowTexts;
 void frmMain::ShowTaskBarIcon(bool boolShow) {
     RunGuarded(m_messages, [this, boolShow] {
         if (boolShow) {
-            m_tray.add(TrayToolTip::Fit(TrayToolTip::Offline(lblMonitorStatus->text())), windowIcon());
+            m_tray.add(TrayToolTip::Fit(TrayToolTip::Offline(lblMonitorStatus->text())),
+                       TrayStateIcon(windowIcon(), m_trayState));
         } else {
             m_tray.remove();
         }
+        m_trayIconShown = boolShow;
     });
+}
+
+void frmMain::ShowTrayState(bool monitoring, bool online) {
+    const TrayState state = TrayStateOf(monitoring, online);
+    if (state == m_trayState) {
+        return;
+    }
+    m_trayState = state;
+    // A removed icon takes the state with it when it is added again.
+    if (m_trayIconShown) {
+        m_tray.setIcon(TrayStateIcon(windowIcon(), state));
+    }
 }
 
 void frmMain::ChangeTaskBarToolTip(const QString& strToolTip) {

@@ -17,6 +17,7 @@
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabaseLocation.h"
+#include "traffic/TrafficFeature.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -70,6 +71,9 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
+    // The bytes of each period, recorded beside it and shown in the history on request;
+    // plugged in below, it outlives the windows it plugs into.
+    TrafficFeature traffic(*dialup);
     QtSysTray tray;
     // The history window holds the open usage database: the file beside the executable, or
     // the user's own copy of the installation's empty one.
@@ -90,6 +94,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::BringToFront);
     PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
     program.setPeriodCheckpoint(checkpoint);
+    traffic.Install(program, queries, windows);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;

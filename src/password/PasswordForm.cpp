@@ -5,7 +5,7 @@
 #include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
-#include "common/WindowFont.h"
+#include "common/WindowLayout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,20 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 #include <sodium.h>
 #include <utility>
 
 namespace linetally {
 
 namespace {
-
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-QRect Twips(int left, int top, int width, int height) {
-    return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
-}
 
 // "&New Password :" is read out as "New Password".
 QString SpokenName(const QString& caption) {
@@ -84,51 +76,28 @@ void PasswordForm::Load() {
     form.setAccessibleName(m_caption);
     form.setWindowIcon(QApplication::windowIcon());
     form.setModal(true);
-    form.setFont(WindowFont());
-    form.setFixedSize(Pixels(m_sizeTwips.width()), Pixels(m_sizeTwips.height()));
+    m_layout = std::make_unique<WindowLayout>(&form, m_sizeTwips.width(), m_sizeTwips.height());
+
+    CreateControls();
+
+    const auto button = [this, &form](const char* name, const QString& caption, const Twips& place) {
+        auto* control = new QPushButton(caption, &form);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(caption);
+        m_layout->place(control, place);
+        return control;
+    };
+    cmdOK = button("cmdOK", QStringLiteral("OK"), {495, m_buttonsTopTwips, 1140, 390});
+    cmdOK->setDefault(true);
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), {2100, m_buttonsTopTwips, 1140, 390});
+    QObject::connect(cmdOK, &QPushButton::clicked, &form, [this] { cmdOK_Click(); });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &form, [this] { cmdCancel_Click(); });
+    m_layout->fitCaptions();
+
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
     }
-
-    CreateControls();
-    FitLabelsToText();
-
-    const auto button = [&form](const char* name, const QString& caption, const QRect& place) {
-        auto* control = new QPushButton(caption, &form);
-        control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(caption);
-        control->setGeometry(place);
-        return control;
-    };
-    cmdOK = button("cmdOK", QStringLiteral("OK"), Twips(495, m_buttonsTopTwips, 1140, 390));
-    cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), Twips(2100, m_buttonsTopTwips, 1140, 390));
-    QObject::connect(cmdOK, &QPushButton::clicked, &form, [this] { cmdOK_Click(); });
-    QObject::connect(cmdCancel, &QPushButton::clicked, &form, [this] { cmdCancel_Click(); });
-}
-
-// The system's sans font is wider than the font the window was drawn for. Labels widen to
-// their text, and the column of boxes, with the window's right edge, moves right just as far
-// as that needs.
-void PasswordForm::FitLabelsToText() {
-    constexpr int gap = 4;
-    const QList<QLabel*> labels = m_form->findChildren<QLabel*>();
-    int shift = 0;
-    for (QLabel* label : labels) {
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        if (const QWidget* box = label->buddy()) {
-            shift = std::max(shift, label->geometry().right() + 1 + gap - box->x());
-        }
-    }
-    if (shift == 0) {
-        return;
-    }
-    for (QLineEdit* box : m_form->findChildren<QLineEdit*>()) {
-        box->move(box->x() + shift, box->y());
-    }
-    m_form->setFixedSize(m_form->width() + shift, m_form->height());
-    m_form->move(m_form->x() - shift / 2, m_form->y());
 }
 
 void PasswordForm::Unload() {
@@ -139,6 +108,7 @@ void PasswordForm::Unload() {
     ForgetControls();
     cmdOK = nullptr;
     cmdCancel = nullptr;
+    m_layout.reset();
     m_form.reset();
 }
 
@@ -177,7 +147,7 @@ QLabel* PasswordForm::AddLabel(const char* objectName, const QString& caption, i
     auto* label = new QLabel(caption, m_form.get());
     label->setObjectName(QLatin1String(objectName));
     label->setAccessibleName(SpokenName(caption));
-    label->setGeometry(Twips(left, top, width, height));
+    m_layout->place(label, {left, top, width, height});
     return label;
 }
 
@@ -186,7 +156,7 @@ QLineEdit* PasswordForm::AddPasswordBox(const char* objectName, QLabel* label, i
     auto* box = new QLineEdit(m_form.get());
     box->setObjectName(QLatin1String(objectName));
     box->setAccessibleName(label->accessibleName());
-    box->setGeometry(Twips(left, top, width, height));
+    m_layout->place(box, {left, top, width, height});
     box->setEchoMode(QLineEdit::Password);
     // The style's own mask character is a dot; these boxes show an asterisk.
     box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));

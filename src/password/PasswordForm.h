@@ -13,6 +13,7 @@ namespace linetally {
 
 class MessageBox;
 class PasswordCheck;
+class WindowLayout;
 
 // What the three password windows share. The object lives for the whole program and keeps
 // its public variables; its window is created afresh at every showing, shown modally and
@@ -60,7 +61,7 @@ protected:
     // Ends the showing with accepted entries.
     void Accept();
 
-    // Places and sizes are in twips, 15 to a pixel.
+    // Places and sizes are designed in twips.
     QLabel* AddLabel(const char* objectName, const QString& caption, int left, int top, int width, int height);
     // A text box that shows "*" for every typed character; label's access key puts the
     // focus on it.
@@ -86,7 +87,6 @@ protected:
 
 private:
     void Load();
-    void FitLabelsToText();
     void Unload();
     void WipeBoxes();
 
@@ -95,6 +95,7 @@ private:
     QSize m_sizeTwips;
     int m_buttonsTopTwips;
     std::unique_ptr<QDialog> m_form;
+    std::unique_ptr<WindowLayout> m_layout; // while the window is shown
 };
 
 // Overwrites the characters of a typed password held only by text, then empties it.

@@ -5,7 +5,7 @@
 #include "SettingsStore.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowFont.h"
+#include "common/WindowLayout.h"
 #include "password/PasswordDialogs.h"
 
 #include <QCheckBox>
@@ -14,14 +14,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -34,12 +31,6 @@ namespace {
 constexpr qint32 NoEntriesMarker = -5;
 const QString NoEntries = QStringLiteral("No dial up connections detected !!");
 const QString AllConnections = QStringLiteral("All Connections");
-
-// Places are designed in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return {px(left), px(top), px(width), px(height)};
-}
 
 // A caption's text as screen readers say it: without its access-key marker.
 QString Spoken(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
@@ -202,74 +193,73 @@ void frmSettings::CreateControls() {
     form->setAccessibleName(QStringLiteral("Settings"));
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
-    form->setFont(WindowFont());
-    form->setFixedSize(Twips(0, 0, 3090, 4275).size());
+    WindowLayout layout(form, 3090, 4275);
 
-    const auto label = [form](const char* name, const QString& caption, const QRect& place) {
+    const auto label = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QLabel(caption, form);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(Spoken(caption));
-        control->setGeometry(place);
+        layout.place(control, place);
         return control;
     };
-    const auto checkBox = [form](const char* name, const QString& caption, const QRect& place) {
+    const auto checkBox = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QCheckBox(caption, form);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(Spoken(caption));
-        control->setGeometry(place);
+        layout.place(control, place);
         return control;
     };
     // Buttons of a dialog take Enter while they have the focus (Qt's auto-default): Enter on
     // Cancel cancels; on any other control it presses OK, the default button.
-    const auto button = [form](const char* name, const QString& caption, const QRect& place) {
+    const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(Spoken(caption));
-        control->setGeometry(place);
+        layout.place(control, place);
         return control;
     };
-    const auto list = [form](const char* name, const QString& spoken, const QRect& place) {
+    const auto list = [form, &layout](const char* name, const QString& spoken, const Twips& place) {
         auto* control = new QComboBox(form);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(spoken);
         control->setEditable(false);
-        control->setGeometry(place);
+        layout.place(control, place);
         return control;
     };
 
-    lblConnections = label("lblConnections", QStringLiteral("&Monitored Connection :"), Twips(90, 45, 1725, 195));
-    cboConnections = list("cboConnections", QStringLiteral("Monitored Connection"), Twips(90, 315, 2715, 315));
+    lblConnections = label("lblConnections", QStringLiteral("&Monitored Connection :"), {90, 45, 1725, 195});
+    cboConnections = list("cboConnections", QStringLiteral("Monitored Connection"), {90, 315, 2715, 315});
     lblConnections->setBuddy(cboConnections);
-    chkStartWindows = checkBox("chkStartWindows", QStringLiteral("&Start with windows"), Twips(90, 765, 1815, 195));
-    cmdChangePassword = button("cmdChangePassword", QStringLiteral("&Change..."), Twips(1800, 963, 870, 375));
-    chkPassWord = checkBox("chkPassWord", QStringLiteral("&Require Password"), Twips(90, 1053, 1725, 195));
-    chkEnterCost = checkBox("chkEnterCost", QStringLiteral("&Enter Cost :"), Twips(90, 1341, 1230, 195));
+    chkStartWindows = checkBox("chkStartWindows", QStringLiteral("&Start with windows"), {90, 765, 1815, 195});
+    cmdChangePassword = button("cmdChangePassword", QStringLiteral("&Change..."), {1800, 963, 870, 375});
+    chkPassWord = checkBox("chkPassWord", QStringLiteral("&Require Password"), {90, 1053, 1725, 195});
+    chkEnterCost = checkBox("chkEnterCost", QStringLiteral("&Enter Cost :"), {90, 1341, 1230, 195});
     txtCost = new QLineEdit(form);
     txtCost->setObjectName(QStringLiteral("txtCost"));
     txtCost->setAccessibleName(QStringLiteral("Minute cost"));
-    txtCost->setGeometry(Twips(1485, 1545, 690, 285));
-    lblCost = label("lblCost", QStringLiteral("Minute &cost :"), Twips(450, 1590, 915, 195));
+    layout.place(txtCost, {1485, 1545, 690, 285});
+    lblCost = label("lblCost", QStringLiteral("Minute &cost :"), {450, 1590, 915, 195});
     lblCost->setBuddy(txtCost);
-    chkClearHistory = checkBox("chkClearHistory", QStringLiteral("C&lear History"), Twips(90, 1890, 1185, 195));
+    chkClearHistory = checkBox("chkClearHistory", QStringLiteral("C&lear History"), {90, 1890, 1185, 195});
     chkEnableMonitorOnStart =
-        checkBox("chkEnableMonitorOnStart", QStringLiteral("E&nable monitoring on start"), Twips(90, 2205, 2400, 195));
-    chkHideOnStart = checkBox("chkHideOnStart", QStringLiteral("H&ide on start"), Twips(90, 2520, 2400, 195));
-    cboCheckInterval = list("cboCheckInterval", QStringLiteral("Check status every"), Twips(1500, 2760, 690, 315));
+        checkBox("chkEnableMonitorOnStart", QStringLiteral("E&nable monitoring on start"), {90, 2205, 2400, 195});
+    chkHideOnStart = checkBox("chkHideOnStart", QStringLiteral("H&ide on start"), {90, 2520, 2400, 195});
+    cboCheckInterval = list("cboCheckInterval", QStringLiteral("Check status every"), {1500, 2760, 690, 315});
     for (const char* seconds : {"1", "2", "3", "4", "5", "10", "15", "20", "30", "60"})
         cboCheckInterval->addItem(QLatin1String(seconds));
-    lblCheckInterval[0] =
-        label("lblCheckInterval(0)", QStringLiteral("C&heck status every"), Twips(90, 2820, 1365, 195));
+    lblCheckInterval[0] = label("lblCheckInterval(0)", QStringLiteral("C&heck status every"), {90, 2820, 1365, 195});
     lblCheckInterval[0]->setBuddy(cboCheckInterval);
-    lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), Twips(2265, 2820, 690, 195));
-    lblNote = label("lblNote", QStringLiteral("Note: Some settings won't be active untill u restart the program"),
-                    Twips(165, 3195, 2760, 420));
+    lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), {2265, 2820, 690, 195});
+    lblNote = new QLabel(QStringLiteral("Note: Some settings won't be active untill u restart the program"), form);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setAccessibleName(Spoken(lblNote->text()));
     lblNote->setWordWrap(true);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdOK = button("cmdOK", QStringLiteral("&OK"), Twips(413, 3735, 960, 375));
+    layout.place(lblNote, {165, 3195, 2760, 420});
+    cmdOK = button("cmdOK", QStringLiteral("&OK"), {413, 3735, 960, 375});
     cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), Twips(1718, 3735, 960, 375));
-    ScaleToText();
-    FitControlsToText();
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), {1718, 3735, 960, 375});
+    layout.fitCaptions();
 
     // The tab order follows the window from top to bottom.
     QWidget* order[] = {cboConnections, chkStartWindows, cmdChangePassword,       chkPassWord,    chkEnterCost,
@@ -284,74 +274,6 @@ void frmSettings::CreateControls() {
     QObject::connect(cmdChangePassword, &QPushButton::clicked, form, [this] { cmdChangePassword_Click(); });
     QObject::connect(cmdOK, &QPushButton::clicked, form, [this] { cmdOK_Click(); });
     QObject::connect(cmdCancel, &QPushButton::clicked, form, [this] { cmdCancel_Click(); });
-}
-
-// The window was drawn for a narrower font than the system's. When a caption would not fit
-// its place, the whole window grows evenly, as far as its captions need and by half at most.
-void frmSettings::ScaleToText() {
-    const QList<QWidget*> controls = m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QHash<QWidget*, QRect> designed;
-    for (QWidget* control : controls)
-        designed.insert(control, control->geometry());
-    const QSize window = m_form->size();
-    const auto scaled = [](const QRect& place, double scale) {
-        const auto px = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
-        return QRect(px(place.x()), px(place.y()), px(place.width()), px(place.height()));
-    };
-    const auto fits = [&](double scale) {
-        for (QWidget* control : controls) {
-            const int width = scaled(designed.value(control), scale).width();
-            if (auto* button = qobject_cast<QPushButton*>(control)) {
-                if (button->fontMetrics().horizontalAdvance(Spoken(button->text())) + 8 > width)
-                    return false;
-            } else if (control == lblNote) {
-                if (lblNote->heightForWidth(width) > scaled(designed.value(control), scale).height())
-                    return false;
-            } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control)) {
-                if (control->sizeHint().width() > width)
-                    return false;
-            }
-        }
-        return true;
-    };
-    m_scale = 1.0;
-    while (m_scale < 1.5 && !fits(m_scale))
-        m_scale += 0.05;
-    for (QWidget* control : controls)
-        control->setGeometry(scaled(designed.value(control), m_scale));
-    m_form->setFixedSize(scaled(QRect(QPoint(0, 0), window), m_scale).size());
-}
-
-// The system's sans font may be wider and taller than the one the window was drawn for:
-// captions grow to their text, as far as the next control on their row or the window's edge.
-void frmSettings::FitControlsToText() {
-    constexpr int gap = 4;
-    const int edge = m_form->width() - gap;
-    struct Caption {
-        QWidget* control;
-        int right;   // how far it may grow to the right
-        bool growUp; // a taller caption grows upwards rather than about its row
-    };
-    const Caption captions[] = {
-        {lblConnections, edge, false},
-        // The change button starts just below this row.
-        {chkStartWindows, edge, true},
-        {chkPassWord, cmdChangePassword->x() - gap, false},
-        {chkEnterCost, txtCost->x() - gap, false},
-        {lblCost, txtCost->x() - gap, false},
-        {chkClearHistory, edge, false},
-        {chkEnableMonitorOnStart, edge, false},
-        {chkHideOnStart, edge, false},
-        {lblCheckInterval[0], cboCheckInterval->x() - gap, false},
-        {lblCheckInterval[1], edge, false},
-    };
-    for (const auto& [control, right, growUp] : captions) {
-        const QSize hint = control->sizeHint();
-        const int width = std::min(std::max(hint.width(), control->width()), right - control->x());
-        const int height = std::max(control->height(), std::min(hint.height(), 19));
-        const int taller = height - control->height();
-        control->setGeometry(control->x(), control->y() - (growUp ? taller : taller / 2), width, height);
-    }
 }
 
 void frmSettings::CenterOnScreen() {

@@ -48,8 +48,6 @@ public:
     // may unload itself from one of its own handlers). Forgets a new password not saved.
     void Unload();
     bool isLoaded() const { return m_form != nullptr; }
-    // How much larger than designed the window is drawn, so that the system's font fits.
-    double layoutScale() const { return m_scale; }
     QDialog* form() const { return m_form; }
 
     // Writes (true) or deletes (false) the entry that starts the program at log-in. A
@@ -101,8 +99,6 @@ public:
 
 private:
     void CreateControls();
-    void ScaleToText();
-    void FitControlsToText();
     void PasswordStep();
     void CenterOnScreen();
 
@@ -115,7 +111,6 @@ private:
     QString m_executablePath;
     QPointer<QDialog> m_form;
     bool m_newPasswordAccepted = false;
-    double m_scale = 1.0;
 };
 
 } // namespace linetally

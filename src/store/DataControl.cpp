@@ -16,7 +16,10 @@ void DataControl::Refresh() {
         m_database = linetally::Database::Open(m_databaseName);
     } catch (const AppError& error) {
         m_openError = error;
+        return;
     }
+    if (m_openedStep)
+        m_openedStep(*m_database);
 }
 
 linetally::Database& DataControl::Database() {

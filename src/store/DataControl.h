@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,11 @@ public:
     // Opens the named file, closing what was open. A failure is not raised here: it is
     // kept, and every use of Database() raises it again until the next Refresh.
     void Refresh();
+
+    // A step run right after every opening of the file, before the database is used (a
+    // feature's side table made when it is missing). It must not raise.
+    using OpenedStep = std::function<void(linetally::Database&)>;
+    void setOpenedStep(OpenedStep step) { m_openedStep = std::move(step); }
 
     // The open database. After a failed opening, or once the file at the path is no longer
     // the one that was opened (deleted, or replaced by another), the named file is opened
@@ -58,6 +64,7 @@ private:
     std::optional<AppError> m_openError;
     linetally::Recordset m_recordset;
     std::shared_ptr<RowSource> m_rowSource;
+    OpenedStep m_openedStep;
 };
 
 } // namespace linetally

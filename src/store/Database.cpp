@@ -100,6 +100,17 @@ void BindParameters(QSqlQuery& query, const QString& sql, const QList<QueryParam
     }
 }
 
+// Runs one statement; the error it met, or none.
+QSqlError RunBound(QSqlDatabase& connection, const QString& sql, const QList<QueryParameter>& parameters) {
+    QSqlQuery query(connection);
+    if (!query.prepare(sql))
+        return query.lastError();
+    BindParameters(query, sql, parameters);
+    if (!query.exec())
+        return query.lastError();
+    return QSqlError();
+}
+
 } // namespace
 
 Database::Database(QString path, QString connectionName)
@@ -233,30 +244,49 @@ TranslatedStatement Database::Translate(const QString& dialectText) {
 }
 
 void Database::ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters) {
+    if (m_inTransaction) {
+        const QSqlError failure = RunBound(m_connection, sql, parameters);
+        if (failure.isValid())
+            throw EngineError(failure, m_path); // RunInTransaction undoes the rest
+        return;
+    }
+    RunInTransaction([&] {
+        const QSqlError failure = RunBound(m_connection, sql, parameters);
+        if (failure.isValid())
+            throw EngineError(failure, m_path);
+    });
+}
+
+void Database::RunInTransaction(const std::function<void()>& work) {
+    if (m_inTransaction) {
+        work();
+        return;
+    }
     // Taking the write lock at the start lets a wait for another process's lock happen
     // here, under the busy timeout, instead of failing halfway.
     RunPlain(QStringLiteral("BEGIN IMMEDIATE"));
-    QSqlError failure;
-    {
-        QSqlQuery query(m_connection);
-        if (!query.prepare(sql)) {
-            failure = query.lastError();
-        } else {
-            BindParameters(query, sql, parameters);
-            if (!query.exec())
-                failure = query.lastError();
-        }
+    m_inTransaction = true;
+    const auto rollBack = [this] {
+        m_inTransaction = false;
+        QSqlQuery rollback(m_connection);
+        rollback.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite already rolled back
+    };
+    try {
+        work();
+    } catch (...) {
+        rollBack();
+        throw;
     }
-    if (!failure.isValid()) {
-        QSqlQuery commit(m_connection);
-        if (commit.exec(QStringLiteral("COMMIT")))
-            return;
-        failure = commit.lastError();
-    }
-    QSqlQuery rollback(m_connection);
-    rollback.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite already rolled back
+    m_inTransaction = false;
+    QSqlQuery commit(m_connection);
+    if (commit.exec(QStringLiteral("COMMIT")))
+        return;
+    const QSqlError failure = commit.lastError();
+    rollBack();
     throw EngineError(failure, m_path);
 }
+
+void Database::EnforceForeignKeys() { RunPlain(QStringLiteral("PRAGMA foreign_keys = ON")); }
 
 Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& parameters,
                              const QStringList& columnNames) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -55,9 +56,21 @@ public:
     // For the stored queries: the SQLite form of a dialect statement, checked against the
     // schema. Translations are kept, since the program sets the same few texts again and again.
     TranslatedStatement Translate(const QString& dialectText);
-    // For the stored queries: runs one translated statement. Placeholders ":p<index>"
-    // take the value of parameters[index].
+    // For the stored queries: runs one translated statement as a transaction of its own, or
+    // as part of the one RunInTransaction runs. Placeholders ":p<index>" take the value of
+    // parameters[index].
     void ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters);
+    // Runs `work` as one transaction: the write lock is taken first, the action statements
+    // `work` runs join it instead of committing one by one, and it commits when `work`
+    // returns. When anything fails (or `work` raises), every change is undone and the error
+    // raised again.
+    void RunInTransaction(const std::function<void()>& work);
+    // From now on this connection enforces the foreign keys the file declares, with the
+    // deletions they cascade to; the usage tables declare none of their own.
+    void EnforceForeignKeys();
+    // Watches this database: what it points to goes when the database closes, so that an
+    // object that outlives it fails cleanly instead of using it (as row sources do).
+    std::weak_ptr<Database*> Watch() const { return m_openConnection; }
     Recordset ReadRows(const QString& sql, const QList<QueryParameter>& parameters, const QStringList& columnNames);
     // For the stored queries: runs one translated SELECT into a temporary table of this
     // connection and serves its rows a page at a time (see ResultTable.h).
@@ -86,6 +99,7 @@ private:
     // pointers, so that one outliving its database fails cleanly.
     std::shared_ptr<Database*> m_openConnection;
     int m_resultTableCount = 0;
+    bool m_inTransaction = false;
 };
 
 } // namespace linetally

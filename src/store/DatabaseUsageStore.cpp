@@ -7,8 +7,9 @@ namespace linetally {
 
 qint32 DatabaseUsageStore::TotalMinutes() { return linetally::TotalMinutes(m_holder.OpenDatabase()); }
 
-void DatabaseUsageStore::SaveDuration(const DurationRecord& record, const QDate& today) {
-    linetally::SaveDuration(m_holder.OpenDatabase(), record, today);
+void DatabaseUsageStore::SaveDuration(const DurationRecord& record, const QDate& today,
+                                      const RecordingStep& alsoRecord) {
+    linetally::SaveDuration(m_holder.OpenDatabase(), record, today, alsoRecord);
 }
 
 bool DatabaseUsageStore::HasDuration(const DurationRecord& record, const QDate& day) {

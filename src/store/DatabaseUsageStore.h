@@ -13,7 +13,7 @@ public:
     explicit DatabaseUsageStore(DatabaseHolder& holder) : m_holder(holder) {}
 
     qint32 TotalMinutes() override;
-    void SaveDuration(const DurationRecord& record, const QDate& today) override;
+    void SaveDuration(const DurationRecord& record, const QDate& today, const RecordingStep& alsoRecord = {}) override;
     bool HasDuration(const DurationRecord& record, const QDate& day) override;
 
 private:

@@ -121,8 +121,9 @@ private:
         QStringList tables;
         for (const DialectName& table : m_statement.tables)
             tables.append(QuoteIdentifier(table.name));
-        result.sql = QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                     tables.join(QStringLiteral(", "));
+        result.sql = QStringLiteral("SELECT ") + items.join(QStringLiteral(", "));
+        result.selectListEnd = result.sql.size();
+        result.sql += QStringLiteral(" FROM ") + tables.join(QStringLiteral(", "));
         if (m_statement.where)
             result.sql += QStringLiteral(" WHERE ") + Condition(*m_statement.where);
         if (!m_statement.groupBy.empty()) {

@@ -50,6 +50,9 @@ struct TranslatedStatement {
     // The output column names of a SELECT, in order, exactly as written (trailing spaces kept).
     // An item without AS is named after its field, or "Expr1000", "Expr1001", ... otherwise.
     QStringList columnNames;
+    // For a SELECT, where its select list ends in `sql`: a caller may add columns of its own
+    // there (see QueryDef::OpenRowSource). -1 for INSERT and DELETE.
+    qsizetype selectListEnd = -1;
 };
 
 // The tables of a database and their fields, for checking the names of a statement.

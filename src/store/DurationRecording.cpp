@@ -59,7 +59,8 @@ qint32 CheckTodaySaved(QueryDef& myQueryDef, Recordset& myRecordset, const QDate
     return dayNumber;
 }
 
-void SaveDuration(Database& database, const DurationRecord& record, const QDate& today) {
+void SaveDuration(Database& database, const DurationRecord& record, const QDate& today,
+                  const RecordingStep& alsoRecord) {
     QueryDef& myQueryDef = database.QueryDefs(QStringLiteral("History"));
     Recordset myRecordset;
     const qint32 dayId = CheckTodaySaved(myQueryDef, myRecordset, today);
@@ -82,7 +83,14 @@ void SaveDuration(Database& database, const DurationRecord& record, const QDate&
     myQueryDef.Parameters(QStringLiteral("NewToTime")) = record.toTime;
     myQueryDef.Parameters(QStringLiteral("NewDuration")) = record.minutes;
     myQueryDef.Parameters(QStringLiteral("NewConnectionName")) = record.connectionName;
-    myQueryDef.Execute(dbFailOnError + dbConsistent);
+    if (!alsoRecord) {
+        myQueryDef.Execute(dbFailOnError + dbConsistent);
+        return;
+    }
+    database.RunInTransaction([&] {
+        myQueryDef.Execute(dbFailOnError + dbConsistent);
+        alsoRecord(database, durationId);
+    });
 }
 
 bool HasDuration(Database& database, const DurationRecord& record, const QDate& day) {

@@ -20,8 +20,10 @@ qint32 CheckTodaySaved(QueryDef& myQueryDef, Recordset& myRecordset, const QDate
 // Records one finished online period under `today` (the day it ended) as a new
 // `durations` row with the next DurationID. Raises at the first failing step; when the
 // day's row cannot be found or added, the period is not stored. The DurationID passing
-// 2147483647 raises Overflow (6).
-void SaveDuration(Database& database, const DurationRecord& record, const QDate& today);
+// 2147483647 raises Overflow (6). With `alsoRecord`, the row is added in one transaction
+// with what that step stores: both or neither.
+void SaveDuration(Database& database, const DurationRecord& record, const QDate& today,
+                  const RecordingStep& alsoRecord = {});
 
 // Whether `durations` holds a period with the same times, minutes and connection name under
 // the `days` row of `day`: a period recorded once is not recorded again.

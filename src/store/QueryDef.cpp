@@ -61,12 +61,15 @@ Recordset QueryDef::OpenRecordset(int /*type*/) {
     return m_database.ReadRows(statement.sql, m_parameters, statement.columnNames);
 }
 
-std::shared_ptr<RowSource> QueryDef::OpenRowSource(int /*type*/) {
+std::shared_ptr<RowSource> QueryDef::OpenRowSource(int /*type*/, const QString& hiddenColumn) {
     const TranslatedStatement& statement = Statement();
     if (!statement.returnsRows)
         throw DatabaseError(DatabaseErrorNumber::InvalidOperation);
     RequireAllBound();
-    return m_database.OpenRowSource(statement.sql, m_parameters, statement.columnNames);
+    QString sql = statement.sql;
+    if (!hiddenColumn.isEmpty())
+        sql.insert(statement.selectListEnd, QStringLiteral(", ") + hiddenColumn);
+    return m_database.OpenRowSource(sql, m_parameters, statement.columnNames);
 }
 
 } // namespace linetally

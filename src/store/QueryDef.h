@@ -51,7 +51,10 @@ public:
 
     // Runs a statement that returns rows and keeps them aside in a temporary table, to be
     // read a page at a time; a snapshot, as OpenRecordset's rows are. For long results.
-    std::shared_ptr<RowSource> OpenRowSource(int type = dbOpenDynaset);
+    // `hiddenColumn`, an SQLite expression over the statement's tables, is added after the
+    // named columns: each row carries its value last, unnamed, and the statement's text
+    // stays as it is (a key that joins other data to the rows).
+    std::shared_ptr<RowSource> OpenRowSource(int type = dbOpenDynaset, const QString& hiddenColumn = {});
 
 private:
     const TranslatedStatement& Statement();

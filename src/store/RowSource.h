@@ -20,8 +20,9 @@ public:
     virtual const QStringList& ColumnNames() const = 0;
     // The number of rows of the whole result.
     virtual qsizetype RowCount() const = 0;
-    // Up to `count` rows from row `first` (0-based), in the result's order. Raises the
-    // store's error when the rows cannot be read.
+    // Up to `count` rows from row `first` (0-based), in the result's order. A row may carry
+    // values after those of its named columns (a hidden column its statement was opened
+    // with). Raises the store's error when the rows cannot be read.
     virtual QList<QVariantList> ReadRows(qsizetype first, int count) = 0;
 };
 

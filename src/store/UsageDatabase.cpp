@@ -18,10 +18,17 @@ qint32 TotalMinutes(Database& database) {
     return total.IsNull() ? 0 : total.toInt32();
 }
 
-void ClearHistory(Database& database) {
+void ClearHistory(Database& database, const ClearingStep& alsoClear) {
     QueryDef& myQueryDef = database.QueryDefs(QStringLiteral("History"));
     myQueryDef.setSQL(QStringLiteral("DELETE FROM durations WHERE TRUE;"));
-    myQueryDef.Execute(dbFailOnError + dbConsistent);
+    if (alsoClear) {
+        database.RunInTransaction([&] {
+            alsoClear(database);
+            myQueryDef.Execute(dbFailOnError + dbConsistent);
+        });
+    } else {
+        myQueryDef.Execute(dbFailOnError + dbConsistent);
+    }
     myQueryDef.setSQL(QStringLiteral("DELETE FROM days WHERE TRUE;"));
     myQueryDef.Execute(dbFailOnError + dbConsistent);
 }

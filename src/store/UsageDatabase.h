@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace linetally {
 
@@ -13,9 +14,13 @@ QString UsageDatabasePath(const QString& executableFolder);
 // Overflow (6) when the sum passes the 32-bit range.
 qint32 TotalMinutes(Database& database);
 
+// What a feature stores beside the periods and empties with them (its side table).
+using ClearingStep = std::function<void(Database& database)>;
+
 // Deletes every recorded period and every day, one statement after the other: when the
 // first fails, both tables keep their rows; when the second fails, durations is already
-// empty.
-void ClearHistory(Database& database);
+// empty. `alsoClear` runs in one transaction with the first statement, before it: what it
+// empties stays only when the periods stay too.
+void ClearHistory(Database& database, const ClearingStep& alsoClear = {});
 
 } // namespace linetally

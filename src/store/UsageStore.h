@@ -3,8 +3,16 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <functional>
 
 namespace linetally {
+
+class Database;
+
+// What a feature stores beside a period as it is recorded, run in the same transaction
+// right after the period's `durations` row is added, with that row's DurationID: both are
+// stored or neither. Raising undoes the whole recording.
+using RecordingStep = std::function<void(Database& database, qint32 durationId)>;
 
 // One finished online period, as the main window hands it over for recording.
 struct DurationRecord {
@@ -23,8 +31,9 @@ public:
     virtual ~UsageStore() = default;
     // The sum of all recorded minutes; 0 when nothing is recorded.
     virtual qint32 TotalMinutes() = 0;
-    // Records one period under the day `today`.
-    virtual void SaveDuration(const DurationRecord& record, const QDate& today) = 0;
+    // Records one period under the day `today`, and with it what `alsoRecord` stores.
+    virtual void SaveDuration(const DurationRecord& record, const QDate& today,
+                              const RecordingStep& alsoRecord = {}) = 0;
     // Whether a period with exactly these times, minutes and connection is recorded under `day`.
     virtual bool HasDuration(const DurationRecord& record, const QDate& day) = 0;
 };
@@ -33,7 +42,7 @@ public:
 class NullUsageStore : public UsageStore {
 public:
     qint32 TotalMinutes() override { return 0; }
-    void SaveDuration(const DurationRecord&, const QDate&) override {}
+    void SaveDuration(const DurationRecord&, const QDate&, const RecordingStep& = {}) override {}
     bool HasDuration(const DurationRecord&, const QDate&) override { return false; }
 };
 

@@ -200,9 +200,27 @@ QString NetworkManagerMock::activate(const QString& profilePath) {
         m_error);
 }
 
-QString NetworkManagerMock::addActiveConnection(const QString& profilePath, const QString& number, uint state) {
+QString NetworkManagerMock::addDevice(const QString& name, const QString& interface, const QString& ipInterface) {
+    constexpr int Activated = 100;
+    const QString path = FirstString(
+        call(MockPath, MockInterface, QStringLiteral("AddEthernetDevice"), {name, interface, Activated}), m_error);
+    if (path.isEmpty()) {
+        return {};
+    }
+    const QDBusMessage set = call(MockPath, MockInterface, QStringLiteral("SetProperty"),
+                                  {path, QStringLiteral("org.freedesktop.NetworkManager.Device"),
+                                   QStringLiteral("IpInterface"), QVariant::fromValue(QDBusVariant(ipInterface))});
+    if (set.type() != QDBusMessage::ReplyMessage) {
+        m_error = set.errorMessage();
+        return {};
+    }
+    return path;
+}
+
+QString NetworkManagerMock::addActiveConnection(const QString& profilePath, const QString& number, uint state,
+                                                const QStringList& devicePaths) {
     return FirstString(call(MockPath, MockInterface, QStringLiteral("AddActiveConnection"),
-                            {QStringList{}, profilePath, QStringLiteral("/"), number, state}),
+                            {devicePaths, profilePath, QStringLiteral("/"), number, state}),
                        m_error);
 }
 

@@ -42,10 +42,13 @@ public:
     QString addProfile(const QString& id, const QString& type, int metered = 0);
     // The device DeactivateConnection needs to find active connections on.
     QString addEthernetDevice(const QString& name);
+    // A device with that interface and IP (data) interface, which may be empty; returns its path.
+    QString addDevice(const QString& name, const QString& interface, const QString& ipInterface);
     // Activates a profile as NetworkManager does (state: activated); returns the active path.
     QString activate(const QString& profilePath);
-    // Adds an active connection in any state, e.g. still activating.
-    QString addActiveConnection(const QString& profilePath, const QString& number, uint state);
+    // Adds an active connection in any state, e.g. still activating, on those devices.
+    QString addActiveConnection(const QString& profilePath, const QString& number, uint state,
+                                const QStringList& devicePaths = {});
     QStringList activeConnectionPaths() const;
 
 private:

@@ -43,6 +43,7 @@ private slots:
     void phonebookHoldsDialupAndMeteredProfilesInOrder();
     void activeConnectionsAreTheActivatedOnes();
     void hangUpDeactivatesTheConnection();
+    void linkInterfaceIsTheDevicesDataInterface();
     void withoutNetworkManagerNothingCanBeListed();
     void withoutBusNothingCanBeListed();
     void dialCommandPassesNameAsOneArgument();
@@ -179,6 +180,23 @@ void TestNetworkManagerDialup::hangUpDeactivatesTheConnection() {
     QCOMPARE(active->size(), 1);
     QCOMPARE(active->at(0).name, u"DSL"_s);
     QVERIFY(!dialup.hangUp(-1));
+}
+
+void TestNetworkManagerDialup::linkInterfaceIsTheDevicesDataInterface() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    const QString modem = m_mock.addDevice(u"modem0"_s, u"cdc-wdm0"_s, u"wwan0"_s);
+    const QString serial = m_mock.addDevice(u"serial0"_s, u"ttyUSB0"_s, QString());
+    QVERIFY2(!modem.isEmpty() && !serial.isEmpty(), qPrintable(m_mock.error()));
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"Modem"_s), u"50"_s, 2, {modem}).isEmpty());
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"DSL"_s), u"51"_s, 2, {serial}).isEmpty());
+    QVERIFY(!m_mock.addActiveConnection(m_profiles.value(u"Hotspot"_s), u"52"_s, 2).isEmpty());
+
+    QCOMPARE(dialup.linkInterface(50), std::optional<QString>(u"wwan0"_s));
+    // Until the device names its data interface, its own interface is all there is.
+    QCOMPARE(dialup.linkInterface(51), std::optional<QString>(u"ttyUSB0"_s));
+    QCOMPARE(dialup.linkInterface(52), std::nullopt); // no device
+    QCOMPARE(dialup.linkInterface(53), std::nullopt); // no such active connection
+    QCOMPARE(dialup.linkInterface(-1), std::nullopt);
 }
 
 void TestNetworkManagerDialup::withoutNetworkManagerNothingCanBeListed() {

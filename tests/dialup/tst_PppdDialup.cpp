@@ -4,14 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -68,6 +72,9 @@ private slots:
     void phonebookListsPeerFilesSorted();
     void phonebookNotListable_data();
     void phonebookNotListable();
+    void unreadablePeersFolderIsExplained();
+    void unreadablePeersFolderText_data();
+    void unreadablePeersFolderText();
 
     void activeConnectionsAreRunningPppdsWithLinkUp();
     void activeConnectionsWithoutRunFolder();
@@ -75,6 +82,7 @@ private slots:
     void hangUpEndsTheLine_data();
     void hangUpEndsTheLine();
     void hangUpRefusesOtherProcesses();
+    void linkInterfaceIsTheUnitOfThePidFile();
 
     void dialledLineIsFoundAsItsEntry_data();
     void dialledLineIsFoundAsItsEntry();
@@ -219,6 +227,89 @@ void TestPppdDialup::phonebookNotListable() {
     chmod(QFile::encodeName(peers).constData(), 0700);
 }
 
+// The listing as a user without the right to read the folder sees it: as root, in a child
+// process that has become the user nobody; otherwise in this process.
+static std::pair<bool, QString> ListAsUnprivilegedUser(const QString& peers) {
+    if (geteuid() != 0) {
+        PppdDialup dialup(peers, QString());
+        const bool listed = dialup.listEntries().has_value();
+        return {listed, dialup.listEntriesProblem()};
+    }
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {true, u"no pipe"_s};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        PppdDialup dialup(peers, QString());
+        const bool listed = dialup.listEntries().has_value();
+        const QByteArray problem = dialup.listEntriesProblem().toUtf8();
+        const char flag = listed ? '1' : '0';
+        bool written = write(channel[1], &flag, 1) == 1;
+        written =
+            written && write(channel[1], problem.constData(), static_cast<size_t>(problem.size())) == problem.size();
+        _exit(written ? 0 : 3);
+    }
+    close(channel[1]);
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.isEmpty())
+        return {true, u"the unprivileged listing failed"_s};
+    return {output.at(0) == '1', QString::fromUtf8(output.mid(1))};
+}
+
+// Debian's ppp keeps its peers folder for root and the group dip (mode 2750): a user outside
+// the group is told which folder, why, and how to be let in. A missing folder says nothing.
+void TestPppdDialup::unreadablePeersFolderIsExplained() {
+    // The folders above must be open to the unprivileged user.
+    QVERIFY(chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+    addPeers({u"isp"_s});
+    QVERIFY(chmod(QFile::encodeName(m_peers).constData(), geteuid() == 0 ? 02750 : 0) == 0);
+    const struct group* owner = getgrgid(QFileInfo(m_peers).groupId());
+    QVERIFY(owner);
+
+    const auto [listed, problem] = ListAsUnprivilegedUser(m_peers);
+    chmod(QFile::encodeName(m_peers).constData(), 0700);
+    QVERIFY(!listed);
+    QVERIFY2(problem.contains(m_peers), qPrintable(problem));
+    QVERIFY2(problem.contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(problem));
+    QVERIFY2(problem.contains(u"sudo adduser $USER "_s + QString::fromLocal8Bit(owner->gr_name)), qPrintable(problem));
+    QVERIFY2(problem.contains(u"log in again"_s), qPrintable(problem));
+
+    // Readable again: listed, and nothing to explain.
+    PppdDialup readable(m_peers, m_run);
+    QCOMPARE(readable.listEntries(), QStringList{u"isp"_s});
+    QCOMPARE(readable.listEntriesProblem(), QString());
+    PppdDialup missing(m_dir->filePath(u"no such folder"_s), m_run);
+    QCOMPARE(missing.listEntries(), std::nullopt);
+    QCOMPARE(missing.listEntriesProblem(), QString());
+}
+
+void TestPppdDialup::unreadablePeersFolderText_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("remedy");
+    QTest::newRow("no permission: join the group") << EACCES << true;
+    QTest::newRow("not a folder: only the reason") << ENOTDIR << false;
+    QTest::newRow("input/output error: only the reason") << EIO << false;
+}
+
+void TestPppdDialup::unreadablePeersFolderText() {
+    QFETCH(int, error);
+    QFETCH(bool, remedy);
+    const QString text = PppdDialup::UnreadablePeersFolder(u"/etc/ppp/peers"_s, error, u"dip"_s);
+    QVERIFY(text.contains(u"/etc/ppp/peers"_s));
+    QVERIFY(text.contains(QString::fromLocal8Bit(std::strerror(error))));
+    QCOMPARE(text.contains(u"sudo adduser $USER dip"_s), remedy);
+}
+
 void TestPppdDialup::activeConnectionsAreRunningPppdsWithLinkUp() {
     addPeers({u"alpha"_s, u"beta"_s, u"gamma"_s});
     FakePppdLine alpha(m_run, 10, u"alpha"_s);
@@ -297,6 +388,27 @@ void TestPppdDialup::pidFilesThatAreNoRegularFiles() {
     QCOMPARE(active->size(), 1);
     QCOMPARE(active->at(0).name, u"alpha"_s);
     QCOMPARE(active->at(0).handle, alpha.pid());
+}
+
+void TestPppdDialup::linkInterfaceIsTheUnitOfThePidFile() {
+    addPeers({u"alpha"_s, u"beta"_s});
+    FakePppdLine alpha(m_run, 10, u"alpha"_s);
+    FakePppdLine beta(m_run, 2, u"beta"_s);
+    QVERIFY(alpha.start() && alpha.waitUp());
+    QVERIFY(beta.start() && beta.waitUp());
+    // pppd's second pid file, named after the link, names no unit.
+    QVERIFY(WriteFile(m_run + u"/ppp-alpha.pid"_s, QByteArray::number(alpha.pid()) + "\nppp10\n"));
+    QVERIFY(WriteFile(m_run + u"/ppp6.pid"_s, "garbage\n"));
+    OtherProcess sleeper;
+
+    PppdDialup dialup(m_peers, m_run);
+    QCOMPARE(dialup.linkInterface(alpha.pid()), std::optional<QString>(u"ppp10"_s));
+    QCOMPARE(dialup.linkInterface(beta.pid()), std::optional<QString>(u"ppp2"_s));
+    QCOMPARE(dialup.linkInterface(sleeper.pid()), std::nullopt);
+    QCOMPARE(dialup.linkInterface(0), std::nullopt);
+    QCOMPARE(dialup.linkInterface(-1), std::nullopt);
+    PppdDialup noRunFolder(m_peers, m_dir->filePath(u"no such folder"_s));
+    QCOMPARE(noRunFolder.linkInterface(alpha.pid()), std::nullopt);
 }
 
 void TestPppdDialup::hangUpEndsTheLine_data() {

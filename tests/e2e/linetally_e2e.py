@@ -30,11 +30,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession  # noqa: E402
 from process_table import become_subreaper, die_with_parent  # noqa: E402
 from program_sandbox import ProgramSandbox  # noqa: E402
+from scenarios_desktop import DesktopScenarios  # noqa: E402
 from scenarios_history import HistoryScenarios  # noqa: E402
 from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
 from scenarios_reliability import ReliabilityScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
+from scenarios_traffic import TrafficScenarios  # noqa: E402
 from scenarios_tray_hosts import TrayHostScenarios  # noqa: E402
 from waiting import wait_until  # noqa: E402
 
@@ -56,7 +58,7 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
 
 
 class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
-                        TrayHostScenarios, ReliabilityScenarios, unittest.TestCase):
+                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, TrafficScenarios, unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)

@@ -1,9 +1,10 @@
 """The program as a user installs it, inside a scenario's temporary folder.
 
 A copy of the built executable with a fresh empty usage database beside it (the program
-always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, and
-the settings file in the scenario's XDG_CONFIG_HOME. Lines are brought up and down with the
-stand-in pppd."""
+always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, a
+folder of interface counters shaped like /sys/class/net, and the settings file in the
+scenario's XDG_CONFIG_HOME. Lines are brought up and down with the stand-in pppd; their
+counters are set by the scenario."""
 
 import os
 import shutil
@@ -34,7 +35,8 @@ class ProgramSandbox:
         self.program_dir = os.path.join(root, "program")
         self.peers_dir = os.path.join(root, "peers")
         self.run_dir = os.path.join(root, "run")
-        for folder in (self.program_dir, self.peers_dir, self.run_dir):
+        self.counters_dir = os.path.join(root, "sys-class-net")
+        for folder in (self.program_dir, self.peers_dir, self.run_dir, self.counters_dir):
             os.makedirs(folder, exist_ok=True)
         self.executable = os.path.join(self.program_dir, "linetally")
         shutil.copy2(os.path.join(bin_dir, "linetally"), self.executable)
@@ -43,6 +45,7 @@ class ProgramSandbox:
                        capture_output=True, timeout=30)
         self.settings_file = os.path.join(session.config_home, "Brisko", "Linetally.conf")
         self.process = None
+        self.desktop_variables = {}
 
     # -- set-up ---------------------------------------------------------------------------
     def add_peer(self, name):
@@ -58,10 +61,18 @@ class ProgramSandbox:
             for key, value in settings.items():
                 conf.write(f"{key}={value}\n")
 
+    def set_desktop_font(self, points, family="DejaVu Sans"):
+        """The desktop's general font, as a Plasma desktop keeps it in kdeglobals; Qt's own
+        KDE theme reads it there when the session says it is KDE."""
+        with open(os.path.join(self.session.config_home, "kdeglobals"), "w", encoding="utf-8") as globals_file:
+            globals_file.write(f"[General]\nfont={family},{points},-1,5,50,0,0,0,0,0\n")
+        self.desktop_variables = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"}
+
     def env(self, without_session_bus=None):
         """The program's environment; with without_session_bus (a folder), no session bus is
         to be found and that folder is the runtime folder, where the program's lock lives."""
         env = dict(self.session.env)
+        env.update(self.desktop_variables)
         if without_session_bus:
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             env["XDG_RUNTIME_DIR"] = without_session_bus
@@ -71,6 +82,7 @@ class ProgramSandbox:
             "LINETALLY_DIALUP": "pppd",
             "LINETALLY_PPP_PEERS": self.peers_dir,
             "LINETALLY_PPP_RUN": self.run_dir,
+            "LINETALLY_SYS_CLASS_NET": self.counters_dir,
         })
         return env
 
@@ -105,6 +117,22 @@ class ProgramSandbox:
         wait_until(line.is_up, 10, f"the pid file of line {name}")
         return line
 
+    # -- interface counters ------------------------------------------------------------------
+    def set_counters(self, interface, received, sent):
+        """Sets the interface's rx_bytes and tx_bytes as the kernel shows them, each file
+        replaced whole, so that the program never reads half of one."""
+        statistics = os.path.join(self.counters_dir, interface, "statistics")
+        os.makedirs(statistics, exist_ok=True)
+        for name, value in (("rx_bytes", received), ("tx_bytes", sent)):
+            path = os.path.join(statistics, name)
+            with open(path + ".new", "w", encoding="ascii") as counter:
+                counter.write(f"{value}\n")
+            os.replace(path + ".new", path)
+
+    def remove_interface(self, interface):
+        """The interface goes, as a ppp unit does when its line ends."""
+        shutil.rmtree(os.path.join(self.counters_dir, interface))
+
     # -- the usage database -------------------------------------------------------------------
     def query(self, sql, parameters=()):
         connection = sqlite3.connect(f"file:{self.database}?mode=ro", uri=True, timeout=10)
@@ -119,6 +147,9 @@ class ProgramSandbox:
 
     def days(self):
         return self.query("SELECT DayID, DayDate FROM days ORDER BY DayID")
+
+    def traffic(self):
+        return self.query("SELECT DurationID, BytesIn, BytesOut FROM traffic ORDER BY DurationID")
 
 
 class Line:

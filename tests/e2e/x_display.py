@@ -185,6 +185,15 @@ class XDisplay:
         self.xdotool("windowactivate", "--sync", str(window_id))
 
     # -- pictures -----------------------------------------------------------------------
+    def window_pixels(self, window_id):
+        """The window's pixels as (red, green, blue) triples, row by row."""
+        result = subprocess.run(["import", "-window", str(window_id), "-depth", "8", "rgb:-"], env=self.env,
+                                capture_output=True, timeout=30)
+        if result.returncode != 0:
+            raise RuntimeError(f"import -window {window_id} failed: {result.stderr.decode(errors='replace')}")
+        raw = result.stdout
+        return [tuple(raw[i:i + 3]) for i in range(0, len(raw) - 2, 3)]
+
     def screenshot(self, path, window_id=None):
         """The whole screen, or one window with its frame."""
         target = ["-window", "root"] if window_id is None else ["-frame", "-window", str(window_id)]

@@ -15,7 +15,12 @@ public:
         shown = true;
         currentToolTip = toolTip;
         iconAdded = !icon.isNull();
+        this->icon = icon;
         calls.append(QStringLiteral("add"));
+    }
+    void setIcon(const QIcon& newIcon) override {
+        icon = newIcon;
+        calls.append(QStringLiteral("setIcon"));
     }
     void modify(const QString& toolTip) override {
         currentToolTip = toolTip;
@@ -32,6 +37,7 @@ public:
     bool available = true;
     bool shown = false;
     bool iconAdded = false;
+    QIcon icon; // the picture it shows now
     QString currentToolTip;
     QStringList calls;
     QPointer<QMenu> menu;

@@ -15,6 +15,7 @@ public:
     struct Saved {
         DurationRecord record;
         QDate today;
+        bool withRecordingStep = false; // something was to be stored beside the period
     };
 
     qint32 TotalMinutes() override {
@@ -26,11 +27,11 @@ public:
             total += period.record.minutes;
         return total;
     }
-    void SaveDuration(const DurationRecord& record, const QDate& today) override {
+    void SaveDuration(const DurationRecord& record, const QDate& today, const RecordingStep& alsoRecord = {}) override {
         if (failSave) {
             throw saveError;
         }
-        saved.append({record, today});
+        saved.append({record, today, static_cast<bool>(alsoRecord)});
     }
     bool HasDuration(const DurationRecord& record, const QDate& day) override {
         if (failSave) {

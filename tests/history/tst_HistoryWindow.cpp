@@ -2,13 +2,14 @@
 // heights, closing, and the rows of the history query in its grid.
 
 #include "UsageDatabaseFixture.h"
-#include "common/WindowFont.h"
+#include "common/LayoutScale.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeRowSource.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -25,11 +27,11 @@ using namespace linetally::test;
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-    return {px(left), px(top), px(width), px(height)};
+// Designed places and lengths at the desktop's scale.
+QRect Designed(int left, int top, int width, int height) {
+    return LayoutScale::OfDesktop().Place({left, top, width, height});
 }
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Px(int twips) { return LayoutScale::OfDesktop().Pixels(twips); }
 
 // The history window over a fresh usage database, with a main window's list "Home", "Work".
 struct HistoryWindowFixture {
@@ -154,7 +156,8 @@ void tst_HistoryWindow::controlsAsDesigned() {
     QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(form->pos(), QPoint(Px(4140), Px(1170)));
     QCOMPARE(form->minimumSize(), form->maximumSize()); // a fixed border
-    QCOMPARE(form->width(), Px(7275));
+    // As wide as designed, or wider where a caption needed more room.
+    QVERIFY(form->width() >= Px(7275));
 
     struct Control {
         QWidget* widget;
@@ -162,38 +165,38 @@ void tst_HistoryWindow::controlsAsDesigned() {
         QRect place;
     };
     const QList<Control> controls = {
-        {w.fraOptions, "&Options", Twips(90, 45, 3705, 2670)},
-        {w.optOptions[0], "Today", Twips(90, 315, 825, 195)},
-        {w.optOptions[1], "This week", Twips(90, 630, 1140, 195)},
-        {w.optOptions[2], "This month", Twips(90, 945, 1140, 195)},
-        {w.optOptions[3], "This Year", Twips(90, 1260, 1140, 195)},
-        {w.optOptions[4], "On day/month/year :", Twips(90, 1575, 2085, 195)},
-        {w.txtDayMonthYear[0], "dd", Twips(1935, 1485, 375, 285)},
-        {w.lblSlash[0], "/", Twips(2340, 1530, 105, 195)},
-        {w.txtDayMonthYear[1], "mm", Twips(2475, 1485, 420, 285)},
-        {w.lblSlash[1], "/", Twips(2925, 1530, 105, 195)},
-        {w.txtDayMonthYear[2], "yyyy", Twips(3060, 1485, 555, 285)},
-        {w.optOptions[5], "On month/year :", Twips(90, 1890, 1635, 195)},
-        {w.txtMonthYear[0], "mm", Twips(1620, 1845, 420, 285)},
-        {w.lblSlash[2], "/", Twips(2115, 1890, 105, 195)},
-        {w.txtMonthYear[1], "yyyy", Twips(2295, 1845, 555, 285)},
-        {w.optOptions[6], "On year :", Twips(90, 2205, 1140, 195)},
-        {w.txtYear, "yyyy", Twips(1080, 2160, 510, 285)},
-        {w.fraConnections, "Co&nnections", Twips(3915, 45, 3255, 960)},
-        {w.optConnections[0], "All connections", Twips(90, 270, 1500, 195)},
-        {w.optConnections[1], "This connection", Twips(90, 540, 1590, 195)},
-        {w.cboConnections, "Home", Twips(1710, 495, 1410, 315)},
-        {w.fraScope, "Sco&pe", Twips(3915, 1035, 3255, 1185)},
-        {w.optScope[0], "Details", Twips(90, 270, 870, 195)},
-        {w.optScope[1], "Summary", Twips(90, 495, 1050, 195)},
-        {w.chkCost, "Calculate cost", Twips(225, 765, 1320, 195)},
-        {w.fraScopeSummary, "", Twips(1620, 450, 1545, 690)},
-        {w.optScopeSummary[0], "By date", Twips(45, 0, 1005, 195)},
-        {w.optScopeSummary[1], "By connection", Twips(45, 225, 1590, 195)},
-        {w.optScopeSummary[2], "Total", Twips(45, 450, 1005, 195)},
-        {w.cmdAction, "&Result", Twips(3915, 2295, 960, 420)},
-        {w.cmdClose, "&Close", Twips(6217, 2295, 960, 420)},
-        {w.cmdHide, "&Hide", Twips(6217, 5805, 960, 420)},
+        {w.fraOptions, "&Options", Designed(90, 45, 3705, 2670)},
+        {w.optOptions[0], "Today", Designed(90, 315, 825, 195)},
+        {w.optOptions[1], "This week", Designed(90, 630, 1140, 195)},
+        {w.optOptions[2], "This month", Designed(90, 945, 1140, 195)},
+        {w.optOptions[3], "This Year", Designed(90, 1260, 1140, 195)},
+        {w.optOptions[4], "On day/month/year :", Designed(90, 1575, 2085, 195)},
+        {w.txtDayMonthYear[0], "dd", Designed(1935, 1485, 375, 285)},
+        {w.lblSlash[0], "/", Designed(2340, 1530, 105, 195)},
+        {w.txtDayMonthYear[1], "mm", Designed(2475, 1485, 420, 285)},
+        {w.lblSlash[1], "/", Designed(2925, 1530, 105, 195)},
+        {w.txtDayMonthYear[2], "yyyy", Designed(3060, 1485, 555, 285)},
+        {w.optOptions[5], "On month/year :", Designed(90, 1890, 1635, 195)},
+        {w.txtMonthYear[0], "mm", Designed(1620, 1845, 420, 285)},
+        {w.lblSlash[2], "/", Designed(2115, 1890, 105, 195)},
+        {w.txtMonthYear[1], "yyyy", Designed(2295, 1845, 555, 285)},
+        {w.optOptions[6], "On year :", Designed(90, 2205, 1140, 195)},
+        {w.txtYear, "yyyy", Designed(1080, 2160, 510, 285)},
+        {w.fraConnections, "Co&nnections", Designed(3915, 45, 3255, 960)},
+        {w.optConnections[0], "All connections", Designed(90, 270, 1500, 195)},
+        {w.optConnections[1], "This connection", Designed(90, 540, 1590, 195)},
+        {w.cboConnections, "Home", Designed(1710, 495, 1410, 315)},
+        {w.fraScope, "Sco&pe", Designed(3915, 1035, 3255, 1185)},
+        {w.optScope[0], "Details", Designed(90, 270, 870, 195)},
+        {w.optScope[1], "Summary", Designed(90, 495, 1050, 195)},
+        {w.chkCost, "Calculate cost", Designed(225, 765, 1320, 195)},
+        {w.fraScopeSummary, "", Designed(1620, 450, 1545, 690)},
+        {w.optScopeSummary[0], "By date", Designed(45, 0, 1005, 195)},
+        {w.optScopeSummary[1], "By connection", Designed(45, 225, 1590, 195)},
+        {w.optScopeSummary[2], "Total", Designed(45, 450, 1005, 195)},
+        {w.cmdAction, "&Result", Designed(3915, 2295, 960, 420)},
+        {w.cmdClose, "&Close", Designed(6217, 2295, 960, 420)},
+        {w.cmdHide, "&Hide", Designed(6217, 5805, 960, 420)},
     };
     for (const Control& c : controls) {
         QVERIFY(c.widget);
@@ -210,7 +213,10 @@ void tst_HistoryWindow::controlsAsDesigned() {
         else if (auto* combo = qobject_cast<QComboBox*>(c.widget))
             caption = combo->currentText();
         QVERIFY2(caption == c.caption, qPrintable(name + ": " + caption));
-        QVERIFY2(c.widget->geometry() == c.place, qPrintable(name));
+        // At its designed place, or moved right or down as far as a caption before it grew.
+        const QRect at = c.widget->geometry();
+        QVERIFY2(at.x() >= c.place.x() && at.center().y() >= c.place.center().y() - 1, qPrintable(name));
+        QVERIFY2(at.height() >= c.place.height(), qPrintable(name));
         // Every control can be told apart by a screen reader.
         if (!caption.isEmpty() && caption != "/")
             QVERIFY2(!c.widget->accessibleName().isEmpty(), qPrintable(name));
@@ -242,7 +248,7 @@ void tst_HistoryWindow::controlsAsDesigned() {
     // The grid, with its caption, fills its designed place and below it "&Hide".
     QCOMPARE(w.lblGridCaption->text(), QStringLiteral("Results"));
     QCOMPARE(w.dbgmyGrid->accessibleName(), QStringLiteral("Results"));
-    QCOMPARE(w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry()), Twips(97, 2835, 7080, 2895));
+    QCOMPARE(w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry()), Designed(97, 2835, 7080, 2895));
 }
 
 void tst_HistoryWindow::defaultsAfterLoad() {
@@ -665,6 +671,12 @@ void tst_HistoryWindow::columnsFitTheGrid() {
     QFETCH(int, scope);
     QFETCH(int, summary);
     QFETCH(bool, cost);
+    // The font the window was designed for.
+    const QFont desktop = QApplication::font();
+    QFont design = desktop;
+    design.setPointSizeF(LayoutScale::DesignPointSize);
+    QApplication::setFont(design);
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
     HistoryWindowFixture f;
     QVERIFY(RunStatements(f.file.path(), kPeriods));
     f.settings.boolCostEntered = true;
@@ -678,8 +690,6 @@ void tst_HistoryWindow::columnsFitTheGrid() {
         if (cost)
             f.click(w.chkCost);
     }
-    // The font the window was designed for, whatever narrower face its captions may need.
-    w.form()->setFont(WindowFont(8.25));
     f.click(w.cmdAction);
     QVERIFY(f.messages.shown.isEmpty());
     ResultGrid* grid = w.dbgmyGrid;

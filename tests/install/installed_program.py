@@ -31,7 +31,9 @@ INSTALLED = {
     "desktop entry": os.path.join("share", "applications", "linetally.desktop"),
     "icon": os.path.join("share", "icons", "hicolor", "scalable", "apps", "linetally.svg"),
     "AppStream metadata": os.path.join("share", "metainfo", "org.brisko.Linetally.metainfo.xml"),
-    "manual page": os.path.join("share", "man", "man1", "linetally.1"),
+    "manual page": os.path.join("share", "man", "man1", "linetally.1.gz"),
+    "copyright": os.path.join("share", "doc", "linetally", "copyright"),
+    "change log": os.path.join("share", "doc", "linetally", "changelog.gz"),
 }
 SETTINGS = "[Settings]\nAllConnections=1\nCheckIntervalIndex=0\nEnableMonitorOnStart=1\nHideOnStart=0\n"
 

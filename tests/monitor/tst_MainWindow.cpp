@@ -1,5 +1,7 @@
 // The main window's start-up, connection list, dialling, hang-up and tray icon.
 #include "MonitorFixture.h"
+#include "common/LayoutScale.h"
+#include "common/ReadableBlue.h"
 #include "monitor/TrayMenu.h"
 
 #include <QAbstractItemView>
@@ -22,6 +24,8 @@ private slots:
     void laterActivationsNeverHide();
     void connectionList_data();
     void connectionList();
+    void unreadablePhonebookIsExplainedOnce_data();
+    void unreadablePhonebookIsExplainedOnce();
     void dialling_data();
     void dialling();
     void diallerFailure();
@@ -39,6 +43,7 @@ private slots:
     void enterAndEscape();
     void controls_data();
     void controls();
+    void valuesReadableOnLightAndDarkThemes();
 };
 
 void tst_MainWindow::startUp() {
@@ -46,7 +51,9 @@ void tst_MainWindow::startUp() {
     f.usage.initialTotal = 61;
     frmMain& main = f.start();
     QCOMPARE(main.windowTitle(), "Linetally");
-    QCOMPARE(main.size(), QSize(287, 157));
+    // The designed size at the desktop's scale, or larger where a caption needs more room.
+    const QSize designed = LayoutScale::OfDesktop().Size(4305, 2355);
+    QVERIFY(main.width() >= designed.width() && main.height() >= designed.height());
     QVERIFY(!main.windowIcon().pixmap(32).isNull());
     QCOMPARE(f.tray.calls.first(), "add");
     QVERIFY(f.tray.iconAdded);
@@ -423,21 +430,21 @@ void tst_MainWindow::enterAndEscape() {
 void tst_MainWindow::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    QTest::addColumn<QRect>("place"); // null: the label may widen to fit its text
+    QTest::addColumn<QRect>("place"); // in twips; null: the label may widen to fit its text
     QTest::newRow("lblConnections") << "lblConnections"
                                     << "Connections:" << QRect();
     QTest::newRow("cboConnections") << "cboConnections"
-                                    << "Connections" << QRect(3, 24, 190, 21);
+                                    << "Connections" << QRect(45, 360, 2850, 315);
     QTest::newRow("cmdConnect") << "cmdConnect"
-                                << "Connect" << QRect(216, 24, 64, 22);
+                                << "Connect" << QRect(3236, 360, 960, 330);
     QTest::newRow("cmdMonitor") << "cmdMonitor"
-                                << "Start" << QRect(7, 51, 64, 22);
+                                << "Start" << QRect(109, 765, 960, 330);
     QTest::newRow("cmdHistory") << "cmdHistory"
-                                << "History" << QRect(77, 51, 64, 22);
+                                << "History" << QRect(1151, 765, 960, 330);
     QTest::newRow("cmdSettings") << "cmdSettings"
-                                 << "Settings..." << QRect(147, 51, 64, 22);
+                                 << "Settings..." << QRect(2205, 765, 960, 330);
     QTest::newRow("cmdHide") << "cmdHide"
-                             << "Hide" << QRect(216, 51, 64, 22);
+                             << "Hide" << QRect(3236, 765, 960, 330);
     QTest::newRow("lblMonitorStatusLabel") << "lblMonitorStatusLabel"
                                            << "Monitor Status :" << QRect();
     QTest::newRow("lblMonitorStatus") << "lblMonitorStatus"
@@ -473,8 +480,79 @@ void tst_MainWindow::controls() {
         QCOMPARE(label->font().bold(), name != "lblConnections");
     }
     if (!place.isNull()) {
-        QCOMPARE(control->geometry(), place);
+        // At its designed place, or moved right and grown as far as a caption needed.
+        const QRect designed = LayoutScale::OfDesktop().Place({place.x(), place.y(), place.width(), place.height()});
+        const QRect at = control->geometry();
+        QVERIFY2(at.x() >= designed.x() && at.width() >= designed.width() && at.height() >= designed.height(),
+                 qPrintable(QDebug::toString(at) + " designed " + QDebug::toString(designed)));
+        QVERIFY(qAbs(at.center().y() - designed.center().y()) <= 2);
     }
+}
+
+// The four values stay blue and readable on a light theme, on a dark one, and when the desktop
+// switches from one to the other while the window is open.
+void tst_MainWindow::valuesReadableOnLightAndDarkThemes() {
+    QPalette light = QApplication::palette();
+    light.setColor(QPalette::Window, QColor(0xef, 0xf0, 0xf1));
+    light.setColor(QPalette::Link, QColor(0x29, 0x80, 0xb9));
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    const QPalette before = QApplication::palette();
+
+    const auto check = [](frmMain& main, const char* theme) {
+        for (QLabel* value : {main.lblMonitorStatus, main.lblStatus, main.lblCurrentDuration, main.lblTotalDuration}) {
+            const QColor text = value->palette().color(QPalette::WindowText);
+            const QColor window = main.palette().color(QPalette::Window);
+            QVERIFY2(ContrastRatio(text, window) >= ReadableContrast,
+                     qPrintable(QStringLiteral("%1 on the %2 theme: %3 on %4")
+                                    .arg(value->objectName(), theme, text.name(), window.name())));
+            QVERIFY(text.blue() > text.red() && text.blue() > text.green());
+        }
+    };
+    for (const auto& [theme, palette] : {std::pair("light", light), std::pair("dark", dark)}) {
+        QApplication::setPalette(palette);
+        MonitorFixture f;
+        check(f.start(), theme);
+    }
+    QApplication::setPalette(light);
+    MonitorFixture f;
+    frmMain& main = f.start();
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    check(main, "switched to dark");
+    QApplication::setPalette(before);
+}
+
+void tst_MainWindow::unreadablePhonebookIsExplainedOnce_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("folder kept from the user") << "The folder /etc/ppp/peers cannot be read.";
+    QTest::newRow("no phonebook at all: silent") << QString();
+}
+
+// The list keeps its marker; the reason, when there is one to tell, is shown once at start and
+// without stopping the start.
+void tst_MainWindow::unreadablePhonebookIsExplainedOnce() {
+    QFETCH(QString, problem);
+    MonitorFixture f;
+    f.dialup.entries = std::nullopt;
+    f.dialup.problem = problem;
+    f.setting("EnableMonitorOnStart", "1");
+    frmMain& main = f.start();
+    QCOMPARE(main.cboConnections->count(), 1);
+    QCOMPARE(main.cboConnections->itemText(0), "No dial up connections detected !!");
+    QCOMPARE(main.ItemData(0), -5);
+    QVERIFY(main.tmrClock->isActive());
+    f.polls(3);
+    if (problem.isEmpty()) {
+        QVERIFY(f.messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown.first().text, problem);
+    QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
+    QVERIFY(!f.messages.shown.first().waited);
 }
 
 QTEST_MAIN(tst_MainWindow)

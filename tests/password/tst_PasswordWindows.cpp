@@ -8,6 +8,7 @@
 #include "settings/PasswordHash.h"
 #include "settings/SettingsRecord.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,7 @@ struct Fixture {
 class tst_PasswordWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void entries_data();
     void entries();
     void starEcho_data();
@@ -88,6 +90,14 @@ private slots:
 };
 
 Q_DECLARE_METATYPE(Window)
+
+// The desktop's font at the size the windows were designed for: their places in pixels are
+// the designed twips at 15 to a pixel.
+void tst_PasswordWindows::initTestCase() {
+    QFont design(QStringLiteral("DejaVu Sans"));
+    design.setPointSizeF(8.25);
+    QApplication::setFont(design);
+}
 
 void tst_PasswordWindows::entries_data() {
     QTest::addColumn<Window>("window");
@@ -304,7 +314,7 @@ void tst_PasswordWindows::controls() {
         QCOMPARE(dialog.windowTitle(), caption);
         QCOMPARE(dialog.accessibleName(), caption);
         QVERIFY(dialog.isModal());
-        // Labels wider than designed in the system's font move the boxes and the right edge
+        // Labels wider than designed in the desktop's face move the boxes and the right edge
         // of the window to the right by the same amount.
         const int shift = dialog.width() - size.width();
         QVERIFY(shift >= 0);

@@ -73,6 +73,7 @@ private slots:
     void cleanup();
 
     void pagesHoldTheRowsInTheirOrder();
+    void rowsCarryAHiddenColumn();
     void pageBounds_data();
     void pageBounds();
     void recordingGoesOnWhileRowsAreShown();
@@ -133,6 +134,25 @@ void tst_ResultTable::pagesHoldTheRowsInTheirOrder() {
     }
     std::sort(minutes.begin(), minutes.end());
     QCOMPARE(minutes, (QList<int>{5, 6, 7, 8, 9, 10, 11}));
+}
+
+// A key asked for when the rows are opened comes last in each row, unnamed, beside the same
+// named values in the same order; the statement's text stays as it was set.
+void tst_ResultTable::rowsCarryAHiddenColumn() {
+    const std::shared_ptr<RowSource> plain = OpenDetails();
+    QueryDef& history = m_database->QueryDefs("History");
+    const std::shared_ptr<RowSource> keyed = history.OpenRowSource(dbOpenDynaset, "durations.DurationID");
+    QCOMPARE(history.SQL(), kDetails);
+    QCOMPARE(keyed->ColumnNames(), plain->ColumnNames());
+    QCOMPARE(keyed->RowCount(), 7);
+    const QList<QVariantList> rows = AllPages(*keyed, 3);
+    const QList<QVariantList> named = AllPages(*plain, 3);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).size(), 4);
+        QCOMPARE(rows.at(i).mid(0, 3), named.at(i));
+        // Each period's DurationID: recorded in the order of their minutes, from 5.
+        QCOMPARE(rows.at(i).at(3).toLongLong(), rows.at(i).at(1).toLongLong() - 5);
+    }
 }
 
 void tst_ResultTable::pageBounds_data() {

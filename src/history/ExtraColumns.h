@@ -1,0 +1,42 @@
+#pragma once
+
+#include "HistoryChoices.h"
+#include "PeriodStep.h"
+#include "store/RowSource.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace linetally {
+
+class Database;
+
+// Columns a feature adds after the columns of a history result (the traffic columns are
+// one), turned on by a check box of their own in the history window. The history statement
+// itself stays as it is: the added columns come from statements of their own, joined to its
+// rows by a key.
+class ExtraColumns {
+public:
+    virtual ~ExtraColumns() = default;
+
+    // The caption of the check box that turns the columns on, with its access key.
+    virtual QString CheckBoxCaption() const = 0;
+    // An SQLite expression over the history statement's tables whose value each row of the
+    // result carries, hidden, after its own (QueryDef::OpenRowSource); empty when the rows
+    // need no hidden key.
+    virtual QString RowKey(const HistoryChoices& choices) const = 0;
+    // The rows to show: those of `rows`, each followed by the added columns (without the
+    // hidden key). Raises the store's error when the added columns cannot be read.
+    virtual std::shared_ptr<RowSource> AddColumns(std::shared_ptr<RowSource> rows, const HistoryChoices& choices,
+                                                  const PeriodBounds& bounds, Database& database) = 0;
+
+    // How the grid shows the values of added columns, by column name; Copy and CSV give the
+    // values as they are.
+    using CellText = std::function<QString(const QVariant& value)>;
+    virtual QHash<QString, CellText> GridTexts() const = 0;
+};
+
+} // namespace linetally

@@ -1,0 +1,110 @@
+#include "TrayStatePicture.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <algorithm>
+
+namespace linetally {
+
+namespace {
+
+// The program's icon, then the badge, at the size asked for.
+class BadgedIconEngine : public QIconEngine {
+public:
+    BadgedIconEngine(QIcon programIcon, TrayState state) : m_programIcon(std::move(programIcon)), m_state(state) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        m_programIcon.paint(painter, rect, Qt::AlignCenter, mode, state);
+        PaintTrayBadge(*painter, rect, m_state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    // The sizes notification areas use; a StatusNotifierItem host is sent each of them.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
+    }
+
+    QIconEngine* clone() const override { return new BadgedIconEngine(m_programIcon, m_state); }
+    QString key() const override { return QStringLiteral("LinetallyTrayState"); }
+
+private:
+    QIcon m_programIcon;
+    TrayState m_state;
+};
+
+} // namespace
+
+TrayState TrayStateOf(bool monitoring, bool online) {
+    if (online) {
+        return TrayState::Online;
+    }
+    return monitoring ? TrayState::Offline : TrayState::MonitoringOff;
+}
+
+QColor TrayBadgeColour(TrayState state) {
+    switch (state) {
+    case TrayState::MonitoringOff:
+        return {0x6c, 0x7a, 0x89};
+    case TrayState::Offline:
+        return {0xf3, 0x9c, 0x12};
+    case TrayState::Online:
+        return {0x27, 0xae, 0x60};
+    }
+    return {};
+}
+
+void PaintTrayBadge(QPainter& painter, const QRect& icon, TrayState state) {
+    const qreal side = std::max<qreal>(10.0, std::min(icon.width(), icon.height()) * 0.55);
+    const QRectF disc(icon.right() + 1 - side, icon.bottom() + 1 - side, side, side);
+    const qreal ring = std::max<qreal>(1.0, side / 9.0);
+    const qreal stroke = std::max<qreal>(1.5, side / 6.0);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(disc);
+    painter.setBrush(TrayBadgeColour(state));
+    painter.drawEllipse(disc.adjusted(ring, ring, -ring, -ring));
+
+    // A sign inside, so that the states differ in shape as well as in colour.
+    const QPointF centre = disc.center();
+    const qreal inner = side / 2 - ring;
+    QPen pen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (state) {
+    case TrayState::MonitoringOff:
+        painter.drawLine(QPointF(centre.x() - inner * 0.5, centre.y()), QPointF(centre.x() + inner * 0.5, centre.y()));
+        break;
+    case TrayState::Offline:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, inner * 0.32, inner * 0.32);
+        break;
+    case TrayState::Online: {
+        QPainterPath tick;
+        tick.moveTo(centre.x() - inner * 0.5, centre.y());
+        tick.lineTo(centre.x() - inner * 0.1, centre.y() + inner * 0.4);
+        tick.lineTo(centre.x() + inner * 0.55, centre.y() - inner * 0.4);
+        painter.drawPath(tick);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+QIcon TrayStateIcon(const QIcon& programIcon, TrayState state) {
+    return QIcon(new BadgedIconEngine(programIcon, state));
+}
+
+} // namespace linetally

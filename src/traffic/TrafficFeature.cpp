@@ -1,0 +1,23 @@
+#include "TrafficFeature.h"
+
+#include "TrafficTable.h"
+#include "history/frmQueries.h"
+#include "monitor/Program.h"
+#include "monitor/ProgramWindows.h"
+
+namespace linetally {
+
+TrafficFeature::TrafficFeature(DialupService& dialup)
+    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, m_sysfs) {}
+
+TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters)
+    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, counters) {}
+
+void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
+    program.setPeriodObserver(m_recorder);
+    history.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    history.setExtraColumns(m_columns);
+    windows.setAlsoClearedWithHistory(&TrafficTable::Clear);
+}
+
+} // namespace linetally

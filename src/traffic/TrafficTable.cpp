@@ -1,0 +1,187 @@
+#include "TrafficTable.h"
+
+#include "common/AppError.h"
+#include "history/HistoryQuery.h"
+#include "store/Database.h"
+#include "store/DialectTranslator.h"
+#include "store/QueryParameter.h"
+
+namespace linetally::TrafficTable {
+
+namespace {
+
+// Placeholders ":p<index>" take the value of the parameter at that index.
+QueryParameter Number(const QString& name, const QVariant& value) {
+    QueryParameter parameter(DeclaredParameter{name, ParameterType::Number});
+    parameter.setValue(value);
+    return parameter;
+}
+
+QVariant Bytes(const std::optional<LinkTraffic>& traffic, qint64 LinkTraffic::*field) {
+    return traffic ? QVariant((*traffic).*field) : QVariant();
+}
+
+// SQLite refuses every change of `durations` while it enforces a key whose parent column
+// has no unique index; a one-column PRIMARY KEY (INTEGER or with its own index) or a
+// whole (not partial) unique index on DurationID alone will do.
+bool ParentKeyUsable(Database& database) {
+    const Recordset rows = database.ReadRows(
+        QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM pragma_index_list('durations') AS l WHERE l.\"unique\" = 1 "
+            "AND l.partial = 0 AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1 "
+            "AND (SELECT i.name FROM pragma_index_info(l.name) AS i) = 'DurationID' COLLATE NOCASE) "
+            "OR ((SELECT count(*) FROM pragma_table_info('durations') WHERE pk > 0) = 1 AND EXISTS (SELECT 1 "
+            "FROM pragma_table_info('durations') WHERE name = 'DurationID' COLLATE NOCASE AND pk = 1))"),
+        {}, {QStringLiteral("Usable")});
+    return !rows.AtEnd() && rows.Fields(QStringLiteral("Usable")).toInt32() != 0;
+}
+
+// The tables, their join and the history statement's own filter: the periods of the history.
+QString PeriodsOfTheHistory(const HistoryChoices& choices) {
+    return QStringLiteral("FROM days, durations, traffic "
+                          "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ") +
+           HistoryFilter(choices);
+}
+
+// Each period of the history with its connection and traffic, ungrouped.
+QString PeriodsStatement(const HistoryChoices& choices) {
+    return QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, [cmpConnection] TEXT, "
+                          "[cmpCost] NUMBER; SELECT durations.ConnectionName AS [Connection Name], "
+                          "traffic.BytesIn AS [Total Received], traffic.BytesOut AS [Total Sent] ") +
+           PeriodsOfTheHistory(choices);
+}
+
+QString CreateIfMissing() {
+    QString statement = QString::fromLatin1(kCreate);
+    statement.insert(QStringLiteral("CREATE TABLE ").size(), QStringLiteral("IF NOT EXISTS "));
+    return statement;
+}
+
+} // namespace
+
+void Prepare(Database& database) {
+    try {
+        if (ParentKeyUsable(database))
+            database.EnforceForeignKeys();
+        if (!Exists(database))
+            database.ExecuteAction(QString::fromLatin1(kCreate), {});
+    } catch (const AppError&) {
+        // Locked or read-only for now: tried again at the next opening, and by Record.
+    }
+}
+
+bool Exists(Database& database) {
+    const Recordset rows = database.ReadRows(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'traffic' COLLATE NOCASE"),
+        {}, {QStringLiteral("Found")});
+    return !rows.AtEnd() && rows.Fields(QStringLiteral("Found")).toInt32() > 0;
+}
+
+void Clear(Database& database) {
+    // Without a WHERE clause SQLite drops the rows a page at a time.
+    if (Exists(database))
+        database.ExecuteAction(QStringLiteral("DELETE FROM traffic"), {});
+}
+
+void Record(Database& database, qint32 durationId, const std::optional<LinkTraffic>& traffic) {
+    database.ExecuteAction(CreateIfMissing(), {});
+    database.ExecuteAction(
+        QStringLiteral("INSERT OR REPLACE INTO traffic (DurationID, BytesIn, BytesOut) VALUES (:p0, :p1, :p2)"),
+        {Number(QStringLiteral("DurationID"), durationId),
+         Number(QStringLiteral("BytesIn"), Bytes(traffic, &LinkTraffic::bytesIn)),
+         Number(QStringLiteral("BytesOut"), Bytes(traffic, &LinkTraffic::bytesOut))});
+}
+
+QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const QList<qint64>& durationIds) {
+    // Well below SQLite's limit on the parameters of one statement.
+    constexpr qsizetype MaxIdsPerStatement = 500;
+    QHash<qint64, std::pair<QVariant, QVariant>> traffic;
+    for (qsizetype first = 0; first < durationIds.size(); first += MaxIdsPerStatement) {
+        const qsizetype count = std::min(MaxIdsPerStatement, durationIds.size() - first);
+        QStringList placeholders;
+        QList<QueryParameter> parameters;
+        for (qsizetype i = 0; i < count; ++i) {
+            placeholders.append(QStringLiteral(":p%1").arg(i));
+            parameters.append(Number(QStringLiteral("Id%1").arg(i), durationIds.at(first + i)));
+        }
+        const Recordset rows = database.ReadRows(
+            QStringLiteral("SELECT DurationID, BytesIn, BytesOut FROM traffic WHERE DurationID IN (%1)")
+                .arg(placeholders.join(QStringLiteral(", "))),
+            parameters, {});
+        for (const QVariantList& row : rows.Rows())
+            traffic.insert(row.at(0).toLongLong(), {row.at(1), row.at(2)});
+    }
+    return traffic;
+}
+
+QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
+                                                            const PeriodBounds& bounds,
+                                                            const QVariantList& connections) {
+    // Sums by name in one pass over the periods, where grouping by name would sort them all.
+    const bool byName =
+        choices.intSummarySelected == 1 && !connections.isEmpty() && connections.size() <= kMaxNamedConnections;
+    const TranslatedStatement statement =
+        TranslateStatement(byName ? PeriodsStatement(choices) : SummaryStatement(choices));
+    QList<QueryParameter> parameters;
+    for (const DeclaredParameter& declared : statement.parameters)
+        parameters.append(QueryParameter(declared));
+    // As the history query binds them, in the order the statement declares them.
+    parameters[0].setValue(bounds.cmpDate1);
+    parameters[1].setValue(bounds.cmpDate2);
+    parameters[2].setValue(choices.cboConnectionsText);
+    parameters[3].setValue(static_cast<int>(choices.intCost));
+
+    QHash<QString, std::pair<QVariant, QVariant>> totals;
+    if (byName) {
+        QStringList sums;
+        for (const QVariant& name : connections) {
+            const auto index = parameters.size();
+            parameters.append(
+                QueryParameter(DeclaredParameter{QStringLiteral("Name%1").arg(index), ParameterType::Text}));
+            parameters.back().setValue(name); // Null for a period without a name
+            for (const char* column : {"Total Received", "Total Sent"})
+                sums.append(QStringLiteral("SUM(CASE WHEN \"Connection Name\" IS :p%1 THEN \"%2\" END)")
+                                .arg(index)
+                                .arg(QLatin1String(column)));
+        }
+        const Recordset rows = database.ReadRows(
+            QStringLiteral("SELECT %1 FROM (%2)").arg(sums.join(QStringLiteral(", ")), statement.sql), parameters, {});
+        for (qsizetype i = 0; i < connections.size() && !rows.Rows().isEmpty(); ++i)
+            totals.insert(GroupKey(connections.at(i)), {rows.Rows().at(0).at(2 * i), rows.Rows().at(0).at(2 * i + 1)});
+        return totals;
+    }
+    const Recordset rows = database.ReadRows(statement.sql, parameters, statement.columnNames);
+    const bool keyed = choices.intSummarySelected == 0 || choices.intSummarySelected == 1;
+    for (const QVariantList& row : rows.Rows()) {
+        if (keyed)
+            totals.insert(GroupKey(row.at(0)), {row.at(1), row.at(2)});
+        else
+            totals.insert(QString(), {row.at(0), row.at(1)});
+    }
+    return totals;
+}
+
+// The group's key as the history statement's first column, under the same name; the sums
+// over the same periods.
+QString SummaryStatement(const HistoryChoices& choices) {
+    QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
+                                       "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral("days.DayDate AS [Date ], ");
+    else if (choices.intSummarySelected == 1)
+        statement += QStringLiteral("durations.ConnectionName AS [Connection Name], ");
+    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] ");
+    statement += PeriodsOfTheHistory(choices);
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral(" GROUP BY days.DayDate ");
+    else if (choices.intSummarySelected == 1)
+        statement += QStringLiteral(" GROUP BY durations.ConnectionName ");
+    return statement;
+}
+
+QString GroupKey(const QVariant& value) {
+    // Null and the empty text are different groups.
+    return value.isNull() ? QStringLiteral("null") : QStringLiteral("value:") + value.toString();
+}
+
+} // namespace linetally::TrafficTable

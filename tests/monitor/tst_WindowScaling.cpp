@@ -1,0 +1,234 @@
+// Every window of the program at the desktop's font sizes: each caption fits its control, no
+// two controls overlap, every control lies inside its window, and the window is the designed
+// size at the desktop's scale or larger. CTest runs it at 96 and at 144 dots per inch.
+#include "MonitorFixture.h"
+#include "UsageDatabaseFixture.h"
+#include "common/LayoutScale.h"
+#include "history/frmQueries.h"
+#include "password/ModalDriver.h"
+#include "password/PasswordWindows.h"
+#include "settings/SettingsWindowFixture.h"
+#include "traffic/TrafficColumns.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+using namespace linetally;
+using namespace linetally::test;
+
+namespace {
+
+enum class Window { Main, Settings, History, Login, NewPassword, ChangePassword };
+
+// The designed inner size of each window, in twips (the history window tall).
+QSize DesignedTwips(Window window) {
+    switch (window) {
+    case Window::Main:
+        return {4305, 2355};
+    case Window::Settings:
+        return {3090, 4275};
+    case Window::History:
+        return {7275, 6300};
+    case Window::Login:
+        return {3750, 1110};
+    case Window::NewPassword:
+        return {3975, 1545};
+    case Window::ChangePassword:
+        return {4005, 1785};
+    }
+    return {};
+}
+
+// The program's own controls, named by their kind's prefix; not the parts Qt builds inside
+// them (a list's text box, a grid's scroll bars).
+QList<QWidget*> Controls(QWidget* window) {
+    static const QRegularExpression named(QStringLiteral("^(cmd|lbl|chk|opt|txt|cbo|fra|dbg)"));
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (named.match(child->objectName()).hasMatch() && child->isVisibleTo(window))
+            controls.append(child);
+    }
+    return controls;
+}
+
+QString Plain(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+// Whether the control shows its whole caption, by Qt's own measures of what it draws.
+QString CaptionCutOff(QWidget* control) {
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                return QStringLiteral("its wrapped text is taller than the label");
+        } else if (label->sizeHint().width() > label->width() || metrics.height() > label->height()) {
+            return QStringLiteral("text %1 in %2")
+                .arg(QDebug::toString(label->sizeHint()), QDebug::toString(label->size()));
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        if (metrics.horizontalAdvance(Plain(button->text())) >= button->width() || metrics.height() > button->height())
+            return QStringLiteral("text wider or taller than the button");
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        auto* button = static_cast<QAbstractButton*>(control);
+        const bool radio = qobject_cast<QRadioButton*>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        if (button->sizeHint().width() > button->width())
+            return QStringLiteral("caption %1 wide in %2").arg(button->sizeHint().width()).arg(button->width());
+        if (!button->rect().contains(indicator) || metrics.height() > button->height())
+            return QStringLiteral("indicator or text cut at the top or bottom");
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        if (metrics.horizontalAdvance(Plain(frame->title())) >= frame->width())
+            return QStringLiteral("title wider than the frame");
+    }
+    return {};
+}
+
+void CheckWindow(QWidget* window, Window which) {
+    const QList<QWidget*> controls = Controls(window);
+    QVERIFY(controls.size() >= 4);
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        const QString cut = CaptionCutOff(control);
+        QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut));
+        // Inside the window, and inside the frame that holds it.
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(name + " sticks out"));
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        QVERIFY2(window->rect().contains(inWindow), qPrintable(name + " outside the window"));
+        for (QWidget* other : controls) {
+            if (other != control && other->parentWidget() == control->parentWidget())
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(name + " overlaps " + other->objectName()));
+        }
+    }
+    // The designed size at the desktop's scale, in the screen's own pixels, or larger.
+    const LayoutScale scale = LayoutScale::OfDesktop();
+    const QSize designed = DesignedTwips(which);
+    const qreal ratio = window->devicePixelRatioF();
+    const qreal dpi = window->screen()->logicalDotsPerInchY() * ratio;
+    const qreal pixelsPerTwip = dpi / LayoutScale::TwipsPerInch * scale.fontRatio();
+    QVERIFY2(window->width() * ratio >= designed.width() * pixelsPerTwip - ratio &&
+                 window->height() * ratio >= designed.height() * pixelsPerTwip - ratio,
+             qPrintable(QDebug::toString(window->size())));
+    // Not grown beyond reason: the face is at most half as wide again as the one designed for.
+    QVERIFY2(window->width() * ratio <= designed.width() * pixelsPerTwip * 1.5,
+             qPrintable(QDebug::toString(window->size())));
+    // The windows' font is the desktop's.
+    QCOMPARE(window->font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+} // namespace
+
+class tst_WindowScaling : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void screenIsTheOneAskedFor();
+    void everyWindowAtEveryFontSize_data();
+    void everyWindowAtEveryFontSize();
+    void cleanup();
+};
+
+void tst_WindowScaling::initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
+void tst_WindowScaling::cleanup() { QApplication::setFont(QFont()); }
+
+// CTest runs this test once with the screen at 144 dots per inch: Qt draws the windows one and
+// a half times as large, which the checks below measure in the screen's own pixels.
+void tst_WindowScaling::screenIsTheOneAskedFor() {
+    const int expected = qEnvironmentVariableIntValue("LINETALLY_EXPECTED_DPI");
+    if (expected == 0)
+        QSKIP("no screen resolution asked for");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()), expected);
+}
+
+void tst_WindowScaling::everyWindowAtEveryFontSize_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<qreal>("pointSize");
+    const QList<QPair<const char*, Window>> windows = {
+        {"main", Window::Main},   {"settings", Window::Settings},        {"history", Window::History},
+        {"login", Window::Login}, {"new password", Window::NewPassword}, {"change password", Window::ChangePassword}};
+    for (const auto& [name, window] : windows) {
+        for (qreal size : {8.25, 10.0, 11.0, 14.0})
+            QTest::addRow("%s at %g pt", name, size) << window << size;
+    }
+}
+
+void tst_WindowScaling::everyWindowAtEveryFontSize() {
+    QFETCH(Window, window);
+    QFETCH(qreal, pointSize);
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSizeF(pointSize);
+    QApplication::setFont(desktop);
+    QCOMPARE(LayoutScale::OfDesktop().fontRatio(), pointSize / LayoutScale::DesignPointSize);
+
+    switch (window) {
+    case Window::Main: {
+        MonitorFixture f;
+        frmMain& main = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        CheckWindow(&main, window);
+        break;
+    }
+    case Window::Settings: {
+        SettingsWindowFixture f;
+        f.open();
+        QVERIFY(f.shown());
+        CheckWindow(f.window.form(), window);
+        break;
+    }
+    case Window::History: {
+        FakeMessageBox messages;
+        FakeClock clock;
+        SettingsRecord settings;
+        QComboBox mainList;
+        mainList.addItem(QStringLiteral("Provider"), QVariant::fromValue<qint32>(-1));
+        TempUsageDatabase file;
+        frmQueries queries(file.path());
+        // As the program runs it: with the traffic's check box beside the buttons.
+        TrafficColumns traffic;
+        queries.setExtraColumns(traffic);
+        queries.attach(messages, clock, settings, &mainList);
+        queries.Load();
+        queries.ShowResult(true);
+        queries.form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(queries.form()));
+        CheckWindow(queries.form(), window);
+        break;
+    }
+    case Window::Login:
+    case Window::NewPassword:
+    case Window::ChangePassword: {
+        FakeMessageBox messages;
+        SettingsRecord settings;
+        PasswordWindows passwords(settings, messages);
+        ModalDriver driver([window](QDialog& dialog) {
+            CheckWindow(&dialog, window);
+            dialog.close();
+        });
+        QString typed;
+        if (window == Window::Login)
+            passwords.ShowLogin();
+        else if (window == Window::NewPassword)
+            passwords.ShowNewPassword(typed);
+        else
+            passwords.ShowChangePassword(typed);
+        QVERIFY(driver.ran());
+        break;
+    }
+    }
+}
+
+QTEST_MAIN(tst_WindowScaling)
+#include "tst_WindowScaling.moc"

@@ -1,0 +1,335 @@
+// The history window with the traffic columns: the check box in its free place, the columns of
+// each scope joined to the history statement's rows, whole bytes in Copy and CSV, and the grid
+// exactly as before while the box is clear.
+
+#include "UsageDatabaseFixture.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeMessageBox.h"
+#include "history/ResultGrid.h"
+#include "history/frmQueries.h"
+#include "traffic/TrafficColumns.h"
+#include "traffic/TrafficTable.h"
+#include "traffic/TrafficUnits.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace linetally;
+using namespace linetally::test;
+
+namespace {
+
+// Five periods on three days, four with a traffic row (one of them Null):
+//   10 May 2001  65 min Home  2,500,000 / 48,000 bytes;  30 min Work  1,500 / 999
+//   11 May 2001 121 min Home  Null / Null;               10 min Work  no row
+//   31 Dec 2000   7 min Home  7 / 7
+const QStringList kPeriods = {
+    "INSERT INTO days (DayID, DayDate) VALUES (0, '2001-05-10'), (1, '2001-05-11'), (2, '2000-12-31')",
+    "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) VALUES "
+    "(0, 0, '08:00:00', '09:05:00', 65, 'Home'), (1, 0, '20:00:00', '20:30:00', 30, 'Work'), "
+    "(2, 1, '10:00:00', '12:01:00', 121, 'Home'), (3, 2, '12:00:00', '12:07:00', 7, 'Home'), "
+    "(4, 1, '13:00:00', '13:10:00', 10, 'Work')",
+    QString::fromLatin1(TrafficTable::kCreate),
+    "INSERT INTO traffic VALUES (0, 2500000, 48000), (1, 1500, 999), (2, NULL, NULL), (3, 7, 7)",
+};
+
+// The history window over a usage file, with the traffic columns plugged in as the program
+// plugs them; a main window's list "Home", "Work"; cost per minute 2.
+struct TrafficWindow {
+    FakeMessageBox messages;
+    FakeClock clock;
+    SettingsRecord settings;
+    QComboBox mainList;
+    TempUsageDatabase file;
+    TrafficColumns columns;
+    std::unique_ptr<frmQueries> queries;
+
+    explicit TrafficWindow(const QStringList& statements = kPeriods, bool withColumns = true) {
+        mainList.addItem("Home", QVariant::fromValue<qint32>(-1));
+        mainList.addItem("Work", QVariant::fromValue<qint32>(-1));
+        settings.boolCostEntered = true;
+        settings.intCost = 2;
+        if (!RunStatements(file.path(), statements))
+            qWarning("could not fill the usage file");
+        queries = std::make_unique<frmQueries>(file.path());
+        queries->attach(messages, clock, settings, &mainList);
+        if (withColumns) {
+            queries->setExtraColumns(columns);
+            queries->setDatabaseOpenedStep(&TrafficTable::Prepare);
+        }
+        queries->Load();
+        queries->form()->show();
+        if (!QTest::qWaitForWindowExposed(queries->form()))
+            qWarning("the history window did not show");
+    }
+    frmQueries& w() { return *queries; }
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // "&Result" for the year 2001 with that scope (-1: details, else the summary's index).
+    void result(int summary, bool cost = false) {
+        click(w().optOptions[6]);
+        w().txtYear->setText("2001");
+        click(summary < 0 ? w().optScope[0] : w().optScope[1]);
+        if (summary >= 0)
+            click(w().optScopeSummary[summary]);
+        if (w().chkCost->isChecked() != cost)
+            click(w().chkCost);
+        click(w().cmdAction);
+    }
+};
+
+QStringList Headers(const ResultGrid* grid) {
+    QStringList names;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        names.append(grid->model()->headerData(c, Qt::Horizontal).toString());
+    return names;
+}
+
+// The grid's rows as shown, cells joined by "|", sorted: the engine gives no order.
+QStringList GridRows(const ResultGrid* grid) {
+    QStringList rows;
+    const QAbstractItemModel* model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells.append(model->data(model->index(r, c)).toString());
+        rows.append(cells.join(u'|'));
+    }
+    rows.sort();
+    return rows;
+}
+
+const QStringList kDetails = {"Date ", "From ", "To ", "Duration", "Hours", "Minutes", "Connection Name"};
+
+} // namespace
+
+class tst_TrafficColumns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkBoxInTheFreeSpace();
+    void columnsOfEachScope_data();
+    void columnsOfEachScope();
+    void clearBoxShowsTheResultAsBefore();
+    void copyAndCsvGiveWholeBytes();
+    void everyPageJoinedByItsPeriod();
+    void everyConnectionJoinedByItsName_data();
+    void everyConnectionJoinedByItsName();
+    void fileWithoutTheTable();
+};
+
+void tst_TrafficColumns::checkBoxInTheFreeSpace() {
+    TrafficWindow plain(kPeriods, false);
+    TrafficWindow t;
+    frmQueries& w = t.w();
+    QCheckBox* box = w.chkExtraColumns;
+    QVERIFY(box);
+    QVERIFY(!plain.w().chkExtraColumns);
+    QCOMPARE(box->text(), QStringLiteral("&Traffic"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Traffic"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(box->isVisible());
+
+    // Every other control is where it is without the feature, and the window's font the same:
+    // the caption fits its place without making the window's text smaller.
+    const QList<QWidget*> before = plain.w().form()->findChildren<QWidget*>();
+    for (QWidget* control : before) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+            continue;
+        QWidget* same = w.form()->findChild<QWidget*>(control->objectName());
+        QVERIFY2(same, qPrintable(control->objectName()));
+        QVERIFY2(same->geometry() == control->geometry(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(w.form()->font(), plain.w().form()->font());
+    QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(QString::number(box->sizeHint().width())));
+    // Between "&Result" and "&Close", below the scope frame, in the short window.
+    QVERIFY(box->geometry().left() > w.cmdAction->geometry().right());
+    QVERIFY(box->geometry().right() < w.cmdClose->geometry().left());
+    QVERIFY(box->geometry().top() > w.fraScope->geometry().bottom());
+    QVERIFY(box->geometry().bottom() < w.form()->height());
+    QVERIFY(!w.boolResultShown);
+    // Its access key ticks it; Tab reaches it right after "&Result".
+    QCOMPARE(w.cmdAction->nextInFocusChain(), box);
+    w.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form()));
+    QTest::keyClick(w.form(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(box->isChecked());
+    QVERIFY(w.boolExtraColumnsSelected);
+}
+
+void tst_TrafficColumns::columnsOfEachScope_data() {
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<bool>("cost");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QStringList>("rows");
+    // Sums over the periods with traffic: 10 May 2,501,500 and 48,999 bytes; Home 2,500,000
+    // and 48,000 (its period of 11 May has Null); Work 1,500 and 999 (10 minutes without a row).
+    QTest::newRow("details") << -1 << false << (kDetails + QStringList{"Received", "Sent"})
+                             << QStringList{"10/05/2001|08:00:00|09:05:00|65|1|5|Home|2.5 MB|48 KB",
+                                            "10/05/2001|20:00:00|20:30:00|30|0|30|Work|2 KB|999 B",
+                                            "11/05/2001|10:00:00|12:01:00|121|2|1|Home||",
+                                            "11/05/2001|13:00:00|13:10:00|10|0|10|Work||"};
+    const QStringList totals{"Total Duration", "Total Hours", "Total Minutes"};
+    const QStringList traffic{"Total Received", "Total Sent"};
+    QTest::newRow("by date") << 0 << false << (QStringList{"Date "} + totals + traffic)
+                             << QStringList{"10/05/2001|95|1|35|2.5 MB|49 KB", "11/05/2001|131|2|11||"};
+    QTest::newRow("by connection") << 1 << false << (QStringList{"Connection Name"} + totals + traffic)
+                                   << QStringList{"Home|186|3|6|2.5 MB|48 KB", "Work|40|0|40|2 KB|999 B"};
+    QTest::newRow("total") << 2 << false << (totals + traffic) << QStringList{"226|3|46|2.5 MB|49 KB"};
+    QTest::newRow("by date with cost") << 0 << true
+                                       << (QStringList{"Date "} + totals + QStringList{"Total Cost"} + traffic)
+                                       << QStringList{"10/05/2001|95|1|35|190|2.5 MB|49 KB",
+                                                      "11/05/2001|131|2|11|262||"};
+    QTest::newRow("total with cost") << 2 << true << (totals + QStringList{"Total Cost"} + traffic)
+                                     << QStringList{"226|3|46|452|2.5 MB|49 KB"};
+}
+
+void tst_TrafficColumns::columnsOfEachScope() {
+    QFETCH(int, summary);
+    QFETCH(bool, cost);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, rows);
+    TrafficWindow t;
+    t.click(t.w().chkExtraColumns);
+    t.result(summary, cost);
+    QVERIFY(t.messages.shown.isEmpty());
+    QVERIFY(t.w().boolResultShown);
+    QCOMPARE(Headers(t.w().dbgmyGrid), headers);
+    QCOMPARE(GridRows(t.w().dbgmyGrid), rows);
+}
+
+void tst_TrafficColumns::clearBoxShowsTheResultAsBefore() {
+    TrafficWindow plain(kPeriods, false);
+    TrafficWindow t;
+    for (int summary : {-1, 0, 1, 2}) {
+        plain.result(summary);
+        t.result(summary);
+        QCOMPARE(Headers(t.w().dbgmyGrid), Headers(plain.w().dbgmyGrid));
+        QCOMPARE(GridRows(t.w().dbgmyGrid), GridRows(plain.w().dbgmyGrid));
+    }
+    // Ticked and cleared again: as before.
+    t.click(t.w().chkExtraColumns);
+    t.result(-1);
+    QCOMPARE(Headers(t.w().dbgmyGrid).size(), 9);
+    t.click(t.w().chkExtraColumns);
+    t.result(-1);
+    plain.result(-1);
+    QCOMPARE(Headers(t.w().dbgmyGrid), kDetails);
+    QCOMPARE(GridRows(t.w().dbgmyGrid), GridRows(plain.w().dbgmyGrid));
+}
+
+void tst_TrafficColumns::copyAndCsvGiveWholeBytes() {
+    TrafficWindow t;
+    t.click(t.w().chkExtraColumns);
+    t.result(0);
+    ResultGrid* grid = t.w().dbgmyGrid;
+    grid->selectAll();
+    grid->copyAction()->trigger();
+    QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    copied.sort();
+    QCOMPARE(copied, (QStringList{"10/05/2001\t95\t1\t35\t2501500\t48999", "11/05/2001\t131\t2\t11\t\t"}));
+
+    const QString csv = t.file.folder() + "/result.csv";
+    grid->setSavePathDialog([&](QWidget*) { return csv; });
+    grid->exportAction()->trigger();
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), "Date ,Total Duration,Total Hours,Total Minutes,Total Received,Total Sent");
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"10/05/2001,95,1,35,2501500,48999", "11/05/2001,131,2,11,,"}));
+}
+
+// Details longer than a page of the grid: every row, on whichever page, carries its own
+// period's traffic (each period's bytes received are its minutes times 1000).
+void tst_TrafficColumns::everyPageJoinedByItsPeriod() {
+    QStringList statements{"BEGIN", "INSERT INTO days VALUES (0, '2001-05-10'), (1, '2001-05-11')",
+                           QString::fromLatin1(TrafficTable::kCreate)};
+    for (int id = 0; id < 700; ++id) {
+        statements.append(QStringLiteral("INSERT INTO durations VALUES (%1, %2, '08:00:00', '09:00:00', %3, 'Home')")
+                              .arg(id)
+                              .arg(id % 2)
+                              .arg(id + 1));
+        statements.append(
+            QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)").arg(id).arg((id + 1) * 1000).arg(id));
+    }
+    statements.append("COMMIT");
+    TrafficWindow t(statements);
+    t.click(t.w().chkExtraColumns);
+    t.result(-1);
+    const ResultGridModel& rows = std::as_const(*t.w().dbgmyGrid).rows();
+    QCOMPARE(rows.source()->RowCount(), 700);
+    for (int row = 0; row < 700; ++row) {
+        const qint64 minutes = rows.CellText(row, 3).toLongLong();
+        QCOMPARE(rows.CellText(row, 7), QString::number(minutes * 1000));
+        QCOMPARE(rows.CellText(row, 8), QString::number(minutes - 1));
+    }
+}
+
+void tst_TrafficColumns::everyConnectionJoinedByItsName_data() {
+    QTest::addColumn<int>("names");
+    // A few are summed by name in one pass; many by grouping the periods.
+    QTest::newRow("a few connections") << 3;
+    QTest::newRow("many connections") << int(TrafficTable::kMaxNamedConnections) + 5;
+}
+
+// Connection "cN" received N kilobytes and sent N bytes; a period without a name (Null) and
+// one with an empty name are two more groups, of 7 and 9 bytes received.
+void tst_TrafficColumns::everyConnectionJoinedByItsName() {
+    QFETCH(int, names);
+    QStringList statements{"INSERT INTO days VALUES (0, '2001-05-10')", QString::fromLatin1(TrafficTable::kCreate),
+                           "INSERT INTO durations VALUES (0, 0, '08:00:00', '09:00:00', 60, NULL), "
+                           "(1, 0, '08:00:00', '09:00:00', 60, '')",
+                           "INSERT INTO traffic VALUES (0, 7, 0), (1, 9, 0)"};
+    for (int n = 1; n <= names; ++n) {
+        statements.append(QStringLiteral("INSERT INTO durations VALUES (%1, 0, '08:00:00', '09:00:00', 60, 'c%2')")
+                              .arg(n + 1)
+                              .arg(n));
+        statements.append(QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)").arg(n + 1).arg(n * 1000).arg(n));
+    }
+    TrafficWindow t(statements);
+    t.click(t.w().chkExtraColumns);
+    t.result(1);
+    const ResultGridModel& rows = std::as_const(*t.w().dbgmyGrid).rows();
+    QCOMPARE(rows.source()->RowCount(), names + 2);
+    int named = 0;
+    for (int row = 0; row < names + 2; ++row) {
+        const QVariant name = rows.source()->ReadRows(row, 1).at(0).at(0);
+        if (name.isNull()) {
+            QCOMPARE(rows.CellText(row, 4), "7");
+        } else if (name.toString().isEmpty()) {
+            QCOMPARE(rows.CellText(row, 4), "9");
+        } else {
+            const int n = name.toString().mid(1).toInt();
+            QCOMPARE(rows.CellText(row, 4), QString::number(n * 1000));
+            QCOMPARE(rows.CellText(row, 5), QString::number(n));
+            ++named;
+        }
+    }
+    QCOMPARE(named, names);
+}
+
+// A file that could not gain the table yet (locked at its opening): the columns are there,
+// empty.
+void tst_TrafficColumns::fileWithoutTheTable() {
+    TrafficWindow t(kPeriods.mid(0, 2));
+    QVERIFY(RunStatements(t.file.path(), {"DROP TABLE traffic"}));
+    t.click(t.w().chkExtraColumns);
+    t.result(-1);
+    QCOMPARE(Headers(t.w().dbgmyGrid), (kDetails + QStringList{"Received", "Sent"}));
+    QCOMPARE(GridRows(t.w().dbgmyGrid).size(), 4);
+    QVERIFY(GridRows(t.w().dbgmyGrid).at(0).endsWith("|Home||"));
+    t.result(2);
+    QCOMPARE(GridRows(t.w().dbgmyGrid), QStringList{"226|3|46||"});
+}
+
+QTEST_MAIN(tst_TrafficColumns)
+#include "tst_TrafficColumns.moc"
