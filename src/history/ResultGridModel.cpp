@@ -1,8 +1,9 @@
 #include "ResultGridModel.h"
 
+#include "common/ReplacingFile.h"
+
 #include <QDate>
 #include <QDateTime>
-#include <QSaveFile>
 #include <QTime>
 #include <algorithm>
 #include <climits>
@@ -15,7 +16,7 @@ namespace {
 // The run-time error for a file that cannot be written.
 constexpr int PathFileAccessError = 75;
 
-AppError FileError(const QSaveFile& file) { return AppError(PathFileAccessError, file.errorString()); }
+AppError FileError(const ReplacingFile& file) { return AppError(PathFileAccessError, file.errorString()); }
 
 } // namespace
 
@@ -162,16 +163,15 @@ QString ResultGridModel::CsvField(const QString& text) {
 }
 
 void ResultGridModel::WriteCsv(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(path, ReplacingFile::Access::Shared);
+    if (!file.open())
         throw FileError(file);
     const auto writeLine = [&file](const QStringList& fields) {
         QStringList quoted;
         quoted.reserve(fields.size());
         for (const QString& field : fields)
             quoted.append(CsvField(field));
-        const QByteArray line = (quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
-        if (file.write(line) != line.size())
+        if (!file.write((quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()))
             throw FileError(file);
     };
     writeLine(m_columns);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -39,6 +40,11 @@ std::optional<InterruptedRecord> RecordOfInterruptedPeriod(const CurrentPeriod& 
 // The checkpoint file of the current period in a state folder. Saving replaces the file
 // atomically (temporary file, fsync, rename, fsync of the folder), so that a crash leaves
 // either the old or the new checkpoint, never half of one.
+//
+// A period whose recording failed (a full disk, a locked database) stays in the checkpoint
+// until the next period begins; it then waits beside it as
+// current-period.json.unrecorded-<time>, so that several such periods can wait for the
+// database at once.
 class PeriodCheckpoint {
 public:
     explicit PeriodCheckpoint(QString folder);
@@ -51,8 +57,12 @@ public:
 
     // Raises AppError 75 when the file cannot be written.
     void Save(const CurrentPeriod& period);
+    // Makes room for the checkpoint of a period that begins: a checkpoint still in place holds
+    // a period that was not recorded, and moves to a waiting file rather than be overwritten.
+    // Raises AppError 75 when it cannot be moved.
+    void KeepUnrecorded();
     // Removes the checkpoint; no file is no error. Raises AppError 75 when it stays.
-    void Remove();
+    void Remove() { Remove(filePath()); }
 
     struct Loaded {
         enum class Kind { None, Period, Unreadable };
@@ -60,11 +70,21 @@ public:
         CurrentPeriod period; // for Period
         QString problem;      // for Unreadable: what is wrong with the file
     };
-    Loaded Load() const;
-
+    // Reads the checkpoint. A checkpoint is evidence of a period, not a command: it is a
+    // Period only when every field is of its kind and in range and the fields agree with each
+    // other and with `now` (see CheckpointRules in the source); otherwise it is Unreadable.
+    Loaded Load(const QDateTime& now) const { return Load(filePath(), now); }
     // Moves a checkpoint that cannot be read or recorded out of the way, under a name of its
     // own beside it, and returns that path. Raises AppError 75 when it cannot be moved.
-    QString SetAside();
+    QString SetAside() { return SetAside(filePath()); }
+
+    // Every file of a period not recorded yet: the waiting files, oldest first, then the
+    // checkpoint, each only when it is there.
+    QStringList LeftOverFiles() const;
+    // The same operations on any of those files.
+    Loaded Load(const QString& path, const QDateTime& now) const;
+    void Remove(const QString& path);
+    QString SetAside(const QString& path);
 
 private:
     QString m_folder;

@@ -1,5 +1,9 @@
 #include "SingleInstance.h"
 
+#include "common/AppError.h"
+#include "common/AppInfo.h"
+#include "common/MessageBox.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -61,27 +65,48 @@ bool WaitReadable(int fd, int timeoutMs) {
 }
 
 // The client's side: asks the copy listening at socketPath for its window and waits until
-// it has read the request (it closes the connection then). False when nobody listens.
-bool AskRunningCopy(const QString& socketPath) {
+// it has read the request (it closes the connection then). 0 when it was asked; otherwise the
+// error that kept it from being asked (ENOENT: no socket yet; ECONNREFUSED: nobody listens).
+int AskRunningCopy(const QString& socketPath) {
     sockaddr_un address{};
     if (!SocketAddress(socketPath, address)) {
-        return false;
+        return ENAMETOOLONG;
+    }
+    struct stat info {};
+    if (::lstat(address.sun_path, &info) == 0 && !S_ISSOCK(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? EISDIR : ENOTSOCK;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    bool asked = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        asked = ::send(fd, ActivateRequest.constData(), size_t(ActivateRequest.size()), MSG_NOSIGNAL) ==
-                ssize_t(ActivateRequest.size());
-        if (asked && WaitReadable(fd, AnswerTimeoutMs)) {
-            char ignored = 0;
-            [[maybe_unused]] const ssize_t n = ::read(fd, &ignored, 1);
-        }
+    int error = 0;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        error = errno;
+    } else if (::send(fd, ActivateRequest.constData(), size_t(ActivateRequest.size()), MSG_NOSIGNAL) !=
+               ssize_t(ActivateRequest.size())) {
+        error = ECONNREFUSED;
+    } else if (WaitReadable(fd, AnswerTimeoutMs)) {
+        char ignored = 0;
+        [[maybe_unused]] const ssize_t n = ::read(fd, &ignored, 1);
     }
     ::close(fd);
-    return asked;
+    return error;
+}
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString LockErrorText(QLockFile::LockError error) {
+    switch (error) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("no permission to make it");
+    case QLockFile::UnknownError:
+        return QStringLiteral("it is not a lock file this program can read or make");
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        break;
+    }
+    return QStringLiteral("held by another copy");
 }
 
 } // namespace
@@ -136,54 +161,98 @@ bool SingleInstance::ClaimBusName() {
     return false;
 }
 
-bool SingleInstance::ClaimLockFile() {
-    if (!QDir().mkpath(m_lockFolder)) {
-        return true;
-    }
-    const QString base = QDir(m_lockFolder).filePath(QStringLiteral("linetally"));
-    m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
-    // Never stale by age: only a lock whose process has ended is taken over.
-    m_lock->setStaleLockTime(0);
-    const QString socketPath = base + QStringLiteral(".socket");
-    if (m_lock->tryLock(0)) {
-        Listen(socketPath);
-        return true;
-    }
-    if (m_lock->error() != QLockFile::LockFailedError) {
-        m_lock.reset();
-        return true; // no lock can be had here (a read-only folder): run rather than not at all
-    }
-    m_lock.reset();
-    // The running copy may still be starting and not listen yet.
-    const QDeadlineTimer deadline(AnswerTimeoutMs);
-    while (!AskRunningCopy(socketPath) && !deadline.hasExpired()) {
-        QThread::msleep(50);
-    }
-    return false;
+void SingleInstance::Unusable(const QString& path, const QString& why) {
+    m_problem = QStringLiteral("%1 %2, so Linetally cannot make sure that only one copy of it runs. It runs anyway; "
+                               "a second copy started meanwhile is not stopped. To set this right, remove %1 (as "
+                               "its owner, or with sudo) and start Linetally again.")
+                    .arg(path, why);
 }
 
-void SingleInstance::Listen(const QString& socketPath) {
+bool SingleInstance::ClaimLockFile() {
+    const QString base = QDir(m_lockFolder).filePath(QStringLiteral("linetally"));
+    const QString lockPath = base + QStringLiteral(".lock");
+    const QString socketPath = base + QStringLiteral(".socket");
+    if (!QDir().mkpath(m_lockFolder)) {
+        Unusable(m_lockFolder, QStringLiteral("cannot be made for the lock file"));
+        return true;
+    }
+    m_lock = std::make_unique<QLockFile>(lockPath);
+    // Never stale by age: only a lock whose process has ended is taken over.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        if (!Listen(socketPath)) {
+            Unusable(socketPath, QStringLiteral("cannot be listened on (%1)").arg(SystemError(errno)));
+        }
+        return true;
+    }
+    const QLockFile::LockError error = m_lock->error();
+    m_lock.reset();
+    // A lock of another user (left by a run under sudo, say) is never taken over, and that
+    // user's copy cannot be asked for its window: waiting for it would only delay the start.
+    struct stat lock {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &lock) == 0 && lock.st_uid != ::geteuid()) {
+        Unusable(lockPath, QStringLiteral("belongs to another user (uid %1)").arg(lock.st_uid));
+        return true;
+    }
+    if (error != QLockFile::LockFailedError) {
+        Unusable(lockPath, QStringLiteral("cannot be used (%1)").arg(LockErrorText(error)));
+        return true;
+    }
+    // The running copy may still be starting and not listen yet.
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    for (;;) {
+        const int asked = AskRunningCopy(socketPath);
+        if (asked == 0) {
+            return false;
+        }
+        // A socket that is not one, or not ours, never answers.
+        if (asked != ENOENT && asked != ECONNREFUSED) {
+            Unusable(socketPath, QStringLiteral("cannot be used (%1)").arg(SystemError(asked)));
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            Unusable(socketPath, QStringLiteral("does not answer for the copy that holds %1").arg(lockPath));
+            return true;
+        }
+        QThread::msleep(50);
+    }
+}
+
+bool SingleInstance::Listen(const QString& socketPath) {
     sockaddr_un address{};
     if (!SocketAddress(socketPath, address)) {
-        return;
+        errno = ENAMETOOLONG;
+        return false;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        return;
+        return false;
     }
-    // A socket left by a copy that died; the lock makes it ours to replace.
-    ::unlink(address.sun_path);
+    // A socket left by a copy that died; the lock makes it ours to replace. Anything else in
+    // its place stays, and the socket is not made.
+    struct stat info {};
+    if (::lstat(address.sun_path, &info) == 0) {
+        if (!S_ISSOCK(info.st_mode)) {
+            ::close(fd);
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+            return false;
+        }
+        ::unlink(address.sun_path);
+    }
     const mode_t previousMask = ::umask(077); // only the user may connect
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::umask(previousMask);
     if (!bound || ::listen(fd, 8) != 0) {
+        const int error = errno;
         ::close(fd);
-        return;
+        errno = error;
+        return false;
     }
     m_listener = fd;
     m_socketPath = socketPath;
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SingleInstance::AnswerWaitingStarts);
+    return true;
 }
 
 void SingleInstance::AnswerWaitingStarts() {
@@ -203,6 +272,15 @@ void SingleInstance::AnswerWaitingStarts() {
             emit activationRequested();
         }
     }
+}
+
+void ReportSingleCopyProblem(const SingleInstance& instance, MessageBox& messages, std::FILE* stream) {
+    if (instance.problem().isEmpty()) {
+        return;
+    }
+    std::fprintf(stream, "linetally: %s\n", qPrintable(instance.problem()));
+    std::fflush(stream);
+    messages.open(ErrorBoxText(AppError(ErrorNumber::PathFileAccessError, instance.problem())), AppTitle());
 }
 
 } // namespace linetally

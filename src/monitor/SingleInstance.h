@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,8 @@ class QLockFile;
 class QSocketNotifier;
 
 namespace linetally {
+
+class MessageBox;
 
 // Keeps the program to one running copy per user session, since two copies would time and
 // record the same online period twice.
@@ -38,8 +41,14 @@ public:
 
     // Makes this process the running copy and returns true; or, when another copy runs,
     // asks it to bring its main window to the front and returns false. Runs the program
-    // (true) when neither can be decided, rather than not at all.
+    // (true) when neither can be decided, rather than not at all; when that is because the
+    // lock file or the socket cannot be used, problem() says so.
     bool Claim();
+
+    // Why a single copy is not guaranteed: the lock file belongs to another user, or the lock
+    // file or the socket cannot be used. It names the file and the remedy; empty when
+    // nothing is wrong.
+    const QString& problem() const { return m_problem; }
 
 signals:
     // Another start asked for the main window.
@@ -48,7 +57,9 @@ signals:
 private:
     bool ClaimBusName();
     bool ClaimLockFile();
-    void Listen(const QString& socketPath);
+    // Listens on the socket; false, with errno set, when it cannot.
+    bool Listen(const QString& socketPath);
+    void Unusable(const QString& path, const QString& why);
     void AnswerWaitingStarts();
 
     std::optional<QDBusConnection> m_bus;
@@ -60,6 +71,11 @@ private:
     int m_listener = -1;
     QString m_socketPath;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    QString m_problem;
 };
+
+// Says once, on stream (standard error) and in an error box that does not wait, why a single
+// copy is not guaranteed; nothing when it is.
+void ReportSingleCopyProblem(const SingleInstance& instance, MessageBox& messages, std::FILE* stream);
 
 } // namespace linetally

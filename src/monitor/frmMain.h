@@ -21,6 +21,7 @@ namespace linetally {
 class Clock;
 class ConnectionComboBox;
 class PeriodCheckpoint;
+struct CurrentPeriod;
 class PeriodObserver;
 class ProcessStarter;
 class Ras;
@@ -120,9 +121,10 @@ public:
     void ResetVariables();
     void UpdateLabels(bool boolConnected, qint32 lMinutes);
     void TogglecmdMonitor();
-    void SaveDuration();
-    // Records the period an earlier run left unended, as its end would have; start-up runs it
-    // before monitoring starts.
+    // Records the period that ends; false when that failed (the error box says so).
+    bool SaveDuration();
+    // Records the periods an earlier run left unended (as their end would have) or could not
+    // record; start-up runs it before monitoring starts.
     void RecoverInterruptedPeriod();
 
     // Notification-area icon and its menu.
@@ -151,8 +153,11 @@ private:
     void CreateControls(WindowLayout& layout);
     void ColourValueLabels();
     void FinishUnload();
+    CurrentPeriod PeriodNow(bool ended) const;
+    void BeginCheckpoint();
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
+    void RecordLeftOverPeriods();
     RecordingStep ObservedRecordingStep(const QJsonObject& checkpointFields) const;
 
     MessageBox& m_messages;
@@ -179,6 +184,9 @@ private:
     bool m_shownOnce = false;
     bool m_inTimer = false;
     bool m_endingPeriod = false;
+    // The checkpoint file is the current period's own: the checkpoint of an earlier period
+    // that was not recorded has been moved out of its way.
+    bool m_ownsCheckpoint = false;
     bool m_unloaded = false;
     TrayState m_trayState = TrayState::MonitoringOff;
     bool m_trayIconShown = false;

@@ -2,6 +2,7 @@
 #include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "DurationText.h"
+#include "LeftOverPeriods.h"
 #include "MainWindowTexts.h"
 #include "MatchActiveConnection.h"
 #include "PeriodCheckpoint.h"
@@ -15,6 +16,7 @@
 #include "settings/SettingsStore.h"
 #include "store/UsageStore.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -102,7 +104,7 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
             intCurrentConnection = intConnection;
             m_periodBeganOn = m_clock.today();
             m_lastMinute = QDateTime();
-            SaveCheckpoint(false);
+            BeginCheckpoint();
             UpdateLabels(boolConnected, lMinutes());
             return;
         }
@@ -115,7 +117,9 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
         if (periodWasCurrent && m_periodObserver != nullptr) {
             m_periodObserver->PeriodEnding();
         }
-        if (m_counter.minutes() > 0) {
+        const bool toRecord = m_counter.minutes() > 0;
+        bool recorded = false;
+        if (toRecord) {
             m_counter.finish();
             if (periodWasCurrent) {
                 // Until it is recorded, the checkpoint holds the final record: a crash now
@@ -123,11 +127,16 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
                 m_lastMinute = QDateTime(m_clock.today(), dtToTime);
                 SaveCheckpoint(true);
             }
-            SaveDuration();
+            recorded = SaveDuration();
         }
-        if (periodWasCurrent) {
-            // Recorded, or its failure reported: either way this period is done with.
+        if (periodWasCurrent && (recorded || !toRecord)) {
             RemoveCheckpoint();
+        }
+        // A period whose recording failed stays in the checkpoint, marked as ended, until the
+        // next start or the next period that is recorded.
+        m_ownsCheckpoint = false;
+        if (recorded) {
+            RecordLeftOverPeriods();
         }
         UpdateLabels(false, 0);
         ToggleCaptionConnect(false);
@@ -186,26 +195,49 @@ void frmMain::TogglecmdMonitor() {
     });
 }
 
-void frmMain::SaveDuration() {
-    RunGuarded(m_monitorMessages, [this] {
+bool frmMain::SaveDuration() {
+    return RunGuarded(m_monitorMessages, [this] {
         const DurationRecord record{dtFromTime, dtToTime, lMinutes(), cboConnections->currentText()};
-        const QJsonObject observed = m_periodObserver != nullptr ? m_periodObserver->CheckpointFields() : QJsonObject();
-        m_usage.SaveDuration(record, m_clock.today(), ObservedRecordingStep(observed));
+        try {
+            const QJsonObject observed =
+                m_periodObserver != nullptr ? m_periodObserver->CheckpointFields() : QJsonObject();
+            m_usage.SaveDuration(record, m_clock.today(), ObservedRecordingStep(observed));
+        } catch (const AppError& error) {
+            if (m_checkpoint != nullptr && m_ownsCheckpoint && QFileInfo::exists(m_checkpoint->filePath())) {
+                throw AppError(error.number(),
+                               error.description() + LeftOverPeriods::KeptText(m_checkpoint->filePath()));
+            }
+            throw;
+        }
+    });
+}
+
+CurrentPeriod frmMain::PeriodNow(bool ended) const {
+    CurrentPeriod period{cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended};
+    if (m_periodObserver != nullptr) {
+        period.extra = m_periodObserver->CheckpointFields();
+    }
+    return period;
+}
+
+void frmMain::BeginCheckpoint() {
+    m_ownsCheckpoint = false;
+    if (m_checkpoint == nullptr) {
+        return;
+    }
+    RunGuarded(m_monitorMessages, [this] {
+        // A period still in the checkpoint was not recorded: it waits beside it.
+        m_checkpoint->KeepUnrecorded();
+        m_ownsCheckpoint = true;
+        m_checkpoint->Save(PeriodNow(false));
     });
 }
 
 void frmMain::SaveCheckpoint(bool ended) {
-    if (m_checkpoint == nullptr) {
+    if (m_checkpoint == nullptr || !m_ownsCheckpoint) {
         return;
     }
-    RunGuarded(m_monitorMessages, [this, ended] {
-        CurrentPeriod period{
-            cboConnections->currentText(), dtFromTime, m_periodBeganOn, lMinutes(), m_lastMinute, ended};
-        if (m_periodObserver != nullptr) {
-            period.extra = m_periodObserver->CheckpointFields();
-        }
-        m_checkpoint->Save(period);
-    });
+    RunGuarded(m_monitorMessages, [this, ended] { m_checkpoint->Save(PeriodNow(ended)); });
 }
 
 RecordingStep frmMain::ObservedRecordingStep(const QJsonObject& checkpointFields) const {
@@ -213,46 +245,25 @@ RecordingStep frmMain::ObservedRecordingStep(const QJsonObject& checkpointFields
 }
 
 void frmMain::RemoveCheckpoint() {
-    if (m_checkpoint == nullptr) {
+    if (m_checkpoint == nullptr || !m_ownsCheckpoint) {
         return;
     }
     RunGuarded(m_monitorMessages, [this] { m_checkpoint->Remove(); });
 }
 
-void frmMain::RecoverInterruptedPeriod() {
+void frmMain::RecordLeftOverPeriods() {
     if (m_checkpoint == nullptr) {
         return;
     }
     RunGuarded(m_monitorMessages, [this] {
-        const PeriodCheckpoint::Loaded loaded = m_checkpoint->Load();
-        if (loaded.kind == PeriodCheckpoint::Loaded::Kind::None) {
-            return;
+        for (const AppError& problem : LeftOverPeriods(*m_checkpoint, m_usage, [this](const QJsonObject& observed) {
+                                           return ObservedRecordingStep(observed);
+                                       }).RecordAll(m_clock.now())) {
+            ShowErrorBox(m_monitorMessages, problem);
         }
-        if (loaded.kind == PeriodCheckpoint::Loaded::Kind::Unreadable) {
-            const QString keptAs = m_checkpoint->SetAside();
-            throw AppError(ErrorNumber::InvalidFileFormat,
-                           QStringLiteral("The online period left by an earlier run cannot be read (%1). "
-                                          "The file is kept as %2.")
-                               .arg(loaded.problem, keptAs));
-        }
-        if (const std::optional<InterruptedRecord> interrupted = RecordOfInterruptedPeriod(loaded.period)) {
-            try {
-                // A run that stopped between recording the period and removing its checkpoint
-                // has recorded it already.
-                if (!m_usage.HasDuration(interrupted->record, interrupted->day)) {
-                    m_usage.SaveDuration(interrupted->record, interrupted->day,
-                                         ObservedRecordingStep(loaded.period.extra));
-                }
-            } catch (const AppError& error) {
-                const QString keptAs = m_checkpoint->SetAside();
-                throw AppError(
-                    error.number(),
-                    error.description() +
-                        QStringLiteral(" The online period left by an earlier run is kept as %1.").arg(keptAs));
-            }
-        }
-        m_checkpoint->Remove();
     });
 }
+
+void frmMain::RecoverInterruptedPeriod() { RecordLeftOverPeriods(); }
 
 } // namespace linetally

@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
     }
 
     QtMessageBox messages;
+    ReportSingleCopyProblem(instance, messages, stderr);
     SystemClock clock;
     WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();

@@ -1,6 +1,8 @@
 #include "PasswordForm.h"
 
+#include "PasswordCheck.h"
 #include "PasswordTexts.h"
+#include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
 #include "common/WindowLayout.h"
@@ -167,6 +169,27 @@ void PasswordForm::Refuse(const QString& text, const QString& caption, QLineEdit
     box->setFocus();
     box->home(false);
     box->end(true);
+}
+
+bool PasswordForm::CheckTypedPassword(PasswordCheck& check, QLineEdit* box, const QString& stored,
+                                      const QString& wrongText, const QString& wrongCaption) {
+    // Closed meanwhile (its close box is served while the check runs): the showing has ended
+    // without success, whatever the check found.
+    const auto open = [this] { return m_form && m_form->isVisible(); };
+    try {
+        if (check.Matches(box->text(), stored)) {
+            return open();
+        }
+    } catch (const AppError& error) {
+        if (open()) {
+            Refuse(ErrorBoxText(error), AppTitle(), box);
+        }
+        return false;
+    }
+    if (open()) {
+        Refuse(wrongText, wrongCaption, box);
+    }
+    return false;
 }
 
 void PasswordForm::AcceptConfirmed(QString& kept, QLineEdit* password, const QLineEdit* confirm) {

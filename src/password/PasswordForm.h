@@ -12,6 +12,7 @@ class QPushButton;
 namespace linetally {
 
 class MessageBox;
+class PasswordCheck;
 class WindowLayout;
 
 // What the three password windows share. The object lives for the whole program and keeps
@@ -69,6 +70,13 @@ protected:
     // The message box, then the focus on box with its whole text selected so that the
     // next typing replaces it.
     void Refuse(const QString& text, const QString& caption, QLineEdit* box);
+
+    // Checks the text of box against the stored password: true when it matches. Otherwise the
+    // user has been told (wrongText, or the error box of a stored form the program cannot
+    // check, which counts as a wrong password) and box has the focus with its text selected;
+    // nothing is said when the window was closed while the check ran.
+    bool CheckTypedPassword(PasswordCheck& check, QLineEdit* box, const QString& stored, const QString& wrongText,
+                            const QString& wrongCaption);
 
     // A new password and its confirmation: when they agree the password goes into kept
     // (what kept held is wiped first) and the showing is accepted; otherwise the user is

@@ -1,9 +1,15 @@
 #include "PasswordWindows.h"
 
+#include "settings/PasswordHash.h"
+
 namespace linetally {
 
+PasswordWindows::PasswordWindows(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation)
+    : m_login(settings, messages, derivation), m_newPassword(messages),
+      m_changePassword(settings, messages, derivation) {}
+
 PasswordWindows::PasswordWindows(const SettingsRecord& settings, MessageBox& messages)
-    : m_login(settings, messages), m_newPassword(messages), m_changePassword(settings, messages) {}
+    : PasswordWindows(settings, messages, Argon2idDerivation()) {}
 
 bool PasswordWindows::ShowLogin() { return m_login.Show(); }
 

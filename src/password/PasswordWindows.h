@@ -7,6 +7,7 @@
 
 namespace linetally {
 
+class KeyDerivation;
 class MessageBox;
 struct SettingsRecord;
 
@@ -15,6 +16,9 @@ struct SettingsRecord;
 // when OK is pressed.
 class PasswordWindows : public PasswordDialogs {
 public:
+    // derivation: what checks a typed password against the stored form (the real Argon2id
+    // unless a test puts a recorder there).
+    PasswordWindows(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation);
     PasswordWindows(const SettingsRecord& settings, MessageBox& messages);
 
     bool ShowLogin() override;

@@ -1,17 +1,16 @@
 #include "frmChangePassword.h"
 
 #include "PasswordTexts.h"
-#include "settings/PasswordHash.h"
 #include "settings/SettingsRecord.h"
 
 #include <QLineEdit>
 
 namespace linetally {
 
-frmChangePassword::frmChangePassword(const SettingsRecord& settings, MessageBox& messages)
+frmChangePassword::frmChangePassword(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation)
     : PasswordForm(messages, QStringLiteral("frmChangePassword"), QStringLiteral("Change Password"), QSize(4005, 1785),
                    1335),
-      m_settings(settings) {}
+      m_settings(settings), m_check(derivation) {}
 
 void frmChangePassword::CreateControls() {
     lblLabels[0] = AddLabel("lblLabels(0)", QStringLiteral("&Old Password:"), 135, 135, 1080, 225);
@@ -24,9 +23,8 @@ void frmChangePassword::CreateControls() {
 
 void frmChangePassword::CheckEntries() {
     // The old password first: the new entries are not looked at until it is right.
-    if (!CheckPassword(txtOldPassword->text(), m_settings.strPassword)) {
-        Refuse(PasswordTexts::InvalidOldPassword(), PasswordTexts::LoginCaption(), txtOldPassword);
-    } else {
+    if (CheckTypedPassword(m_check, txtOldPassword, m_settings.strPassword, PasswordTexts::InvalidOldPassword(),
+                           PasswordTexts::LoginCaption())) {
         AcceptConfirmed(NewPassword, txtNewPassword, txtConfirm);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordCheck.h"
 #include "PasswordForm.h"
 
 #include <array>
@@ -13,7 +14,7 @@ struct SettingsRecord;
 // NewPassword.
 class frmChangePassword : public PasswordForm {
 public:
-    frmChangePassword(const SettingsRecord& settings, MessageBox& messages);
+    frmChangePassword(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation);
 
     // The new password of the latest accepted change.
     QString NewPassword;
@@ -31,6 +32,7 @@ protected:
 
 private:
     const SettingsRecord& m_settings;
+    PasswordCheck m_check;
 };
 
 } // namespace linetally

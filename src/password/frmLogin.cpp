@@ -1,16 +1,15 @@
 #include "frmLogin.h"
 
 #include "PasswordTexts.h"
-#include "settings/PasswordHash.h"
 #include "settings/SettingsRecord.h"
 
 #include <QLineEdit>
 
 namespace linetally {
 
-frmLogin::frmLogin(const SettingsRecord& settings, MessageBox& messages)
+frmLogin::frmLogin(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation)
     : PasswordForm(messages, QStringLiteral("frmLogin"), PasswordTexts::LoginCaption(), QSize(3750, 1110), 615),
-      m_settings(settings) {}
+      m_settings(settings), m_check(derivation) {}
 
 void frmLogin::CreateControls() {
     lblLabels[1] = AddLabel("lblLabels(1)", QStringLiteral("&Password:"), 105, 135, 1080, 270);
@@ -18,10 +17,9 @@ void frmLogin::CreateControls() {
 }
 
 void frmLogin::CheckEntries() {
-    if (CheckPassword(txtPassword->text(), m_settings.strPassword)) {
+    if (CheckTypedPassword(m_check, txtPassword, m_settings.strPassword, PasswordTexts::InvalidPassword(),
+                           PasswordTexts::LoginCaption())) {
         Accept();
-    } else {
-        Refuse(PasswordTexts::InvalidPassword(), PasswordTexts::LoginCaption(), txtPassword);
     }
 }
 

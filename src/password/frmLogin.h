@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordCheck.h"
 #include "PasswordForm.h"
 
 #include <array>
@@ -12,7 +13,7 @@ struct SettingsRecord;
 // shows. LoginSucceeded is what the settings gate reads.
 class frmLogin : public PasswordForm {
 public:
-    frmLogin(const SettingsRecord& settings, MessageBox& messages);
+    frmLogin(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation);
 
     // Controls, while the window is shown.
     std::array<QLabel*, 2> lblLabels{};
@@ -25,6 +26,7 @@ protected:
 
 private:
     const SettingsRecord& m_settings;
+    PasswordCheck m_check;
 };
 
 } // namespace linetally

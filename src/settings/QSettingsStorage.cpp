@@ -1,14 +1,17 @@
 #include "QSettingsStorage.h"
 
 #include "common/AppError.h"
+#include "common/ReplacingFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,13 +58,67 @@ bool DateAfter(const QByteArray& newFile, const QByteArray& oldFile) {
     return ::utimensat(AT_FDCWD, newFile.constData(), times, 0) == 0;
 }
 
-bool SyncToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+// A line of the file as a problem report quotes it: control characters and bytes that are
+// not text written out, long lines cut.
+QString Quoted(const QByteArray& line) {
+    QString shown;
+    for (const char byte : line.left(40)) {
+        const auto c = static_cast<unsigned char>(byte);
+        shown += c < 0x20 || c >= 0x7f ? QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'))
+                                       : QString(QLatin1Char(byte));
+    }
+    return QStringLiteral("\"%1%2\"").arg(shown, line.size() > 40 ? QStringLiteral("...") : QString());
+}
+
+// The first line of a file QSettings cannot parse that shows why: bytes that are not UTF-8
+// text, a section name left open, a line that is neither a section, a setting nor a comment.
+// Empty when no line shows it.
+QString LineProblem(const QByteArray& bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        const QString where = QStringLiteral("line %1, %2,").arg(i + 1).arg(Quoted(line));
+        if (line.contains('\0')) {
+            return QStringLiteral("%1 holds a NUL byte").arg(where);
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(line);
+        if (utf8.hasError()) {
+            return QStringLiteral("%1 holds bytes that are not UTF-8 text").arg(where);
+        }
+        if (i == 0 && line.startsWith("\xef\xbb\xbf")) {
+            return QStringLiteral("%1 begins with a byte order mark").arg(where);
+        }
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) {
+            continue;
+        }
+        if (trimmed.startsWith(QLatin1Char('['))) {
+            if (!trimmed.contains(QLatin1Char(']'))) {
+                return QStringLiteral("%1 opens a section name without closing it with ']'").arg(where);
+            }
+        } else if (!trimmed.contains(QLatin1Char('='))) {
+            return QStringLiteral("%1 is neither a section, a setting nor a comment").arg(where);
+        }
+    }
+    return QString();
+}
+
+// Whether QSettings finds lines it cannot parse in these bytes, which it then cannot write
+// again either. It parses every line only when asked for all keys, and only the first time it
+// reads a file of a given path and age: the bytes are judged in a copy under a fresh path.
+bool QSettingsCannotParse(const QByteArray& bytes) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
         return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    const QString copy = folder.filePath(QStringLiteral("settings.conf"));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    QSettings settings(copy, QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() == QSettings::FormatError;
 }
 
 } // namespace
@@ -76,6 +133,31 @@ QString QSettingsStorage::GetSetting(const QString& key, const QString& defaultV
     return settings.value(Section + key, defaultValue).toString();
 }
 
+QString QSettingsStorage::Damage() const {
+    QFile file(m_fileName);
+    if (!file.exists() || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString(); // nothing to read, or the next write says what stands in its way
+    const QByteArray bytes = file.readAll();
+    if (!QSettingsCannotParse(bytes))
+        return QString();
+    QString problem = LineProblem(bytes);
+    if (problem.isEmpty())
+        problem = QStringLiteral("it is not in the settings format");
+    return QStringLiteral("The settings file %1 cannot be read: %2.").arg(m_fileName, problem);
+}
+
+QString QSettingsStorage::SetDamagedAside() {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_fileName + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = m_fileName + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (::rename(QFile::encodeName(m_fileName).constData(), QFile::encodeName(target).constData()) != 0)
+        throw AppError(ErrorNumber::PathFileAccessError,
+                       QStringLiteral("Path/File access error: cannot move %1: %2")
+                           .arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    return target;
+}
+
 void QSettingsStorage::SaveSetting(const QString& key, const QString& value) {
     const PrivateFileMask mask;
     const QFileInfo target(m_fileName);
@@ -87,7 +169,7 @@ void QSettingsStorage::SaveSetting(const QString& key, const QString& value) {
 
     // The new version starts as a copy of the file and takes the value; only a whole new
     // version replaces the file. A failure leaves the file as it was.
-    QTemporaryFile next(m_fileName + QStringLiteral(".XXXXXX"));
+    ReplacingFile next(m_fileName);
     if (!next.open())
         RaiseAccessError();
     if (target.exists()) {
@@ -95,26 +177,27 @@ void QSettingsStorage::SaveSetting(const QString& key, const QString& value) {
         if (!current.open(QIODevice::ReadOnly))
             RaiseAccessError();
         const QByteArray content = current.readAll();
-        if (current.error() != QFileDevice::NoError || next.write(content) != content.size())
+        if (current.error() != QFileDevice::NoError || !next.write(content))
             RaiseAccessError();
     }
-    if (!next.flush())
+    // QSettings writes the new version by its path.
+    if (!next.close())
         RaiseAccessError();
-    next.close();
     {
-        QSettings settings(next.fileName(), QSettings::IniFormat);
+        QSettings settings(next.temporaryPath(), QSettings::IniFormat);
         settings.setValue(Section + key, value);
         settings.sync();
+        if (settings.status() == QSettings::FormatError) {
+            const QString damage = Damage();
+            throw AppError(ErrorNumber::InvalidFileFormat,
+                           damage.isEmpty() ? QStringLiteral("The settings file %1 cannot be read.").arg(m_fileName)
+                                            : damage);
+        }
         if (settings.status() != QSettings::NoError)
             RaiseAccessError();
     }
-    const QByteArray nextPath = QFile::encodeName(next.fileName());
-    const QByteArray targetPath = QFile::encodeName(m_fileName);
-    if (!QFile::setPermissions(next.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        !SyncToDisk(next.fileName()) || !DateAfter(nextPath, targetPath) ||
-        std::rename(nextPath.constData(), targetPath.constData()) != 0)
+    if (!DateAfter(QFile::encodeName(next.temporaryPath()), QFile::encodeName(m_fileName)) || !next.commit())
         RaiseAccessError();
-    next.setAutoRemove(false);
 }
 
 } // namespace linetally

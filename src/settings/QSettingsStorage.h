@@ -22,6 +22,13 @@ public:
     // when the file cannot be written (also when it is read-only).
     void SaveSetting(const QString& key, const QString& value) override;
 
+    // The file and the first thing in it that QSettings cannot take (a section name left open,
+    // a line that is neither a section, a setting nor a comment, bytes that are not UTF-8
+    // text); empty when the file is sound or not there.
+    QString Damage() const override;
+    // Renames the file to Linetally.conf.damaged-<time> and returns that path.
+    QString SetDamagedAside() override;
+
     const QString& fileName() const { return m_fileName; }
 
 private:

@@ -1,11 +1,11 @@
 #include "Registry.h"
 
 #include "common/AppInfo.h"
+#include "common/ReplacingFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 #include <unistd.h>
@@ -136,13 +136,8 @@ bool IsRegistryValueSwitchedOff(const RegistryKey& key, const QString& valueName
 bool SetRegistryValue(const RegistryKey& key, const QString& valueName, const QString& text) {
     if (!key.open || !QDir().mkpath(key.folder))
         return false;
-    QSaveFile file(EntryPath(key, valueName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray contents = EntryFileText(text);
-    if (file.write(contents) != contents.size())
-        return false;
-    return file.commit();
+    ReplacingFile file(EntryPath(key, valueName), ReplacingFile::Access::Shared);
+    return file.open() && file.write(EntryFileText(text)) && file.commit();
 }
 
 bool DeleteRegistryValue(const RegistryKey& key, const QString& valueName) {

@@ -44,6 +44,14 @@ void SettingsStore::FillIntervalsArray() { m_intervals = {1, 2, 3, 4, 5, 10, 15,
 
 void SettingsStore::GetRegistrySettings() {
     SettingsRecord& r = m_record;
+    // What can be read of damaged settings is read; saving writes them anew.
+    ReadKey([&] {
+        if (const QString damage = m_storage.Damage(); !damage.isEmpty())
+            throw AppError(ErrorNumber::InvalidFileFormat,
+                           damage + QStringLiteral(" Settings it holds may be missing. Saving the settings from the "
+                                                   "settings window writes it anew and keeps the damaged one beside "
+                                                   "it as Linetally.conf.damaged-<time>."));
+    });
     ReadKey([&] { r.boolStartWithWindows = TextToFlag(Read(Key::StartWithWindows, No)); });
     ReadKey([&] { r.boolAllConnections = TextToFlag(Read(Key::AllConnections, Yes)); });
     if (!r.boolAllConnections)
@@ -69,6 +77,9 @@ void SettingsStore::GetRegistrySettings() {
 bool SettingsStore::SaveRegistrySettings(const SettingsControlValues& controls) {
     SettingsRecord& r = m_record;
     return RunGuarded(m_messages, [&] {
+        if (!m_storage.Damage().isEmpty())
+            StartAfresh(controls);
+
         if (controls.cboConnectionsListCount == controls.cboConnectionsListIndex + 1) {
             Write(Key::AllConnections, Yes);
             r.boolAllConnections = true;
@@ -109,6 +120,19 @@ bool SettingsStore::SaveRegistrySettings(const SettingsControlValues& controls) 
         r.boolHideOnStart = controls.chkHideOnStart;
         Write(Key::HideOnStart, FlagToText(controls.chkHideOnStart));
     });
+}
+
+// Damaged settings are kept aside and the storage starts empty: every setting the window holds
+// is written, also those that a saving otherwise leaves as they are stored.
+void SettingsStore::StartAfresh(const SettingsControlValues& controls) {
+    const SettingsRecord& r = m_record;
+    m_storage.SetDamagedAside();
+    if (!r.strMonitoredConnection.isEmpty())
+        Write(Key::MonitoredConnection, r.strMonitoredConnection);
+    if (!controls.txtCost.isEmpty())
+        Write(Key::Cost, controls.txtCost);
+    if (controls.chkPassWord && !controls.newPasswordAccepted && IsStoredPasswordForm(r.strPassword))
+        Write(Key::Password, r.strPassword);
 }
 
 // Only the stored form of a password ever reaches the storage: a new password is hashed,

@@ -31,11 +31,14 @@ public:
     }
 
     // Reads every key into the record; a bad value is reported with the error box, the
-    // fields it feeds keep their values and reading goes on with the next key.
+    // fields it feeds keep their values and reading goes on with the next key. Damaged
+    // settings (a settings file that cannot be parsed) are reported first, with the file and
+    // the cause, and what can be read of them is read.
     void GetRegistrySettings();
 
     // Writes the window's controls to the keys and the record. An error ends the saving
-    // at the step where it happens, with the error box; returns false then.
+    // at the step where it happens, with the error box; returns false then. Damaged settings
+    // are first kept aside, and every setting is written anew.
     bool SaveRegistrySettings(const SettingsControlValues& controls);
 
 private:
@@ -44,6 +47,7 @@ private:
     QString Read(const QString& key, const QString& defaultValue) const;
     void Write(const QString& key, const QString& value);
     void SavePassword(const SettingsControlValues& controls);
+    void StartAfresh(const SettingsControlValues& controls);
 
     SettingsStorage& m_storage;
     MessageBox& m_messages;

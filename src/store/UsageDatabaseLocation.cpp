@@ -1,12 +1,12 @@
 #include "UsageDatabaseLocation.h"
 
 #include "UsageDatabase.h"
+#include "common/ReplacingFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifndef LINETALLY_SHIPPED_DATABASE_FROM_BINDIR
@@ -48,27 +48,17 @@ bool UsageDatabaseLocation::CopyShipped() const {
     // Written under a temporary name and renamed, so that an interrupted copy never leaves
     // a partial database that later starts would take for the real one. The history is
     // the user's own: readable by them only.
-    QSaveFile target(m_perUser);
-    if (!target.open(QIODevice::WriteOnly)) {
+    ReplacingFile target(m_perUser);
+    if (!target.open()) {
         return false;
     }
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            target.cancelWriting();
-            return false;
-        }
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
+        if ((chunk.isEmpty() && source.error() != QFileDevice::NoError) || !target.write(chunk)) {
             return false;
         }
     }
-    if (source.error() != QFileDevice::NoError) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return source.error() == QFileDevice::NoError && target.commit();
 }
 
 } // namespace linetally

@@ -20,6 +20,8 @@ struct DurationRecord {
     QTime toTime;           // time of day it ended
     qint32 minutes = 0;     // minutes to record
     QString connectionName; // the entry shown in the connection list
+
+    bool operator==(const DurationRecord&) const = default;
 };
 
 // What the main window asks of the usage database. Every operation raises AppError on

@@ -68,9 +68,14 @@ class ProgramSandbox:
             globals_file.write(f"[General]\nfont={family},{points},-1,5,50,0,0,0,0,0\n")
         self.desktop_variables = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"}
 
-    def env(self):
+    def env(self, without_session_bus=None):
+        """The program's environment; with without_session_bus (a folder), no session bus is
+        to be found and that folder is the runtime folder, where the program's lock lives."""
         env = dict(self.session.env)
         env.update(self.desktop_variables)
+        if without_session_bus:
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            env["XDG_RUNTIME_DIR"] = without_session_bus
         env.update({
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -82,8 +87,8 @@ class ProgramSandbox:
         return env
 
     # -- the program ----------------------------------------------------------------------
-    def start(self, *arguments):
-        self.process = self.session.table.start("linetally", [self.executable, *arguments], self.env())
+    def start(self, *arguments, env=None):
+        self.process = self.session.table.start("linetally", [self.executable, *arguments], env or self.env())
         return self.process
 
     def is_running(self):

@@ -3,6 +3,7 @@
 #include "settings/SettingsStorage.h"
 
 #include <QMap>
+#include <utility>
 
 namespace linetally::test {
 
@@ -13,8 +14,17 @@ public:
         return values.value(key, defaultValue);
     }
     void SaveSetting(const QString& key, const QString& value) override { values.insert(key, value); }
+    QString Damage() const override { return damage; }
+    // Keeps the damaged values as `keptAside` and starts empty.
+    QString SetDamagedAside() override {
+        keptAside = std::exchange(values, {});
+        damage.clear();
+        return QStringLiteral("kept aside");
+    }
 
     QMap<QString, QString> values;
+    QString damage; // what Damage() reports
+    QMap<QString, QString> keptAside;
 };
 
 } // namespace linetally::test

@@ -8,7 +8,8 @@
 namespace linetally::test {
 
 // A usage store in memory that keeps every period handed to it; `failSave` and `failTotal`
-// make it raise as a broken database does.
+// make it raise as a broken database does (`saveError` with the number of a full disk, 3026,
+// or of a rejected record, 3022).
 class RecordingUsageStore : public UsageStore {
 public:
     struct Saved {
@@ -28,7 +29,7 @@ public:
     }
     void SaveDuration(const DurationRecord& record, const QDate& today, const RecordingStep& alsoRecord = {}) override {
         if (failSave) {
-            throw AppError(3022, QStringLiteral("The record could not be added."));
+            throw saveError;
         }
         saved.append({record, today, static_cast<bool>(alsoRecord)});
     }
@@ -48,6 +49,7 @@ public:
 
     qint32 initialTotal = 0;
     bool failSave = false;
+    AppError saveError{3022, QStringLiteral("The record could not be added.")};
     bool failTotal = false;
     QList<Saved> saved;
 };

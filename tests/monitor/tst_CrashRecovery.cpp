@@ -95,13 +95,13 @@ void tst_CrashRecovery::killedDuringOnlinePeriod() {
     first.start(executable, {});
     QVERIFY2(first.waitForStarted(), qPrintable(first.errorString()));
     // Polled every second: the first whole minute is counted 59 s after the line is seen.
-    QTRY_VERIFY_WITH_TIMEOUT(checkpoint.Load().period.minutes >= 1, 150000);
+    QTRY_VERIFY_WITH_TIMEOUT(checkpoint.Load(QDateTime::currentDateTime()).period.minutes >= 1, 150000);
     const QTime killedAt = QTime::currentTime();
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(20000));
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
     QVERIFY(RecordedPeriods(database).isEmpty());
-    const CurrentPeriod left = checkpoint.Load().period;
+    const CurrentPeriod left = checkpoint.Load(QDateTime::currentDateTime()).period;
 
     QProcess second;
     second.setProcessEnvironment(environment);
@@ -110,8 +110,9 @@ void tst_CrashRecovery::killedDuringOnlinePeriod() {
     QVERIFY2(second.waitForStarted(), qPrintable(second.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(RecordedPeriods(database).size(), 1, 30000);
     // The line is still up: the second run has begun a new period of its own.
-    QTRY_VERIFY_WITH_TIMEOUT(checkpoint.Load().kind == PeriodCheckpoint::Loaded::Kind::Period &&
-                                 checkpoint.Load().period.fromTime != left.fromTime,
+    QTRY_VERIFY_WITH_TIMEOUT(checkpoint.Load(QDateTime::currentDateTime()).kind ==
+                                     PeriodCheckpoint::Loaded::Kind::Period &&
+                                 checkpoint.Load(QDateTime::currentDateTime()).period.fromTime != left.fromTime,
                              30000);
     ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
     QVERIFY(second.waitForFinished(20000));
@@ -128,7 +129,7 @@ void tst_CrashRecovery::killedDuringOnlinePeriod() {
     // At most the minute being counted is lost.
     const int lostSeconds = recordedEnd.secsTo(killedAt);
     QVERIFY2(lostSeconds >= 0 && lostSeconds <= 60, qPrintable(QString::number(lostSeconds)));
-    QCOMPARE(checkpoint.Load().kind, PeriodCheckpoint::Loaded::Kind::None);
+    QCOMPARE(checkpoint.Load(QDateTime::currentDateTime()).kind, PeriodCheckpoint::Loaded::Kind::None);
     QVERIFY(line.isRunning()); // neither run took the line down
 }
 

@@ -276,7 +276,11 @@ void tst_MainWindowMonitor::saveDurationFailure() {
     f.offline();
     f.poll();
 
-    QCOMPARE(f.messages.texts(), QStringList({"Error number: 3022\r\nDescription: The record could not be added."}));
+    QCOMPARE(f.messages.texts(),
+             QStringList({"Error number: 3022\r\nDescription: The record could not be added. The online period is kept "
+                          "in " +
+                          f.checkpoint.filePath() +
+                          " and is recorded at the next start, or as soon as another period is recorded."}));
     QCOMPARE(f.messages.shown.first().caption, "Linetally 1.0");
     QVERIFY(f.usage.saved.isEmpty());
     QVERIFY(!main.boolConnected);

@@ -1,6 +1,7 @@
 // The program's ending from outside: shut-down signals, and the real program's own ending.
 #include "MonitorFixture.h"
 #include "dialup/NetworkManagerMock.h"
+#include "monitor/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -49,12 +51,22 @@ public:
         m_process.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + QStringLiteral("/linetally"), {});
         return m_process.waitForStarted();
     }
+    // Starts another program that runs it, such as setpriv.
+    bool start(const QString& program, const QStringList& arguments) {
+        m_process.start(program, arguments);
+        return m_process.waitForStarted();
+    }
     // Up and running: it watches for SIGTERM once its window is loaded.
     bool waitRunning() {
         return QTest::qWaitFor([this] { return isRunning() && CatchesSignal(m_process.processId(), SIGTERM); }, 20000);
     }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    void signal(int signalNumber) { ::kill(static_cast<pid_t>(m_process.processId()), signalNumber); }
+    // Only while it runs: a pid of 0 would signal the test's own process group.
+    void signal(int signalNumber) {
+        if (m_process.processId() > 0) {
+            ::kill(static_cast<pid_t>(m_process.processId()), signalNumber);
+        }
+    }
     // True when it ended normally with status 0 within 20 s.
     bool endedWithSuccess() {
         return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit &&
@@ -98,6 +110,7 @@ private slots:
     void realProgramEndsOnSigterm();
     void secondStartEndsAndFirstRuns_data();
     void secondStartEndsAndFirstRuns();
+    void lockOfAnotherUserDoesNotStopTheStart();
 };
 
 void tst_Program::shutdownSignal_data() {
@@ -152,7 +165,8 @@ void tst_Program::bringToFront() {
 
 void tst_Program::signalWhileFailedRecordingIsReported() {
     // The recording of a period fails and its error box is open when SIGTERM comes: the period
-    // is not recorded at shut-down after all, with the signal's time and a second extra minute.
+    // is not recorded at shut-down after all, with the signal's time and a second extra minute;
+    // it stays kept, as it ended, for the next start.
     MonitorFixture f;
     frmMain& main = f.startMonitoringEveryMinute();
     f.program->WatchShutdownRequests();
@@ -171,8 +185,13 @@ void tst_Program::signalWhileFailedRecordingIsReported() {
     QTRY_COMPARE(ended.size(), 1);
 
     QVERIFY(main.isUnloaded());
-    QCOMPARE(f.messages.texts(), QStringList({"Error number: 3022\r\nDescription: The record could not be added."}));
+    QCOMPARE(f.messages.texts().size(), 1);
+    QVERIFY(f.messages.texts().first().startsWith("Error number: 3022\r\nDescription: The record could not be added."));
     QVERIFY(f.usage.saved.isEmpty());
+    const PeriodCheckpoint::Loaded kept = f.checkpoint.Load(f.clock.now());
+    QCOMPARE(kept.kind, PeriodCheckpoint::Loaded::Kind::Period);
+    QVERIFY(kept.period.ended);
+    QCOMPARE(kept.period.minutes, 3);
 }
 
 void tst_Program::realProgramEndsOnSigterm() {
@@ -237,6 +256,72 @@ void tst_Program::secondStartEndsAndFirstRuns() {
     QVERIFY(next.isRunning());
     next.signal(SIGTERM);
     QVERIFY(next.endedWithSuccess());
+}
+
+// Without a session bus, a lock left in the user's runtime folder by a copy run as another user
+// (the superuser, by sudo -E) cannot be taken over: the user's start says so, once, on
+// standard error (and in an error box) and runs, instead of waiting and ending unseen.
+void tst_Program::lockOfAnotherUserDoesNotStopTheStart() {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty()) {
+        QSKIP("running a copy as another user needs the superuser and setpriv");
+    }
+    const QString bin = qEnvironmentVariable("LINETALLY_TEST_BIN");
+    constexpr uint User = 65534;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther));
+    const QDir dir(root.path());
+    for (const char* folder : {"program", "home", "runtime", "home/peers", "home/run"}) {
+        QVERIFY(dir.mkpath(QLatin1String(folder)));
+    }
+    // The user's own copy of the program, with its usage database beside it, and a phonebook
+    // entry, without which the start would wait on an error box.
+    QFile peer(dir.filePath(QStringLiteral("home/peers/Provider")));
+    QVERIFY(peer.open(QIODevice::WriteOnly) && peer.write("noauth\n") > 0);
+    peer.close();
+    const QString executable = dir.filePath(QStringLiteral("program/linetally"));
+    QVERIFY(QFile::copy(bin + QStringLiteral("/linetally"), executable));
+    QCOMPARE(
+        QProcess::execute(bin + QStringLiteral("/linetally-mkdb"), {dir.filePath(QStringLiteral("program/db2.mdb"))}),
+        0);
+    QCOMPARE(QProcess::execute(QStringLiteral("chown"),
+                               {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(User),
+                                dir.filePath(QStringLiteral("program")), dir.filePath(QStringLiteral("home")),
+                                dir.filePath(QStringLiteral("runtime"))}),
+             0);
+    // The superuser's copy holds the lock in the user's runtime folder.
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    SingleInstance superusersCopy(std::nullopt, runtime);
+    QVERIFY(superusersCopy.Claim());
+    QVERIFY(superusersCopy.problem().isEmpty());
+
+    QTemporaryDir unused;
+    QProcessEnvironment environment = ProgramEnvironment(unused);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        environment.insert(QLatin1String(name), home);
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("LINETALLY_PPP_PEERS"), home + QStringLiteral("/peers"));
+    environment.insert(QStringLiteral("LINETALLY_PPP_RUN"), home + QStringLiteral("/run"));
+    RealProgram usersCopy(environment);
+    QVERIFY(usersCopy.start(setpriv, {QStringLiteral("--reuid=%1").arg(User), QStringLiteral("--regid=%1").arg(User),
+                                      QStringLiteral("--clear-groups"), executable}));
+    const bool running = usersCopy.waitRunning();
+    QTest::qWait(1000);
+    const bool stillRunning = usersCopy.isRunning();
+    usersCopy.signal(SIGTERM);
+    const bool ended = usersCopy.endedWithSuccess();
+    const QString said = QString::fromLocal8Bit(usersCopy.process().readAllStandardError());
+    QVERIFY2(running && stillRunning && ended, qPrintable(said));
+    const QString lock = runtime + QStringLiteral("/linetally.lock");
+    QVERIFY2(said.count(QStringLiteral("linetally: ") + lock + QStringLiteral(" belongs to another user (uid 0)")) == 1,
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("remove ") + lock), qPrintable(said));
+    QVERIFY(QFile::exists(lock));
 }
 
 QTEST_MAIN(tst_Program)

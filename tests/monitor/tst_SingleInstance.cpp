@@ -5,13 +5,16 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace linetally;
 
@@ -30,6 +33,8 @@ private slots:
     void initTestCase();
     void secondStartAsksTheFirst_data();
     void secondStartAsksTheFirst();
+    void lockOrSocketThatCannotBeUsed_data();
+    void lockOrSocketThatCannotBeUsed();
 
 private:
     NetworkManagerMock m_bus;
@@ -39,6 +44,60 @@ void tst_SingleInstance::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         QSKIP("dbus-daemon is not installed");
     QVERIFY2(m_bus.startBus(), qPrintable(m_bus.error()));
+}
+
+// Without a session bus: a lock that cannot be taken over, or a socket that cannot be used,
+// never keeps a start from running. Each start says why once (naming the file), and runs.
+void tst_SingleInstance::lockOrSocketThatCannotBeUsed_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("firstSays");  // the first copy's problem, "" for none
+    QTest::addColumn<QString>("secondSays"); // the second copy's
+    QTest::newRow("a folder where the socket goes") << "socket folder"
+                                                    << "linetally.socket cannot be listened on (Is a directory)"
+                                                    << "linetally.socket cannot be used (Is a directory)";
+    QTest::newRow("the lock of another user") << "lock of another user"
+                                              << ""
+                                              << "linetally.lock belongs to another user (uid 4242)";
+}
+
+void tst_SingleInstance::lockOrSocketThatCannotBeUsed() {
+    QFETCH(QString, trouble);
+    QFETCH(QString, firstSays);
+    QFETCH(QString, secondSays);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString lockFolder = folder.path();
+    if (trouble == "socket folder") {
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("linetally.socket"))));
+    }
+    SingleInstance first(std::nullopt, lockFolder);
+    QSignalSpy asked(&first, &SingleInstance::activationRequested);
+    QVERIFY(first.Claim());
+    QCOMPARE(first.problem().isEmpty(), firstSays.isEmpty());
+    QVERIFY2(first.problem().contains(firstSays), qPrintable(first.problem()));
+    if (trouble == "lock of another user") {
+        if (::geteuid() != 0)
+            QSKIP("handing a lock to another user needs the superuser");
+        QVERIFY(::chown(QFile::encodeName(folder.filePath(QStringLiteral("linetally.lock"))).constData(), 4242, 4242) ==
+                0);
+    }
+
+    // The second start, on a thread of its own as in a process of its own.
+    QString said;
+    std::atomic<int> secondClaimed = -1;
+    std::thread secondStart([&] {
+        SingleInstance second(std::nullopt, lockFolder);
+        secondClaimed = second.Claim() ? 1 : 0;
+        said = second.problem();
+    });
+    const bool ended = QTest::qWaitFor([&] { return secondClaimed != -1; }, 20000);
+    secondStart.join();
+    QVERIFY(ended);
+    QCOMPARE(secondClaimed.load(), 1);
+    QVERIFY2(said.startsWith(lockFolder + QLatin1Char('/')) && said.contains(secondSays), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("only one copy")) && said.contains(QStringLiteral("remove ")),
+             qPrintable(said));
+    QCOMPARE(asked.size(), 0);
 }
 
 void tst_SingleInstance::secondStartAsksTheFirst_data() {

@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "PasswordSteps.h"
 #include "fakes/FakeMessageBox.h"
+#include "fakes/RecordingKeyDerivation.h"
 #include "password/PasswordWindows.h"
 #include "settings/PasswordHash.h"
 #include "settings/SettingsRecord.h"
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -27,7 +30,8 @@ enum class Window { Login, NewPassword, ChangePassword };
 struct Fixture {
     SettingsRecord settings;
     FakeMessageBox messages;
-    PasswordWindows windows{settings, messages};
+    RecordingKeyDerivation derivation;
+    PasswordWindows windows{settings, messages, derivation};
 
     PasswordForm& form(Window window) {
         switch (window) {
@@ -79,6 +83,10 @@ private slots:
     void accessKeys();
     void freshControlsAtEachShowing();
     void oldPasswordIsTheRecordsAtOK();
+    void storedFormChangedOutside_data();
+    void storedFormChangedOutside();
+    void checkRunsAwayFromTheWindows();
+    void closedWhileTheCheckRuns();
 };
 
 Q_DECLARE_METATYPE(Window)
@@ -422,6 +430,114 @@ void tst_PasswordWindows::oldPasswordIsTheRecordsAtOK() {
         QVERIFY(driver.ran());
     }
     QCOMPARE(f.shownMessages(), QStringList{"Login|Invalid Old Password, try again!"});
+}
+
+// A stored form that asks for more than the program ever writes (4 GiB of memory here) was
+// changed outside the program: it is refused with its error box before any key derivation,
+// and the right password is then treated as a wrong one.
+void tst_PasswordWindows::storedFormChangedOutside_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("login") << Window::Login << "txtPassword=Secret;Enter;?txtPassword;Esc";
+    QTest::newRow("change password") << Window::ChangePassword
+                                     << "txtOldPassword=Secret;txtNewPassword=n;txtConfirm=n;OK;?txtOldPassword;Cancel";
+}
+
+void tst_PasswordWindows::storedFormChangedOutside() {
+    QFETCH(Window, window);
+    QFETCH(QString, steps);
+    Fixture f;
+    f.settings.strPassword =
+        HashPassword(QStringLiteral("Secret")).replace(QStringLiteral("m=65536,"), QStringLiteral("m=4194304,"));
+    f.derivation.answer = true; // were it ever asked: never 4 GiB in a test
+    ModalDriver driver([&](QDialog& dialog) { RunSteps(dialog, steps); });
+    QString handedBack;
+    QVERIFY(!f.show(window, handedBack));
+
+    QVERIFY(driver.ran());
+    QVERIFY(!driver.leftOpen());
+    QVERIFY(f.derivation.asked().isEmpty());
+    QCOMPARE(f.messages.shown.size(), 1);
+    const FakeMessageBox::Shown& box = f.messages.shown.first();
+    QCOMPARE(box.caption, "Linetally 1.0");
+    QVERIFY2(box.text.startsWith("Error number: 321\r\nDescription: The stored password cannot be checked: "),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains("m=4194304") && box.text.contains("changed outside"), qPrintable(box.text));
+}
+
+// The key derivation runs on a thread of its own: while it runs, the window draws and timers
+// fire; the answer is the same as ever.
+void tst_PasswordWindows::checkRunsAwayFromTheWindows() {
+    Fixture f;
+    f.settings.strPassword = HashPassword(QStringLiteral("Secret"));
+    f.derivation.hold = true;
+    int paints = 0;
+    int ticks = 0;
+    bool sawCheckRunning = false;
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, [&] { ++ticks; });
+    other.start(5);
+    QTimer watch;
+    ModalDriver driver([&](QDialog& dialog) {
+        struct PaintCounter : QObject {
+            int& count;
+            explicit PaintCounter(int& c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                count += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        };
+        auto* counter = new PaintCounter(paints);
+        counter->setParent(&dialog);
+        dialog.installEventFilter(counter);
+        // Looks in while the check is held, then lets it go on.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!sawCheckRunning && f.derivation.tryStarted()) {
+                sawCheckRunning = true;
+                paints = 0;
+                ticks = 0;
+                dialog.update();
+            }
+            if (sawCheckRunning && paints > 0 && ticks > 2) {
+                watch.stop();
+                f.derivation.release();
+            }
+        });
+        watch.start(5);
+        RunSteps(dialog, "txtPassword=Secret;Enter");
+    });
+    QVERIFY(f.windows.ShowLogin());
+    QVERIFY(driver.ran());
+    QVERIFY(sawCheckRunning);
+    QCOMPARE(f.derivation.asked().size(), 1);
+    QVERIFY(f.derivation.threads().first() != QThread::currentThread());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+// The close box is served while the check runs: the showing ends without success, and nothing
+// is said, even for the right password.
+void tst_PasswordWindows::closedWhileTheCheckRuns() {
+    Fixture f;
+    f.settings.strPassword = HashPassword(QStringLiteral("Secret"));
+    f.derivation.hold = true;
+    QTimer watch;
+    ModalDriver driver([&](QDialog& dialog) {
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (f.derivation.tryStarted()) {
+                watch.stop();
+                dialog.close();
+                f.derivation.release();
+            }
+        });
+        watch.start(5);
+        RunSteps(dialog, "txtPassword=Secret;Enter");
+    });
+    QVERIFY(!f.windows.ShowLogin());
+    QVERIFY(driver.ran());
+    QVERIFY(!driver.leftOpen());
+    QCOMPARE(f.derivation.asked().size(), 1);
+    QVERIFY(!f.windows.LoginSucceeded());
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_PasswordWindows)

@@ -1,9 +1,14 @@
 #include "common/AppError.h"
+#include "fakes/FakeMessageBox.h"
+#include "settings/PasswordHash.h"
 #include "settings/QSettingsStorage.h"
+#include "settings/SettingsControlValues.h"
 #include "settings/SettingsStorage.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -69,6 +74,9 @@ private slots:
     void failedWriteDoesNotStick_data();
     void failedWriteDoesNotStick();
     void quickWritesOfAlikeSizeAreRead();
+    void damagedFileNamesItsCause_data();
+    void damagedFileNamesItsCause();
+    void damagedFileIsSavedOver();
 
 private:
     QTemporaryDir m_config;
@@ -207,6 +215,101 @@ void tst_QSettingsStorage::quickWritesOfAlikeSizeAreRead() {
         storage.SaveSetting(QStringLiteral("HideOnStart"), value);
         QCOMPARE(storage.GetSetting(QStringLiteral("HideOnStart"), QString()), value);
     }
+}
+
+// A file QSettings cannot parse (and so could never write again) is reported with its path
+// and the first line that shows why; what it can parse is read as ever.
+void tst_QSettingsStorage::damagedFileNamesItsCause_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("cause"); // empty: the file is sound
+    QTest::newRow("sound") << QByteArray("[Settings]\nHideOnStart=1\n; a comment\n\n") << "";
+    QTest::newRow("a byte that is not text inside a value") << QByteArray("[Settings]\nHideOnStart=1\xff\n") << "";
+    QTest::newRow("section left open") << QByteArray("[Settings\nHideOnStart=1\n")
+                                       << "line 1, \"[Settings\", opens a section name without closing "
+                                          "it with ']'";
+    QTest::newRow("a NUL line") << QByteArray("[Settings]\nHideOnStart=1\n\0\n", 27)
+                                << "line 3, \"\\x00\", holds a NUL byte";
+    QTest::newRow("a line of a byte that is not text")
+        << QByteArray("[Settings]\nHideOnStart=1\n\xff\n") << "line 3, \"\\xff\", holds bytes that are not UTF-8 text";
+    QTest::newRow("a byte order mark") << QByteArray("[Settings]\nHideOnStart=1\n").prepend("\xef\xbb\xbf")
+                                       << "line 1, \"\\xef\\xbb\\xbf[Settings]\", begins with a byte order mark";
+    QTest::newRow("a line of no kind") << QByteArray("[Settings]\nHideOnStart=1\nsomething\n")
+                                       << "line 3, \"something\", is neither a section, a setting nor a comment";
+    QTest::newRow("a key QSettings cannot take")
+        << QByteArray("[Settings]\nHideOnStart=1\nx\\=1\n") << "it is not in the settings format";
+}
+
+void tst_QSettingsStorage::damagedFileNamesItsCause() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, cause);
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    QSettingsStorage storage;
+    QCOMPARE(storage.Damage(), cause.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("The settings file %1 cannot be read: %2.").arg(m_file, cause));
+    // What can be parsed is read as ever.
+    QCOMPARE(storage.GetSetting(QStringLiteral("HideOnStart"), QString()).left(1), QStringLiteral("1"));
+}
+
+// Every saving of a damaged file used to fail for good. Now the settings window's OK keeps the
+// damaged file beside it and writes a sound one with every setting the window holds.
+void tst_QSettingsStorage::damagedFileIsSavedOver() {
+    const QString stored = HashPassword(QStringLiteral("pw"));
+    const QByteArray damaged = "[Settings\nAllConnections=0\nMonitoredConnection=Office\nCostEntered=1\nCost=12\n"
+                               "RequirePassword=1\nPassword=\"" +
+                               stored.toLatin1() + "\"\nCheckIntervalIndex=9\nHideOnStart=1\n";
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    QSettingsStorage storage;
+    test::FakeMessageBox messages;
+    SettingsStore store(storage, messages);
+    store.GetRegistrySettings();
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().first().startsWith(
+                 "Error number: 321\r\nDescription: The settings file " + m_file +
+                 " cannot be read: line 1, \"[Settings\", opens a section name without closing it with ']'."),
+             qPrintable(messages.texts().first()));
+    QCOMPARE(store.record().strMonitoredConnection, "Office");
+    QCOMPARE(store.record().strPassword, stored);
+
+    // The window as it shows the record: OK.
+    SettingsControlValues window;
+    window.cboConnectionsListIndex = 0;
+    window.cboConnectionsListCount = 2;
+    window.cboConnectionsText = QStringLiteral("Office");
+    window.chkEnterCost = true;
+    window.txtCost = QStringLiteral("12");
+    window.chkPassWord = true;
+    window.cboCheckIntervalListIndex = 9;
+    window.chkHideOnStart = true;
+    messages.clear();
+    QVERIFY(store.SaveRegistrySettings(window));
+    QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(QLatin1Char('\n'))));
+
+    const QStringList kept = QDir(m_config.path() + QStringLiteral("/Brisko"))
+                                 .entryList({QStringLiteral("Linetally.conf.damaged-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(m_config.path() + QStringLiteral("/Brisko/") + kept.first());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
+    QCOMPARE(storage.Damage(), QString());
+    QSettingsStorage reread;
+    const QMap<QString, QString> expected{{"AllConnections", "0"},       {"MonitoredConnection", "Office"},
+                                          {"CostEntered", "1"},          {"Cost", "12"},
+                                          {"StartWithWindows", "0"},     {"RequirePassword", "1"},
+                                          {"Password", stored},          {"CheckIntervalIndex", "9"},
+                                          {"EnableMonitorOnStart", "0"}, {"HideOnStart", "1"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QCOMPARE(reread.GetSetting(it.key(), QStringLiteral("(none)")), it.value());
+    }
+    QCOMPARE(Mode(m_file), 0600);
 }
 
 QTEST_GUILESS_MAIN(tst_QSettingsStorage)

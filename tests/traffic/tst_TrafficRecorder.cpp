@@ -41,6 +41,7 @@ class tst_TrafficRecorder : public QObject {
 private slots:
     void readsAtEveryPollAndAtTheEnd();
     void checkpointCarriesTheTrafficSoFar();
+    void periodRecordedLaterKeepsItsTraffic();
     void lineMadeAnewIsLookedUpAgain();
     void anotherEntryBeginsAFreshCount();
     void lineWithoutCountersHasNoTraffic_data();
@@ -80,12 +81,42 @@ void tst_TrafficRecorder::checkpointCarriesTheTrafficSoFar() {
     r.f.online({{"A", 7}});
     r.f.poll();
     // Written as the period began, before its first reading: no traffic yet.
-    QCOMPARE(r.f.checkpoint.Load().period.extra, QJsonObject());
+    QCOMPARE(r.f.checkpoint.Load(r.f.clock.now()).period.extra, QJsonObject());
     r.count("ppp0", 5100, 510);
     r.f.polls(11); // the first whole minute: the checkpoint is written again
     QCOMPARE(r.f.main().lMinutes(), 1);
-    QCOMPARE(TrafficRecorder::TrafficOf(r.f.checkpoint.Load().period.extra),
+    QCOMPARE(TrafficRecorder::TrafficOf(r.f.checkpoint.Load(r.f.clock.now()).period.extra),
              std::optional<LinkTraffic>(LinkTraffic{5000, 500}));
+}
+
+// A period whose recording failed (a full disk) waits in the state folder with its traffic,
+// and is recorded with it once the database takes periods again.
+void tst_TrafficRecorder::periodRecordedLaterKeepsItsTraffic() {
+    RecorderFixture r;
+    r.f.dialup.interfaces.insert(7, "ppp0");
+    r.count("ppp0", 100, 10);
+    r.f.online({{"A", 7}});
+    r.f.poll();
+    r.count("ppp0", 2100, 110);
+    r.f.polls(12);
+    r.f.usage.failSave = true;
+    r.f.usage.saveError = AppError(3026, QStringLiteral("Not enough space on disk."));
+    r.f.online({});
+    r.f.poll();
+    QVERIFY(r.f.usage.saved.isEmpty());
+    QCOMPARE(r.f.messages.shown.size(), 1);
+
+    r.f.usage.failSave = false;
+    r.f.online({{"A", 8}});
+    r.f.dialup.interfaces.insert(8, "ppp0");
+    r.f.poll();
+    r.f.polls(12);
+    r.f.online({});
+    r.f.poll();
+    // The period of this line, then the one left over, each with what is stored beside it.
+    QCOMPARE(r.f.usage.saved.size(), 2);
+    QVERIFY(r.f.usage.saved.at(0).withRecordingStep);
+    QVERIFY(r.f.usage.saved.at(1).withRecordingStep);
 }
 
 // A line that dropped and came back between two polls has another handle and maybe another
