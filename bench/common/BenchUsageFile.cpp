@@ -63,6 +63,32 @@ void FillPeriods(QSqlDatabase& db, const std::vector<qint64>& dayOfPeriod, QRand
     Exec(query, "ANALYZE");
 }
 
+Spread SpreadArgument(int argc, char* argv[]) {
+    if (argc <= 3 || qstrcmp(argv[3], "heavy") == 0)
+        return Spread::HeavyYear;
+    if (qstrcmp(argv[3], "one-year") == 0)
+        return Spread::OneYear;
+    Fail(QStringLiteral("the spread is \"heavy\" or \"one-year\", not \"%1\"").arg(QString::fromLocal8Bit(argv[3])));
+}
+
+const char* SpreadName(Spread spread) {
+    return spread == Spread::HeavyYear ? "a tenth of them in 2010 on top of an even spread" : "all of them in 2010";
+}
+
+void FillSpread(QSqlDatabase& db, int periods, Spread spread) {
+    const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
+    const qint64 heavyFirst = kFirstDay.daysTo(QDate(kHeavyYear, 1, 1));
+    const qint64 heavyDays = QDate(kHeavyYear, 1, 1).daysInYear();
+    QRandomGenerator random(1);
+    std::vector<qint64> dayOfPeriod(periods);
+    for (int i = 0; i < periods; ++i) {
+        const bool inHeavyYear = spread == Spread::OneYear || i % 10 == 0;
+        dayOfPeriod[i] = inHeavyYear ? heavyFirst + random.bounded(heavyDays) : random.bounded(dayCount);
+    }
+    std::sort(dayOfPeriod.begin(), dayOfPeriod.end());
+    FillPeriods(db, dayOfPeriod, random);
+}
+
 void FillEvenly(QSqlDatabase& db, int periods) {
     const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
     std::vector<qint64> dayOfPeriod(periods);

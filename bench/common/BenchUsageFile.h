@@ -43,4 +43,19 @@ void FillPeriods(QSqlDatabase& db, const std::vector<qint64>& dayOfPeriod, QRand
 // FillPeriods with `periods` periods spread evenly over the days. The same file at every run.
 void FillEvenly(QSqlDatabase& db, int periods);
 
+// The year the history benchmarks ask about.
+inline constexpr int kHeavyYear = 2010;
+
+// How a history benchmark spreads its periods over the thirty years, named by the argument
+// after PERIODS: "heavy" (the default), one tenth of them in kHeavyYear on top of an even
+// spread, which makes that year four times heavier than the average one; "one-year", every
+// period in kHeavyYear, the heaviest a year can be.
+enum class Spread { HeavyYear, OneYear };
+Spread SpreadArgument(int argc, char* argv[]);
+const char* SpreadName(Spread spread);
+
+// FillPeriods with `periods` periods spread so, in day order as recordings add them. The same
+// file at every run.
+void FillSpread(QSqlDatabase& db, int periods, Spread spread);
+
 } // namespace linetally::bench

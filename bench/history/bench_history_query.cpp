@@ -1,7 +1,8 @@
-// bench_history_query [FOLDER [PERIODS]]
+// bench_history_query [FOLDER [PERIODS [heavy|one-year]]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
-// tenth of them in the heavy year 2010 on top of an even spread, and times the history
+// tenth of them in the heavy year 2010 on top of an even spread (or, with "one-year", all of
+// them in 2010), and times the history
 // window's questions as "&Result" runs them: the history query through the data control,
 // then the rows read as the grid reads them. Reports the time to the first page of the
 // details of the heavy year, the resident memory before and after paging through all of
@@ -37,30 +38,17 @@ using namespace linetally::bench;
 namespace {
 
 int g_periods = 1'000'000;
-constexpr int kHeavyYear = 2010;
 constexpr int kPageSize = 50; // about a grid's screenful
 
 // One day row per day; the periods in day order, as recordings add them.
-void Fill(const QString& path) {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
-    db.setDatabaseName(path);
-    if (!db.open())
-        Fail(db.lastError().text());
+void Fill(const QString& path, Spread spread) {
     {
-        const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
-        const qint64 heavyFirst = kFirstDay.daysTo(QDate(kHeavyYear, 1, 1));
-        const qint64 heavyDays = QDate(kHeavyYear, 1, 1).daysInYear();
-        QRandomGenerator random(1);
-        std::vector<qint64> dayOfPeriod(g_periods);
-        for (int i = 0; i < g_periods; ++i) {
-            dayOfPeriod[i] = i % 10 == 0 ? heavyFirst + random.bounded(heavyDays) : random.bounded(dayCount);
-        }
-        std::sort(dayOfPeriod.begin(), dayOfPeriod.end());
-
-        FillPeriods(db, dayOfPeriod, random);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        db.setDatabaseName(path);
+        if (!db.open())
+            Fail(db.lastError().text());
+        FillSpread(db, g_periods, spread);
     }
-    db.close();
-    db = QSqlDatabase();
     QSqlDatabase::removeDatabase("fill");
 }
 
@@ -147,9 +135,10 @@ int main(int argc, char* argv[]) {
     const QString& path = file.path();
     QElapsedTimer fillTimer;
     fillTimer.start();
-    Fill(path);
-    std::printf("file: %s, %d periods over %lld days, filled in %.1f s\n", qPrintable(path), g_periods,
-                kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+    const Spread spread = SpreadArgument(argc, argv);
+    Fill(path, spread);
+    std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), g_periods,
+                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), fillTimer.elapsed() / 1000.0);
 
     DataControl control;
     control.setDatabaseName(path);
@@ -173,6 +162,10 @@ int main(int argc, char* argv[]) {
     report("details of an ordinary year (2000), first page", 9, Median(9, [&] {
                Result(OnYear(0, 0, 2000), control);
                control.rowSource()->ReadRows(0, kPageSize);
+           }));
+    report("details of the heavy year, the whole result copied", 5, Median(5, [&] {
+               Result(heavyDetails, control);
+               control.rowSource()->RowCount();
            }));
     report("a page from the end of the heavy year", 31, [&] {
         Result(heavyDetails, control);

@@ -1,10 +1,12 @@
-// bench_history_window [FOLDER [PERIODS]]
+// bench_history_window [FOLDER [PERIODS [heavy|one-year]]]
 //
-// Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years and
-// drives the real history window on it (offscreen unless a platform is chosen): the time
-// from a click on "&Result" to the first rows drawn in the grid, for the details of a
-// heavy year and for two summaries, and the resident memory before and after scrolling
-// the grid through every row of the details.
+// Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
+// tenth of them in 2010 on top of an even spread, which makes 2010 four times heavier than
+// the average year (or, with "one-year", all of them in 2010), and drives the real history
+// window on it (offscreen unless a platform is chosen): the time from a click on "&Result"
+// to the first rows drawn in the grid, for the details of 2010 and for each summary (the
+// median of several clicks, elapsed and processor time), and the resident memory before and
+// after scrolling the grid through every row of the details.
 
 #include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
@@ -20,43 +22,47 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
 
 namespace {
 
-int g_periods = 1'000'000;
-
-// The same spread as the usage store's benchmark: one day row per day, periods spread
-// evenly over the days.
-void Fill(const QString& path) {
+void Fill(const QString& path, int periods, Spread spread) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
         db.setDatabaseName(path);
         if (!db.open())
             Fail(db.lastError().text());
-        FillEvenly(db, g_periods);
+        FillSpread(db, periods, spread);
     }
     QSqlDatabase::removeDatabase("fill");
 }
 
-long ResidentKiB() {
+double ResidentMiB() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
     }
     return -1;
+}
+
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 class PrintedMessages : public MessageBox {
@@ -65,16 +71,30 @@ public:
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
 
-// Milliseconds from the click on "&Result" to the grid drawn with the first rows.
-double ClickToFirstRows(frmQueries& w) {
-    QElapsedTimer timer;
-    timer.start();
-    QTest::mouseClick(w.cmdAction, Qt::LeftButton);
-    w.dbgmyGrid->viewport()->repaint();
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    if (w.dbgmyGrid->model()->rowCount() == 0)
-        Fail("no rows");
-    return elapsed;
+struct Times {
+    double elapsed;
+    double cpu;
+};
+
+// From the click on "&Result" to the grid drawn with the first rows: the median of `runs`
+// clicks, each after the work the last one left for the event loop is done.
+Times ClickToFirstRows(frmQueries& w, int runs) {
+    std::vector<double> elapsed, cpu;
+    for (int i = 0; i < runs; ++i) {
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        const double cpuStart = CpuMilliseconds();
+        timer.start();
+        QTest::mouseClick(w.cmdAction, Qt::LeftButton);
+        w.dbgmyGrid->viewport()->repaint();
+        elapsed.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(CpuMilliseconds() - cpuStart);
+        if (w.dbgmyGrid->model()->rowCount() == 0)
+            Fail("no rows");
+    }
+    std::sort(elapsed.begin(), elapsed.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {elapsed[runs / 2], cpu[runs / 2]};
 }
 
 } // namespace
@@ -84,13 +104,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
-    g_periods = file.periods();
+    const Spread spread = SpreadArgument(argc, argv);
     const QString& path = file.path();
     QElapsedTimer fillTimer;
     fillTimer.start();
-    Fill(path);
-    std::printf("file: %s, %d periods over %lld days, filled in %.1f s\n", qPrintable(path), g_periods,
-                kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+    Fill(path, file.periods(), spread);
+    std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), file.periods(),
+                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), fillTimer.elapsed() / 1000.0);
 
     PrintedMessages messages;
     SystemClock clock;
@@ -104,28 +124,35 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     QTest::mouseClick(w.optOptions[6], Qt::LeftButton);
-    w.txtYear->setText("2010");
-    const double details = ClickToFirstRows(w);
-    const long before = ResidentKiB();
-    const int total = w.dbgmyGrid->rows().source() ? int(w.dbgmyGrid->rows().source()->RowCount()) : 0;
+    w.txtYear->setText(QString::number(kHeavyYear));
+    std::printf("\n%-44s %14s %14s\n", "click on \"&Result\" to the first rows drawn", "elapsed", "processor");
+    const auto report = [](const char* what, const Times& times) {
+        std::printf("%-44s %11.1f ms %11.1f ms\n", what, times.elapsed, times.cpu);
+    };
+    report("details of 2010 (median of 7)", ClickToFirstRows(w, 7));
+
+    // Scrolling through every row of the last details shown.
+    QApplication::processEvents();
+    const double before = ResidentMiB();
     QElapsedTimer scrollTimer;
     scrollTimer.start();
-    while (w.dbgmyGrid->model()->rowCount() < total) {
+    while (w.dbgmyGrid->model()->canFetchMore(QModelIndex())) {
         w.dbgmyGrid->scrollToBottom();
         w.dbgmyGrid->viewport()->repaint();
         QApplication::processEvents();
     }
     const double scrolled = scrollTimer.elapsed() / 1000.0;
-    const long after = ResidentKiB();
-    std::printf("details of 2010: %d rows, first rows drawn %.1f ms after the click\n", total, details);
-    std::printf("scrolled to the last row in %.1f s; resident memory %ld KiB before, %ld KiB after\n", scrolled, before,
-                after);
+    const double after = ResidentMiB();
+    std::printf("scrolled through %d rows in %.1f s; resident memory %.1f MiB before, %.1f MiB after (%+.1f MiB)\n",
+                w.dbgmyGrid->model()->rowCount(), scrolled, before, after, after - before);
 
     QTest::mouseClick(w.optScope[1], Qt::LeftButton);
-    QTest::mouseClick(w.optScopeSummary[0], Qt::LeftButton);
-    std::printf("summary by date of 2010: %.1f ms\n", ClickToFirstRows(w));
-    QTest::mouseClick(w.optScopeSummary[2], Qt::LeftButton);
-    std::printf("summary, total of 2010: %.1f ms\n", ClickToFirstRows(w));
+    const char* summaries[] = {"summary by date of 2010 (median of 7)", "summary by connection of 2010 (median of 7)",
+                               "summary, total of 2010 (median of 7)"};
+    for (int summary = 0; summary < 3; ++summary) {
+        QTest::mouseClick(w.optScopeSummary[summary], Qt::LeftButton);
+        report(summaries[summary], ClickToFirstRows(w, 7));
+    }
     w.Unload();
     return 0;
 }

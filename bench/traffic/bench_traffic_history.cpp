@@ -1,9 +1,9 @@
-// bench_traffic_history [FOLDER [PERIODS]]
+// bench_traffic_history [FOLDER [PERIODS [heavy|one-year]]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
-// tenth of them in the heavy year 2010 on top of an even spread (as bench_history_query
-// does), each with its row of traffic, and times the history's questions over the heavy
-// year with the traffic columns and without them:
+// tenth of them in the heavy year 2010 on top of an even spread (or, with "one-year", all of
+// them in 2010; as bench_history_query does), each with its row of traffic, and times the
+// history's questions over 2010 with the traffic columns and without them:
 //   - "&Result" as the window runs it, through the data control, to the first page of rows
 //     the grid reads (the median of several runs, elapsed and processor time);
 //   - the real history window (offscreen unless a platform is chosen), from the click on
@@ -47,25 +47,15 @@ using namespace linetally::bench;
 
 namespace {
 
-constexpr int kHeavyYear = 2010;
-
 // One day row per day; the periods in day order, as recordings add them; a row of traffic
 // for every period.
-void Fill(const QString& path, int periods) {
+void Fill(const QString& path, int periods, Spread spread) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
         db.setDatabaseName(path);
         if (!db.open())
             Fail(db.lastError().text());
-        const qint64 dayCount = kFirstDay.daysTo(kLastDay) + 1;
-        const qint64 heavyFirst = kFirstDay.daysTo(QDate(kHeavyYear, 1, 1));
-        const qint64 heavyDays = QDate(kHeavyYear, 1, 1).daysInYear();
-        QRandomGenerator random(1);
-        std::vector<qint64> dayOfPeriod(periods);
-        for (int i = 0; i < periods; ++i)
-            dayOfPeriod[i] = i % 10 == 0 ? heavyFirst + random.bounded(heavyDays) : random.bounded(dayCount);
-        std::sort(dayOfPeriod.begin(), dayOfPeriod.end());
-        FillPeriods(db, dayOfPeriod, random);
+        FillSpread(db, periods, spread);
         QSqlQuery query(db);
         Exec(query, QString::fromLatin1(TrafficTable::kCreate));
         // Up to 200 MB received and 20 MB sent a period.
@@ -276,9 +266,11 @@ int main(int argc, char* argv[]) {
     const BenchUsageFile file(argc, argv);
     QElapsedTimer fillTimer;
     fillTimer.start();
-    Fill(file.path(), file.periods());
-    std::printf("file: %s, %d periods over %lld days, each with its traffic, filled in %.1f s\n",
-                qPrintable(file.path()), file.periods(), kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+    const Spread spread = SpreadArgument(argc, argv);
+    Fill(file.path(), file.periods(), spread);
+    std::printf("file: %s, %d periods over %lld days (%s), each with its traffic, filled in %.1f s\n",
+                qPrintable(file.path()), file.periods(), kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread),
+                fillTimer.elapsed() / 1000.0);
     QueryLevel(file.path());
     WindowLevel(file.path());
     PrintPlan(file.path());
