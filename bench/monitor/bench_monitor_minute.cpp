@@ -91,7 +91,8 @@ void RecordFromAnotherProgram(const QString& path) {
             Fail(db.lastError().text());
         QSqlQuery query(db);
         Exec(query, "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) "
-                    "SELECT MAX(DurationID) + 1, MAX(DayID), '10:00:00', '10:05:00', 5, 'Other' FROM durations, days");
+                    "VALUES ((SELECT MAX(DurationID) + 1 FROM durations), (SELECT MAX(DayID) FROM days), "
+                    "'10:00:00', '10:05:00', 5, 'Other')");
     }
     QSqlDatabase::removeDatabase("other");
 }
@@ -147,7 +148,7 @@ int main(int argc, char* argv[]) {
 
     // On tmpfs the checkpoint's fsync costs nothing; on the file's disk it is what it is.
     QTemporaryDir memoryFolder(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/linetally-bench-XXXXXX")
-                                                        : QString());
+                                                         : QString());
     PeriodCheckpoint inMemory(memoryFolder.filePath("Linetally"));
     PeriodCheckpoint onDisk(QFileInfo(file.path()).absolutePath() + "/state/Linetally");
     program.setPeriodCheckpoint(inMemory);

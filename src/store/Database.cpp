@@ -197,6 +197,7 @@ void Database::RunPlain(const QString& sql) {
 }
 
 void Database::Close() {
+    m_dataVersion.reset();
     m_openConnection.reset();
     m_queryDefs.clear();
     if (m_connection.isValid())
@@ -262,6 +263,7 @@ void Database::RunInTransaction(const std::function<void()>& work) {
         work();
         return;
     }
+    ++m_ownWrites;
     // Taking the write lock at the start lets a wait for another process's lock happen
     // here, under the busy timeout, instead of failing halfway.
     RunPlain(QStringLiteral("BEGIN IMMEDIATE"));
@@ -284,6 +286,23 @@ void Database::RunInTransaction(const std::function<void()>& work) {
     const QSqlError failure = commit.lastError();
     rollBack();
     throw EngineError(failure, m_path);
+}
+
+qint64 Database::DataVersion() {
+    if (!m_dataVersion) {
+        auto query = std::make_unique<QSqlQuery>(m_connection);
+        query->setForwardOnly(true);
+        if (!query->prepare(QStringLiteral("PRAGMA data_version")))
+            throw EngineError(query->lastError(), m_path);
+        m_dataVersion = std::move(query);
+    }
+    if (!m_dataVersion->exec())
+        throw EngineError(m_dataVersion->lastError(), m_path);
+    if (!m_dataVersion->next())
+        throw EngineError(m_dataVersion->lastError(), m_path);
+    const qint64 version = m_dataVersion->value(0).toLongLong();
+    m_dataVersion->finish();
+    return version;
 }
 
 void Database::EnforceForeignKeys() { RunPlain(QStringLiteral("PRAGMA foreign_keys = ON")); }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -65,6 +66,15 @@ public:
     // returns. When anything fails (or `work` raises), every change is undone and the error
     // raised again.
     void RunInTransaction(const std::function<void()>& work);
+
+    // What tells that the file may have changed since something was read from it, for what
+    // is kept of it in memory (RunningTotal.h):
+    // - SQLite's data version of the file, which changes whenever another connection
+    //   (another program, another copy of this one) commits a change, and not with this
+    //   connection's own changes; raises the store's error when it cannot be read;
+    // - how many times this connection began to write to the file, whatever became of it.
+    qint64 DataVersion();
+    quint64 OwnWrites() const { return m_ownWrites; }
     // From now on this connection enforces the foreign keys the file declares, with the
     // deletions they cascade to; the usage tables declare none of their own.
     void EnforceForeignKeys();
@@ -100,6 +110,8 @@ private:
     std::shared_ptr<Database*> m_openConnection;
     int m_resultTableCount = 0;
     bool m_inTransaction = false;
+    quint64 m_ownWrites = 0;
+    std::unique_ptr<QSqlQuery> m_dataVersion; // prepared once, run at every DataVersion()
 };
 
 } // namespace linetally
