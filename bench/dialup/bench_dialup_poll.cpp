@@ -11,6 +11,7 @@
 #include "dialup/Ras.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,13 +114,26 @@ bool BenchNetworkManager(int polls) {
     Ras ras(dialup);
     std::printf("NetworkManager stand-in: 50 profiles, 3 active; D-Bus round trips are included in wall time,\n"
                 "the stand-in's and the bus daemon's own CPU are not.\n");
+    // As the program's event loop does between polls: what NetworkManager announced is taken
+    // in, and a poll reads the list kept from it. Until then polls ask NetworkManager, as
+    // every poll does when its signals cannot be followed.
+    const bool asked = Measure("NetworkManager poll asking it (before its signals are followed)", polls, true,
+                               [&] { return PollOnce(ras, 3); });
+    const QDeadlineTimer followed(10000);
+    while (!dialup.followsActiveConnections() && !followed.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!dialup.followsActiveConnections()) {
+        std::printf("NetworkManager: its active connections could not be followed\n");
+        return false;
+    }
     const bool polled = Measure("NetworkManager poll", polls, true, [&] { return PollOnce(ras, 3); });
     const bool listed = Measure("NetworkManager phonebook listing (once per start)", 50, false, [&] {
         QStringList names;
         qint32 count = 0;
         return ras.GetEntryNames(names, count) && count == 45;
     });
-    return polled && listed;
+    return asked && polled && listed;
 }
 
 // Unrelated processes, as a busy desktop has them; ended by this object.

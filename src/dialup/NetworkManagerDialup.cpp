@@ -1,5 +1,6 @@
 #include "NetworkManagerDialup.h"
 
+#include "ActiveConnectionWatch.h"
 #include "NetworkManagerNames.h"
 
 #include <QDBusConnectionInterface>
@@ -60,6 +61,8 @@ QList<QDBusObjectPath> PathList(const QVariant& value) { return qdbus_cast<QList
 } // namespace
 
 NetworkManagerDialup::NetworkManagerDialup(const QDBusConnection& bus) : m_bus(bus) {}
+
+NetworkManagerDialup::~NetworkManagerDialup() = default;
 
 bool NetworkManagerDialup::IsRunningOn(const QDBusConnection& bus) {
     if (!bus.isConnected() || bus.interface() == nullptr) {
@@ -128,7 +131,25 @@ std::optional<QStringList> NetworkManagerDialup::listEntries() {
     return names;
 }
 
+bool NetworkManagerDialup::followsActiveConnections() const {
+    return m_watchStarted && m_bus.isConnected() && m_watch->IsKnown();
+}
+
 std::optional<QList<ActiveConnection>> NetworkManagerDialup::listActiveConnections() {
+    // Followed from the first listing on: a program that never polls subscribes to nothing.
+    if (!m_watch) {
+        m_watch = std::make_unique<ActiveConnectionWatch>(m_bus);
+        m_watchStarted = m_watch->Start();
+    }
+    if (followsActiveConnections()) {
+        if (std::optional<QList<ActiveConnection>> active = m_watch->Active()) {
+            return active;
+        }
+    }
+    return queryActiveConnections();
+}
+
+std::optional<QList<ActiveConnection>> NetworkManagerDialup::queryActiveConnections() {
     const QDBusMessage listed = Call(m_bus, ManagerPath, PropertiesInterface, QStringLiteral("Get"),
                                      {ManagerInterface, QStringLiteral("ActiveConnections")});
     if (!IsReply(listed)) {

@@ -5,20 +5,27 @@
 #include <QDBusConnection>
 #include <QMap>
 #include <QVariantMap>
+#include <memory>
 
 namespace linetally {
+
+class ActiveConnectionWatch;
 
 // The dial-up service of a desktop run by NetworkManager, reached over D-Bus.
 // Phonebook: the saved profiles of dial-up kinds (mobile broadband, PPPoE, ADSL,
 // Bluetooth dial-up) and every profile marked as metered, named by their id.
 // Active connections: the activated ones among NetworkManager's active connections;
-// the handle is the number that ends the active connection's object path.
+// the handle is the number that ends the active connection's object path. From the first
+// listing on they are followed through what NetworkManager announces on the bus
+// (ActiveConnectionWatch), so that a poll reads them from memory; until that list is known,
+// or when its signals cannot be subscribed, a listing asks NetworkManager.
 class NetworkManagerDialup : public DialupService {
 public:
     // A profile's settings as GetSettings returns them: setting name -> key -> value.
     using ProfileSettings = QMap<QString, QVariantMap>;
 
     explicit NetworkManagerDialup(const QDBusConnection& bus);
+    ~NetworkManagerDialup() override;
 
     std::optional<QStringList> listEntries() override;
     std::optional<QList<ActiveConnection>> listActiveConnections() override;
@@ -35,8 +42,16 @@ public:
     // The handle of an active connection's object path; nothing for any other path.
     static std::optional<qint32> HandleOfPath(const QString& path);
 
+    // Whether listActiveConnections answers from the followed list (no call on the bus).
+    bool followsActiveConnections() const;
+
 private:
+    // Asks NetworkManager for its active connections and each one's name and state.
+    std::optional<QList<ActiveConnection>> queryActiveConnections();
+
     QDBusConnection m_bus;
+    std::unique_ptr<ActiveConnectionWatch> m_watch;
+    bool m_watchStarted = false;
 };
 
 } // namespace linetally

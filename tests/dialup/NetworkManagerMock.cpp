@@ -132,8 +132,8 @@ bool NetworkManagerMock::startNetworkManager() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
     m_networkManager->setProcessEnvironment(environment);
-    // The mock logs every call; an unread pipe would stall it.
-    m_networkManager->setStandardOutputFile(QProcess::nullDevice());
+    // The mock logs every call; an unread pipe would stall it, so it goes to a file.
+    m_networkManager->setStandardOutputFile(m_dir.filePath(QStringLiteral("networkmanager.log")));
     const QString errorLog = m_dir.filePath(QStringLiteral("networkmanager.err"));
     m_networkManager->setStandardErrorFile(errorLog);
     m_networkManager->start(Python, {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
@@ -236,6 +236,33 @@ QStringList NetworkManagerMock::activeConnectionPaths() const {
         paths.append(path.path());
     }
     return paths;
+}
+
+bool NetworkManagerMock::emitStateChanged(const QString& activePath, uint state) {
+    constexpr uint ReasonNone = 1;
+    const QDBusMessage reply =
+        call(activePath, MockInterface, QStringLiteral("EmitSignal"),
+             {ActiveInterface, QStringLiteral("StateChanged"), QStringLiteral("uu"), QVariantList{state, ReasonNone}});
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        m_error = reply.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+int NetworkManagerMock::loggedCalls(const QString& call) const {
+    QFile log(m_dir.filePath(QStringLiteral("networkmanager.log")));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    int count = 0;
+    const QByteArray ending = call.toUtf8();
+    while (!log.atEnd()) {
+        if (log.readLine().trimmed().endsWith(ending)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace linetally

@@ -50,6 +50,12 @@ public:
     QString addActiveConnection(const QString& profilePath, const QString& number, uint state,
                                 const QStringList& devicePaths = {});
     QStringList activeConnectionPaths() const;
+    // Sends an active connection's StateChanged signal as NetworkManager does, and nothing else.
+    bool emitStateChanged(const QString& activePath, uint state);
+    // How many calls the stand-in logged whose line ends with `call`, such as
+    // "Get /org/freedesktop/NetworkManager org.freedesktop.NetworkManager.ActiveConnections".
+    // The stand-in logs its own internal reads the same way.
+    int loggedCalls(const QString& call) const;
 
 private:
     QDBusMessage call(const QString& path, const QString& interface, const QString& method,

@@ -27,6 +27,24 @@ Settings Profile(const QString& type, QVariant metered = {}, const QString& blue
     return settings;
 }
 
+QStringList Names(const std::optional<QList<ActiveConnection>>& active) {
+    QStringList names;
+    if (!active) {
+        names.append(u"(no listing)"_s);
+        return names;
+    }
+    for (const ActiveConnection& connection : *active) {
+        names.append(connection.name);
+    }
+    return names;
+}
+
+const QString ListingCall = u"Get /org/freedesktop/NetworkManager org.freedesktop.NetworkManager.ActiveConnections"_s;
+
+QString ReadingCall(const QString& activePath) {
+    return u"GetAll "_s + activePath + u" org.freedesktop.NetworkManager.Connection.Active"_s;
+}
+
 } // namespace
 
 class TestNetworkManagerDialup : public QObject {
@@ -47,6 +65,9 @@ private slots:
     void withoutNetworkManagerNothingCanBeListed();
     void withoutBusNothingCanBeListed();
     void dialCommandPassesNameAsOneArgument();
+    void pollsReadTheLinesNetworkManagerAnnounces();
+    // Last: it stops the stand-in.
+    void followedListIsReadAgainWhenNetworkManagerRestarts();
 
 private:
     NetworkManagerMock m_mock;
@@ -227,6 +248,70 @@ void TestNetworkManagerDialup::dialCommandPassesNameAsOneArgument() {
     const DialCommand command = dialup.dialCommand(u"My Modem; reboot"_s);
     QCOMPARE(command.program, u"nmcli"_s);
     QCOMPARE(command.arguments, (QStringList{u"connection"_s, u"up"_s, u"id"_s, u"My Modem; reboot"_s}));
+}
+
+// Lines come and go as NetworkManager announces them; polls read what was announced and make
+// no call on the bus. Each new active connection is read once, when it appears.
+void TestNetworkManagerDialup::pollsReadTheLinesNetworkManagerAnnounces() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    // The first poll asks NetworkManager, and starts following it.
+    QCOMPARE(Names(dialup.listActiveConnections()), QStringList());
+    QTRY_VERIFY(dialup.followsActiveConnections());
+
+    // The stand-in reuses the paths of earlier tests, whose readings are in its log.
+    const QString modemPath = u"/org/freedesktop/NetworkManager/ActiveConnection/0"_s; // the first free number
+    const QString dslPath = u"/org/freedesktop/NetworkManager/ActiveConnection/60"_s;
+    const int modemReadings = m_mock.loggedCalls(ReadingCall(modemPath));
+    const int dslReadings = m_mock.loggedCalls(ReadingCall(dslPath));
+    const QString modem = m_mock.activate(m_profiles.value(u"Modem"_s));
+    QVERIFY2(!modem.isEmpty(), qPrintable(m_mock.error()));
+    QCOMPARE(modem, modemPath);
+    QTRY_COMPARE(Names(dialup.listActiveConnections()), QStringList{u"Modem"_s});
+
+    // A connection that is still activating is not up until its StateChanged says so.
+    const QString dsl = m_mock.addActiveConnection(m_profiles.value(u"DSL"_s), u"60"_s, Activating);
+    QCOMPARE(dsl, dslPath);
+    QTRY_COMPARE(m_mock.loggedCalls(ReadingCall(dsl)), dslReadings + 1);
+    QTest::qWait(50);
+    QCOMPARE(Names(dialup.listActiveConnections()), QStringList{u"Modem"_s});
+    QVERIFY2(m_mock.emitStateChanged(dsl, 2), qPrintable(m_mock.error()));
+    QTRY_COMPARE(Names(dialup.listActiveConnections()), (QStringList{u"Modem"_s, u"DSL"_s}));
+
+    // Many polls, no change: nothing is asked of NetworkManager.
+    const int listings = m_mock.loggedCalls(ListingCall);
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(Names(dialup.listActiveConnections()), (QStringList{u"Modem"_s, u"DSL"_s}));
+    }
+    QCOMPARE(m_mock.loggedCalls(ListingCall), listings);
+    QCOMPARE(m_mock.loggedCalls(ReadingCall(modem)), modemReadings + 1);
+    QCOMPARE(m_mock.loggedCalls(ReadingCall(dsl)), dslReadings + 1);
+
+    // Going down: deactivating, then gone from the list.
+    QVERIFY2(m_mock.emitStateChanged(modem, Deactivating), qPrintable(m_mock.error()));
+    QTRY_COMPARE(Names(dialup.listActiveConnections()), QStringList{u"DSL"_s});
+    QVERIFY(dialup.hangUp(60));
+    QTRY_COMPARE(Names(dialup.listActiveConnections()), QStringList());
+    QCOMPARE(m_mock.loggedCalls(ReadingCall(dsl)), dslReadings + 1);
+}
+
+void TestNetworkManagerDialup::followedListIsReadAgainWhenNetworkManagerRestarts() {
+    NetworkManagerDialup dialup(m_mock.connection());
+    dialup.listActiveConnections();
+    QTRY_VERIFY(dialup.followsActiveConnections());
+
+    m_mock.stopNetworkManager();
+    QTRY_VERIFY(!dialup.followsActiveConnections());
+    QCOMPARE(dialup.listActiveConnections().has_value(), false);
+
+    QVERIFY2(m_mock.startNetworkManager(), qPrintable(m_mock.error()));
+    QTRY_VERIFY(dialup.followsActiveConnections());
+    QCOMPARE(Names(dialup.listActiveConnections()), QStringList());
+    const QString modem = m_mock.addProfile(u"Modem"_s, u"gsm"_s);
+    QVERIFY(!m_mock.addActiveConnection(modem, u"70"_s, 2).isEmpty());
+    QTRY_COMPARE(Names(dialup.listActiveConnections()), QStringList{u"Modem"_s});
+    const int listings = m_mock.loggedCalls(ListingCall);
+    QCOMPARE(Names(dialup.listActiveConnections()), QStringList{u"Modem"_s});
+    QCOMPARE(m_mock.loggedCalls(ListingCall), listings);
 }
 
 QTEST_GUILESS_MAIN(TestNetworkManagerDialup)
