@@ -27,11 +27,14 @@ void ResultGridModel::setSource(std::shared_ptr<RowSource> source) {
     m_source = std::move(source);
     m_pages.clear();
     m_failureReported = false;
+    m_fetchFailed = false;
     m_columns = m_source ? m_source->ColumnNames() : QStringList();
-    m_total = m_source ? std::min<qsizetype>(m_source->RowCount(), INT_MAX) : 0;
-    m_fetched = std::min<qsizetype>(m_total, PageRows);
+    // The rows read when the result was opened: its first page at least, when it has one.
+    m_fetched = m_source ? std::min<qsizetype>(m_source->RowsReadSoFar(), PageRows) : 0;
     endResetModel();
 }
+
+qsizetype ResultGridModel::KnownRows() const { return m_source ? std::max(m_fetched, m_source->RowsReadSoFar()) : 0; }
 
 int ResultGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_fetched);
@@ -41,36 +44,72 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-bool ResultGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && m_fetched < m_total; }
+bool ResultGridModel::canFetchMore(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_source || m_fetchFailed || m_fetched >= INT_MAX)
+        return false;
+    return m_fetched < m_source->RowsReadSoFar() || !m_source->IsReadToTheEnd();
+}
 
 void ResultGridModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent))
         return;
-    const qsizetype last = std::min(m_total, m_fetched + PageRows) - 1;
-    beginInsertRows(QModelIndex(), static_cast<int>(m_fetched), static_cast<int>(last));
-    m_fetched = last + 1;
+    qsizetype available = m_source->RowsReadSoFar();
+    if (available < m_fetched + PageRows && !m_source->IsReadToTheEnd()) {
+        // The result is still being read: the next page is read on to now, and kept for
+        // drawing.
+        const qsizetype first = m_fetched - m_fetched % PageRows;
+        try {
+            Page(first);
+            if (m_fetched % PageRows != 0)
+                Page(first + PageRows);
+        } catch (const AppError& error) {
+            m_fetchFailed = true;
+            ReportFailure(error);
+            return;
+        }
+        available = m_source->RowsReadSoFar();
+    }
+    available = std::min<qsizetype>({available, m_fetched + PageRows, INT_MAX});
+    if (available <= m_fetched) {
+        m_fetchFailed = !m_source->IsReadToTheEnd(); // nothing more came: the result ended
+        return;
+    }
+    beginInsertRows(QModelIndex(), static_cast<int>(m_fetched), static_cast<int>(available - 1));
+    m_fetched = available;
     endInsertRows();
 }
 
-const QVariantList& ResultGridModel::Row(qsizetype row) const {
-    const qsizetype first = row - row % PageRows;
+void ResultGridModel::ReportFailure(const AppError& error) const {
+    if (!m_failureReported) {
+        m_failureReported = true;
+        emit readFailed(error);
+    }
+}
+
+const ResultGridModel::CachedPage& ResultGridModel::Page(qsizetype first) const {
     const auto found =
-        std::find_if(m_pages.cbegin(), m_pages.cend(), [first](const Page& p) { return p.first == first; });
+        std::find_if(m_pages.cbegin(), m_pages.cend(), [first](const CachedPage& p) { return p.first == first; });
     if (found != m_pages.cend()) {
         m_pages.move(std::distance(m_pages.cbegin(), found), 0);
     } else {
-        m_pages.prepend(Page{first, m_source->ReadRows(first, PageRows)});
+        m_pages.prepend(CachedPage{first, m_source->ReadRows(first, PageRows)});
         while (m_pages.size() > CachedPages) {
             m_pages.removeLast();
         }
     }
+    return m_pages.front();
+}
+
+const QVariantList& ResultGridModel::Row(qsizetype row) const {
+    const qsizetype first = row - row % PageRows;
+    const CachedPage& page = Page(first);
     const qsizetype offset = row - first;
     static const QVariantList noRow;
-    return offset < m_pages.front().rows.size() ? m_pages.front().rows.at(offset) : noRow;
+    return offset < page.rows.size() ? page.rows.at(offset) : noRow;
 }
 
 QString ResultGridModel::CellText(qsizetype row, int column) const {
-    if (!m_source || row < 0 || row >= m_total || column < 0 || column >= m_columns.size())
+    if (!m_source || row < 0 || row >= KnownRows() || column < 0 || column >= m_columns.size())
         return QString();
     const QVariantList& values = Row(row);
     return column < values.size() ? FormatValue(values.at(column)) : QString();
@@ -83,7 +122,7 @@ void ResultGridModel::setColumnDisplays(QHash<QString, ColumnDisplay> displays) 
 }
 
 QString ResultGridModel::GridText(qsizetype row, int column) const {
-    if (!m_source || row < 0 || row >= m_total || column < 0 || column >= m_columns.size())
+    if (!m_source || row < 0 || row >= KnownRows() || column < 0 || column >= m_columns.size())
         return QString();
     const QVariantList& values = Row(row);
     if (column >= values.size())
@@ -99,10 +138,7 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
         return GridText(index.row(), index.column());
     } catch (const AppError& error) {
         // The grid asks while painting: report once, and show the rest as empty cells.
-        if (!m_failureReported) {
-            m_failureReported = true;
-            emit readFailed(error);
-        }
+        ReportFailure(error);
         return QVariant();
     }
 }
@@ -175,9 +211,12 @@ void ResultGridModel::WriteCsv(const QString& path) const {
             throw FileError(file);
     };
     writeLine(m_columns);
-    // The rows are read page by page straight from the source, not through the grid's cache.
-    for (qsizetype first = 0; m_source && first < m_total; first += PageRows) {
+    // The rows are read page by page straight from the source, not through the grid's cache,
+    // to the end of the result.
+    for (qsizetype first = 0; m_source; first += PageRows) {
         const QList<QVariantList> rows = m_source->ReadRows(first, PageRows);
+        if (rows.isEmpty())
+            break;
         for (const QVariantList& row : rows) {
             QStringList fields;
             fields.reserve(m_columns.size());

@@ -14,8 +14,10 @@
 namespace linetally {
 
 // The history result as the result grid shows it: one column per output name, read-only.
-// Rows come from the row source a page at a time as the grid scrolls; only the last few
-// pages read are kept, so a long result is never held in memory whole.
+// Rows come from the row source a page at a time as the grid scrolls, the first page at
+// once, the next one each time the grid reaches the end of what it has (while the source may
+// still be reading the rest of the result); only the last few pages read are kept, so a long
+// result is never held in memory whole.
 class ResultGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,8 +27,8 @@ public:
 
     explicit ResultGridModel(QObject* parent = nullptr);
 
-    // Shows another result (null for none). The first page is made available at once; the
-    // rest as the grid asks for more.
+    // Shows another result (null for none). The rows the source has already read, up to a
+    // page, are made available at once; the rest a page at a time as the grid asks for more.
     void setSource(std::shared_ptr<RowSource> source);
     const std::shared_ptr<RowSource>& source() const { return m_source; }
 
@@ -63,21 +65,27 @@ signals:
     void readFailed(const linetally::AppError& error) const;
 
 private:
-    struct Page {
+    struct CachedPage {
         qsizetype first = 0;
         QList<QVariantList> rows;
     };
+    // The page of rows from `first`, from the cache or read from the source.
+    const CachedPage& Page(qsizetype first) const;
     const QVariantList& Row(qsizetype row) const;
+    // The rows that can be read without reading on: those the grid has, and those the source
+    // has read so far.
+    qsizetype KnownRows() const;
+    void ReportFailure(const AppError& error) const;
     // The text of a cell on screen and for a screen reader.
     QString GridText(qsizetype row, int column) const;
 
     std::shared_ptr<RowSource> m_source;
     QStringList m_columns;
     QHash<QString, ColumnDisplay> m_displays;
-    qsizetype m_total = 0;
-    qsizetype m_fetched = 0;
+    qsizetype m_fetched = 0; // the rows the grid has
+    bool m_fetchFailed = false;
     // Most recently used first.
-    mutable QList<Page> m_pages;
+    mutable QList<CachedPage> m_pages;
     mutable bool m_failureReported = false;
 };
 

@@ -4,15 +4,19 @@
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
+#include "SqliteStatement.h"
 #include "UsageIndexes.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -41,15 +45,25 @@ QString ReadWriteUri(const QString& path) {
     return QStringLiteral("file:") + QString::fromLatin1(encoded) + QStringLiteral("?mode=rw");
 }
 
+// SQLite's own handle of a connection the Qt Sql driver opened; null when there is none.
+sqlite3* SqliteHandle(const QSqlDatabase& connection) {
+    if (!connection.isValid() || !connection.isOpen())
+        return nullptr;
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 // True when SQLite could only open the file read-only (it falls back to read-only when the
 // file is not writable), so that a recording would never land.
 bool OpenedReadOnly(const QSqlDatabase& connection) {
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* const sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* const sqlite = SqliteHandle(connection);
     return sqlite != nullptr && sqlite3_db_readonly(sqlite, "main") == 1;
 }
+
+// How long one turn of the event loop spends on reads going on in the background.
+constexpr qint64 kBackgroundSliceNs = 8'000'000;
 
 // The device and inode of the file at path; nothing when there is none.
 std::optional<std::pair<quint64, quint64>> FileIdentity(const QString& path) {
@@ -196,7 +210,14 @@ void Database::RunPlain(const QString& sql) {
         throw EngineError(query.lastError(), m_path);
 }
 
+sqlite3* Database::Handle() const { return SqliteHandle(m_connection); }
+
 void Database::Close() {
+    // Whatever still reads lets go of the connection before it closes.
+    const std::vector<BackgroundRead*> background = std::exchange(m_background, {});
+    for (BackgroundRead* read : background)
+        read->Abandon();
+    m_backgroundTimer.reset();
     m_dataVersion.reset();
     m_openConnection.reset();
     m_queryDefs.clear();
@@ -263,6 +284,9 @@ void Database::RunInTransaction(const std::function<void()>& work) {
         work();
         return;
     }
+    // What is being read in the background is read to its end first: it stays of the moment
+    // it began, and the connection holds no read of its own while it writes.
+    FinishBackgroundReads();
     ++m_ownWrites;
     // Taking the write lock at the start lets a wait for another process's lock happen
     // here, under the busy timeout, instead of failing halfway.
@@ -305,6 +329,48 @@ qint64 Database::DataVersion() {
     return version;
 }
 
+void Database::RunInBackground(BackgroundRead& read) {
+    if (std::find(m_background.cbegin(), m_background.cend(), &read) == m_background.cend())
+        m_background.push_back(&read);
+    if (!m_backgroundTimer) {
+        m_backgroundTimer = std::make_unique<QTimer>();
+        m_backgroundTimer->setInterval(0);
+        QObject::connect(m_backgroundTimer.get(), &QTimer::timeout, [this] { RunBackgroundSlice(); });
+    }
+    if (!m_backgroundTimer->isActive())
+        m_backgroundTimer->start();
+}
+
+void Database::StopInBackground(BackgroundRead& read) {
+    m_background.erase(std::remove(m_background.begin(), m_background.end(), &read), m_background.end());
+    if (m_background.empty() && m_backgroundTimer)
+        m_backgroundTimer->stop();
+}
+
+void Database::RunBackgroundSlice() {
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_background.empty() && slice.nsecsElapsed() < kBackgroundSliceNs) {
+        BackgroundRead* read = m_background.front();
+        if (read->Continue()) {
+            StopInBackground(*read);
+        } else if (m_background.size() > 1) {
+            // Taking turns: the next one goes on in the next round.
+            std::rotate(m_background.begin(), m_background.begin() + 1, m_background.end());
+        }
+    }
+    if (m_background.empty() && m_backgroundTimer)
+        m_backgroundTimer->stop();
+}
+
+void Database::FinishBackgroundReads() {
+    while (!m_background.empty()) {
+        BackgroundRead* read = m_background.front();
+        StopInBackground(*read);
+        read->Finish();
+    }
+}
+
 void Database::EnforceForeignKeys() { RunPlain(QStringLiteral("PRAGMA foreign_keys = ON")); }
 
 Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& parameters,
@@ -340,44 +406,7 @@ Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& pa
 
 std::shared_ptr<RowSource> Database::OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
                                                    const QStringList& columnNames) {
-    // Each result gets a private temporary database file of its own, so that letting it go
-    // costs no more than closing and deleting that file, however many rows it holds.
-    const QString schema = QStringLiteral("linetally_result_%1").arg(++m_resultTableCount);
-    RunPlain(QStringLiteral("ATTACH DATABASE '' AS \"%1\"").arg(schema));
-    QSqlError failure;
-    qsizetype rowCount = 0;
-    {
-        // Filling the table needs no journal: when it fails, the whole file goes.
-        QSqlQuery journal(m_connection);
-        if (!journal.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = OFF").arg(schema)))
-            failure = journal.lastError();
-    }
-    if (!failure.isValid()) {
-        // One statement in autocommit: the usage database is read, and its lock released,
-        // before this returns.
-        QSqlQuery fill(m_connection);
-        if (!fill.prepare(QStringLiteral("CREATE TABLE \"%1\".rows AS ").arg(schema) + sql)) {
-            failure = fill.lastError();
-        } else {
-            BindParameters(fill, sql, parameters);
-            if (!fill.exec())
-                failure = fill.lastError();
-        }
-    }
-    if (!failure.isValid()) {
-        QSqlQuery count(m_connection);
-        count.setForwardOnly(true);
-        if (count.exec(QStringLiteral("SELECT count(*) FROM \"%1\".rows").arg(schema)) && count.next())
-            rowCount = count.value(0).toLongLong();
-        else
-            failure = count.lastError();
-    }
-    if (failure.isValid()) {
-        QSqlQuery detach(m_connection);
-        detach.exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(schema));
-        throw EngineError(failure, m_path);
-    }
-    return std::make_shared<ResultTable>(m_openConnection, schema, columnNames, rowCount);
+    return std::make_shared<ResultTable>(*this, sql, parameters, columnNames);
 }
 
 } // namespace linetally

@@ -15,6 +15,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
+
+class QTimer;
+struct sqlite3;
 
 namespace linetally {
 
@@ -75,6 +79,24 @@ public:
     // - how many times this connection began to write to the file, whatever became of it.
     qint64 DataVersion();
     quint64 OwnWrites() const { return m_ownWrites; }
+    // Reads that go on a step at a time whenever the event loop is idle, such as the copy of a
+    // long result: registered while they run, finished all at once before this connection
+    // writes (so that what they read stays of the moment they began), and abandoned when the
+    // database closes.
+    class BackgroundRead {
+    public:
+        virtual ~BackgroundRead() = default;
+        // Does a little more; true when all is done.
+        virtual bool Continue() = 0;
+        // Does all the rest now.
+        virtual void Finish() = 0;
+        // The database closes: lets go of everything held on the connection.
+        virtual void Abandon() = 0;
+    };
+    void RunInBackground(BackgroundRead& read);
+    void StopInBackground(BackgroundRead& read);
+    void FinishBackgroundReads();
+
     // From now on this connection enforces the foreign keys the file declares, with the
     // deletions they cascade to; the usage tables declare none of their own.
     void EnforceForeignKeys();
@@ -82,14 +104,17 @@ public:
     // object that outlives it fails cleanly instead of using it (as row sources do).
     std::weak_ptr<Database*> Watch() const { return m_openConnection; }
     Recordset ReadRows(const QString& sql, const QList<QueryParameter>& parameters, const QStringList& columnNames);
-    // For the stored queries: runs one translated SELECT into a temporary table of this
-    // connection and serves its rows a page at a time (see ResultTable.h).
+    // For the stored queries: runs one translated SELECT and serves its rows a page at a
+    // time, the first at once, all of them copied into a temporary table of this connection
+    // as they are read (see ResultTable.h).
     std::shared_ptr<RowSource> OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
                                              const QStringList& columnNames);
 
 private:
     friend class ResultTable;
     Database(QString path, QString connectionName);
+    sqlite3* Handle() const;
+    void RunBackgroundSlice();
     void Verify(std::chrono::milliseconds busyTimeout);
     void ReadSchema();
     void AddMissingIndexes();
@@ -112,6 +137,8 @@ private:
     bool m_inTransaction = false;
     quint64 m_ownWrites = 0;
     std::unique_ptr<QSqlQuery> m_dataVersion; // prepared once, run at every DataVersion()
+    std::vector<BackgroundRead*> m_background;
+    std::unique_ptr<QTimer> m_backgroundTimer;
 };
 
 } // namespace linetally

@@ -30,11 +30,15 @@ QString NameAfter(const QString& message, QLatin1StringView prefix) {
 } // namespace
 
 AppError EngineError(const QSqlError& error, const QString& databasePath) {
-    using namespace DatabaseErrorNumber;
     bool known = false;
-    const int code = error.nativeErrorCode().toInt(&known) & 0xff;
+    const int code = error.nativeErrorCode().toInt(&known);
     const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    switch (known ? code : 0) {
+    return EngineError(known ? code : 0, message, databasePath);
+}
+
+AppError EngineError(int sqliteResultCode, const QString& message, const QString& databasePath) {
+    using namespace DatabaseErrorNumber;
+    switch (sqliteResultCode & 0xff) {
     case SqliteBusy:
         // Another process holds the file locked, beyond the busy timeout.
         return DatabaseError(LockedByAnotherUser, Quoted(databasePath));

@@ -11,5 +11,7 @@ namespace linetally {
 // database file at `databasePath`: a lock held by another process, a damaged or foreign
 // file, a missing table, a full disk, ... (numbers in DatabaseErrors.h).
 AppError EngineError(const QSqlError& error, const QString& databasePath);
+// The same for a failure SQLite reported directly: its result code and message.
+AppError EngineError(int sqliteResultCode, const QString& message, const QString& databasePath);
 
 } // namespace linetally

@@ -28,7 +28,9 @@ public:
           m_groups(std::move(groups)) {}
 
     const QStringList& ColumnNames() const override { return m_columnNames; }
-    qsizetype RowCount() const override { return m_rows->RowCount(); }
+    qsizetype RowCount() override { return m_rows->RowCount(); }
+    qsizetype RowsReadSoFar() const override { return m_rows->RowsReadSoFar(); }
+    bool IsReadToTheEnd() const override { return m_rows->IsReadToTheEnd(); }
 
     QList<QVariantList> ReadRows(qsizetype first, int count) override {
         QList<QVariantList> rows = m_rows->ReadRows(first, count);

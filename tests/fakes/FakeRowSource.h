@@ -5,11 +5,13 @@
 
 #include <QList>
 #include <QPair>
+#include <algorithm>
 
 namespace linetally::test {
 
 // A history result held in memory that notes every read; `failFrom` makes reads from that
-// row on raise the store's error.
+// row on raise the store's error. With `readSoFar` set, it is a result still being read: only
+// that many rows are there without waiting, and reading past them reads on to them.
 class FakeRowSource : public RowSource {
 public:
     FakeRowSource(QStringList columns, QList<QVariantList> rows) : columns(std::move(columns)), rows(std::move(rows)) {}
@@ -28,11 +30,18 @@ public:
     }
 
     const QStringList& ColumnNames() const override { return columns; }
-    qsizetype RowCount() const override { return rows.size(); }
+    qsizetype RowCount() override {
+        readSoFar = -1;
+        return rows.size();
+    }
+    qsizetype RowsReadSoFar() const override { return readSoFar < 0 ? rows.size() : readSoFar; }
+    bool IsReadToTheEnd() const override { return readSoFar < 0 || readSoFar >= rows.size(); }
     QList<QVariantList> ReadRows(qsizetype first, int count) override {
         reads.append({first, count});
         if (failFrom >= 0 && first + count > failFrom)
             throw AppError(3021, QStringLiteral("No current record."));
+        if (readSoFar >= 0)
+            readSoFar = std::min<qsizetype>(rows.size(), std::max(readSoFar, first + count));
         return rows.mid(first, count);
     }
 
@@ -40,6 +49,7 @@ public:
     QList<QVariantList> rows;
     QList<QPair<qsizetype, int>> reads;
     qsizetype failFrom = -1;
+    qsizetype readSoFar = -1;
 };
 
 } // namespace linetally::test

@@ -54,6 +54,7 @@ private slots:
     void showsEveryColumnReadOnly();
     void fetchesRowsAsTheGridScrolls();
     void keepsOnlyAFewPages();
+    void readsOnThroughAResultStillBeingRead();
     void unreadableRowsReportOnce();
     void copiesSelectedCells();
     void exportsEveryRowAsCsv();
@@ -143,6 +144,32 @@ void tst_ResultGrid::fetchesRowsAsTheGridScrolls() {
         grid.rows().fetchMore(QModelIndex());
     QCOMPARE(grid.rows().rowCount(), 10000);
     QCOMPARE(grid.rows().data(grid.rows().index(9999, 0)).toString(), QStringLiteral("r9999c0"));
+}
+
+// A result whose first rows are there and whose rest is still being read: the grid shows
+// those rows at once, and reading on to the end brings every row, however many there are.
+void tst_ResultGrid::readsOnThroughAResultStillBeingRead() {
+    ResultGridModel model;
+    const qsizetype total = 5 * ResultGridModel::PageRows + 17;
+    const auto rows = std::make_shared<FakeRowSource>(QStringList{"a", "b"}, FakeRowSource::NumberedRows(total, 2));
+    rows->readSoFar = ResultGridModel::PageRows + 3;
+    model.setSource(rows);
+    QCOMPARE(model.rowCount(), ResultGridModel::PageRows);
+    QVERIFY(rows->reads.isEmpty());
+    QVERIFY(model.canFetchMore(QModelIndex()));
+
+    int fetches = 0;
+    while (model.canFetchMore(QModelIndex()) && fetches < 100) {
+        const int before = model.rowCount();
+        model.fetchMore(QModelIndex());
+        QVERIFY(model.rowCount() > before);
+        QVERIFY(model.rowCount() - before <= ResultGridModel::PageRows);
+        ++fetches;
+    }
+    QCOMPARE(model.rowCount(), total);
+    QVERIFY(rows->IsReadToTheEnd());
+    QCOMPARE(model.CellText(total - 1, 1), QStringLiteral("r%1c1").arg(total - 1));
+    QCOMPARE(model.CellText(total, 0), QString());
 }
 
 void tst_ResultGrid::keepsOnlyAFewPages() {

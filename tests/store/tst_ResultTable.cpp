@@ -77,6 +77,7 @@ private slots:
     void pageBounds_data();
     void pageBounds();
     void recordingGoesOnWhileRowsAreShown();
+    void longResultShowsItsFirstRowsAtOnce();
     void rowsOutlivingTheirDatabaseFailCleanly();
     void tableGoesWithItsRows();
     void refusedStatements();
@@ -205,6 +206,54 @@ void tst_ResultTable::recordingGoesOnWhileRowsAreShown() {
     const auto other = Database::Open(m_file->path(), std::chrono::milliseconds(0));
     SaveDuration(*other, APeriod(60, "again"), QDate(2001, 5, 4));
     QCOMPARE(OpenDetails()->RowCount(), 10);
+}
+
+// A long result is there with its first rows as it is opened, and the rest is read in the
+// background: all of one moment, whatever is recorded meanwhile, and without a lock on the
+// file once it is read.
+void tst_ResultTable::longResultShowsItsFirstRowsAtOnce() {
+    QVERIFY(
+        RunStatements(m_file->path(),
+                      {"WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 2006) "
+                       "INSERT INTO durations SELECT i, i % 3, '10:00:00', '10:01:00', i % 50 + 1, 'n' || i FROM n"}));
+    const QStringList expected = QueryRows(
+        m_file->path(), "SELECT days.DayDate, durations.Duration, durations.ConnectionName FROM days, durations "
+                        "WHERE days.DayID = durations.DayID AND days.DayDate >= '2001-01-01'");
+    QCOMPARE(expected.size(), 2007);
+    const auto asText = [](const QList<QVariantList>& rows) {
+        QStringList lines;
+        for (const QVariantList& row : rows) {
+            QStringList values;
+            for (const QVariant& value : row)
+                values << value.toString();
+            lines << values.join(u'|');
+        }
+        return lines;
+    };
+
+    const std::shared_ptr<RowSource> rows = OpenDetails();
+    QVERIFY(rows->RowsReadSoFar() < 2007);
+    QVERIFY(rows->RowsReadSoFar() >= 256);
+    QVERIFY(!rows->IsReadToTheEnd());
+    QCOMPARE(asText(rows->ReadRows(0, 100)), expected.mid(0, 100));
+
+    // The program's own recording reads the rest first: the rows stay of their moment.
+    OneDatabase holder(*m_database);
+    DatabaseUsageStore store(holder);
+    store.SaveDuration(APeriod(40, "same"), QDate(2001, 5, 3));
+    QVERIFY(rows->IsReadToTheEnd());
+    QCOMPARE(rows->RowCount(), 2007);
+    QCOMPARE(asText(AllPages(*rows, 300)), expected);
+
+    // Left to itself, the rest is read while the event loop turns; then another program
+    // records without waiting.
+    const std::shared_ptr<RowSource> again = OpenDetails();
+    QVERIFY(!again->IsReadToTheEnd());
+    QTRY_VERIFY(again->IsReadToTheEnd());
+    QCOMPARE(again->RowsReadSoFar(), 2008);
+    const auto other = Database::Open(m_file->path(), std::chrono::milliseconds(0));
+    SaveDuration(*other, APeriod(50, "other"), QDate(2001, 5, 3));
+    QCOMPARE(again->RowCount(), 2008);
 }
 
 void tst_ResultTable::rowsOutlivingTheirDatabaseFailCleanly() {
