@@ -4,9 +4,9 @@
 Runs both programs N times in pairs (the order alternating within the pairs), offscreen,
 each ended as soon as its window is up (Linetally through LINETALLY_QUIT_AFTER_START=1),
 and reports the CPU time (user + system, from wait4) of each run, the medians and their
-ratio. Linetally runs as installed by a user: a copy of the executable with a fresh empty
-usage database beside it, in a home of its own with no settings, the dial-up service chosen
-as at any start.
+ratio, and the median peak resident memory of each. Linetally runs as installed by a user:
+a copy of the executable with a fresh empty usage database beside it, in a home of its own
+with no settings, the dial-up service chosen as at any start.
 
     bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally] [--instructions]
 
@@ -37,7 +37,7 @@ def run_once(command, env):
     process.stderr.close()
     if process.returncode != 0:
         sys.exit(f"{command[0]} ended with {process.returncode}: {error}")
-    return usage.ru_utime + usage.ru_stime, wall
+    return usage.ru_utime + usage.ru_stime, wall, usage.ru_maxrss
 
 
 def instructions(command, env):
@@ -85,12 +85,14 @@ def main():
             run_once(command, env)
         cpu = {name: [] for name in commands}
         wall = {name: [] for name in commands}
+        peak = {name: [] for name in commands}
         for i in range(args.runs):
             order = ["linetally", "minimal"] if i % 2 == 0 else ["minimal", "linetally"]
             for name in order:
-                seconds, elapsed = run_once(commands[name], env)
+                seconds, elapsed, kilobytes = run_once(commands[name], env)
                 cpu[name].append(seconds)
                 wall[name].append(elapsed)
+                peak[name].append(kilobytes)
             print(f"pair {i + 1}: linetally {cpu['linetally'][-1] * 1000:7.1f} ms CPU, "
                   f"minimal {cpu['minimal'][-1] * 1000:7.1f} ms CPU, "
                   f"ratio {cpu['linetally'][-1] / cpu['minimal'][-1]:.2f}")
@@ -101,6 +103,9 @@ def main():
     print(f"median CPU: linetally {median['linetally'] * 1000:.1f} ms, minimal {median['minimal'] * 1000:.1f} ms "
           f"(wall {statistics.median(wall['linetally']) * 1000:.0f} ms / {statistics.median(wall['minimal']) * 1000:.0f} ms)")
     print(f"ratio of medians: {median['linetally'] / median['minimal']:.2f}; median of paired ratios: {paired:.2f}")
+    resident = {name: statistics.median(values) / 1024 for name, values in peak.items()}
+    print(f"median peak resident memory: linetally {resident['linetally']:.1f} MiB, "
+          f"minimal {resident['minimal']:.1f} MiB, ratio {resident['linetally'] / resident['minimal']:.2f}")
     if counted:
         print(f"instructions: linetally {counted['linetally'] / 1e6:.1f}M, minimal {counted['minimal'] / 1e6:.1f}M, "
               f"ratio {counted['linetally'] / counted['minimal']:.2f}")
