@@ -26,6 +26,11 @@ namespace linetally::plan {
 namespace {
 
 constexpr int CycleCount = 12;
+const QString WidestCycle = QStringLiteral("28/12/2026 to 27/01/2027, all connections");
+const QString WidestMinutes = QStringLiteral("100,000 of 100,000 minutes (100 %)");
+const QString WidestData = QStringLiteral("999.9 GB of 999.9 GB (100 %)");
+const QString WidestProjection =
+    QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
 constexpr double MegabytesPerByte = 1.0 / double(BytesPerMegabyte);
 
 // A value axis from 0 that shows `top` with some room above it, in whole steps.
@@ -208,8 +213,8 @@ frmUsage::frmUsage(PlanMonitor& monitor, MessageBox& messages, std::function<boo
 
 void frmUsage::CreateControls() {
     WindowLayout layout(this, 9090, 7755);
-    const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place,
-                                       bool value = false) {
+    const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place, bool value = false,
+                                       const QStringList& laterTexts = {}) {
         auto* control = new QLabel(this);
         control->setObjectName(QLatin1String(name));
         control->setTextFormat(Qt::PlainText);
@@ -219,7 +224,7 @@ void frmUsage::CreateControls() {
             palette.setColor(QPalette::WindowText, ReadableBlue(palette));
             control->setPalette(palette);
         }
-        layout.place(control, place);
+        layout.place(control, place, laterTexts);
         return control;
     };
     const auto bar = [this, &layout](const char* name, const QString& accessibleName, const Twips& place) {
@@ -241,9 +246,9 @@ void frmUsage::CreateControls() {
     lblMinutes = label("lblMinutes", QString(), {1500, 735, 3930, 195}, true);
     prgMinutes = bar("prgMinutes", QStringLiteral("Minutes of the limit"), {5520, 690, 3480, 285});
     lblDataLabel = label("lblDataLabel", QStringLiteral("Data:"), {90, 1065, 1365, 195});
-    lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true);
+    lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData});
     prgData = bar("prgData", QStringLiteral("Data of the limit"), {5520, 1020, 3480, 285});
-    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true);
+    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection});
 
     chtDays = NewChartView(this, "chtDays", QStringLiteral("Minutes per day"));
     MakeParts(chtDays->chart(), QStringLiteral("Day of the cycle"), QStringLiteral("Daily share of the limit"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlanMonitor.h"
+#include "common/MessageBox.h"
 
 #include <QDialog>
 #include <functional>
@@ -11,10 +12,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-
-namespace linetally {
-class MessageBox;
-}
 
 namespace linetally::plan {
 
@@ -32,7 +29,8 @@ public:
     frmUsage(PlanMonitor& monitor, MessageBox& messages, std::function<bool(QWidget*)> openPlan,
              QWidget* parent = nullptr);
 
-    // Reads the figures and shows them; a usage file that cannot be read shows the error box.
+    // Reads the figures and shows them; a usage file that cannot be read shows the error box
+    // without waiting for it to be closed.
     void Refresh();
     void cmdPlan_Click();
     void cmdClose_Click();
@@ -68,7 +66,8 @@ private:
     void ShowCycles(const PlanStanding& standing, const QList<CycleTotal>& cycles);
 
     PlanMonitor& m_monitor;
-    MessageBox& m_messages;
+    // Refreshed from the monitor's timer too: its messages never wait for the user.
+    NonBlockingMessageBox m_messages;
     std::function<bool(QWidget*)> m_openPlan;
 };
 
