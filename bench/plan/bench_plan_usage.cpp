@@ -129,6 +129,19 @@ int main(int argc, char* argv[]) {
                          "durations.DayID = days.DayID JOIN traffic ON traffic.DurationID = durations.DurationID "
                          "WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
 
+    // The parts of an opening: the figures read on a fresh monitor, the window made.
+    std::vector<double> standing, cycleDays, lastCycles, made;
+    for (int i = 0; i < 7; ++i) {
+        PlanMonitor fresh(sources, state, notices);
+        standing.push_back(Milliseconds([&] { fresh.Standing(); }));
+        cycleDays.push_back(Milliseconds([&] { fresh.CycleDays(); }));
+        lastCycles.push_back(Milliseconds([&] { fresh.LastCycles(12); }));
+        made.push_back(Milliseconds([&] { frmUsage window(fresh, messages, {}); }));
+    }
+    std::printf("\nparts of an opening, medians: the cycle's standing %.1f ms, its days %.1f ms, the last 12 cycles "
+                "%.1f ms, the window made %.1f ms\n",
+                Median(standing), Median(cycleDays), Median(lastCycles), Median(made));
+
     // Opening the window: made, its figures read and shown, painted.
     std::vector<double> opens;
     for (int i = 0; i < 7; ++i) {

@@ -33,10 +33,37 @@ const QString WidestProjection =
     QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
 constexpr double MegabytesPerByte = 1.0 / double(BytesPerMegabyte);
 
-// A value axis from 0 that shows `top` with some room above it, in whole steps.
+// The top of a value axis from 0 that shows `top` with some room above it, in four round
+// steps (1, 2, 2.5 or 5 times a power of ten), so that its five labels are round numbers.
+double AxisTop(double top) {
+    if (top <= 0)
+        return 4;
+    const double rough = top * 1.05 / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (factor * power >= rough)
+            return std::max(4.0, 4 * factor * power);
+    }
+    return 40 * power;
+}
+
+// Changes the axis only when its range changes: every change lays the chart out anew.
 void FitAxis(QValueAxis* axis, double top) {
-    axis->setRange(0, top > 0 ? top * 1.1 : 1);
-    axis->applyNiceNumbers();
+    const double wanted = AxisTop(top);
+    if (axis->min() != 0 || axis->max() != wanted)
+        axis->setRange(0, wanted);
+    if (axis->tickCount() != 5)
+        axis->setTickCount(5);
+}
+
+void SetVisible(QAbstractSeries* series, bool visible) {
+    if (series->isVisible() != visible)
+        series->setVisible(visible);
+}
+
+void ReplacePoints(QLineSeries* line, const QList<QPointF>& points) {
+    if (line->points() != points)
+        line->replace(points);
 }
 
 QChart* NewChart(const QString& title) {
@@ -149,11 +176,8 @@ void Fill(const ChartParts& parts, const QStringList& categories, const QList<do
     const double left = -0.5;
     const double right = double(categories.size()) - 0.5;
     const auto level = [left, right](QLineSeries* line, double value) {
-        if (value > 0)
-            line->replace(QList<QPointF>{{left, value}, {right, value}});
-        else
-            line->clear();
-        line->setVisible(value > 0);
+        ReplacePoints(line, value > 0 ? QList<QPointF>{{left, value}, {right, value}} : QList<QPointF>());
+        SetVisible(line, value > 0);
     };
     level(parts.minuteLimit, minuteLimit);
 
@@ -163,10 +187,11 @@ void Fill(const ChartParts& parts, const QStringList& categories, const QList<do
         for (qsizetype i = 0; i < megabytes.size(); ++i)
             points.append({double(i), megabytes.at(i)});
     }
-    parts.data->replace(points);
-    parts.data->setVisible(showData);
+    ReplacePoints(parts.data, points);
+    SetVisible(parts.data, showData);
     level(parts.dataLimit, showData ? dataLimit : 0);
-    parts.dataAxis->setVisible(showData);
+    if (parts.dataAxis->isVisible() != showData)
+        parts.dataAxis->setVisible(showData);
 
     double topMinutes = minuteLimit;
     for (const double value : minutes)
@@ -180,17 +205,25 @@ void Fill(const ChartParts& parts, const QStringList& categories, const QList<do
 
 } // namespace
 
-void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent) {
+void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent, const QString& withoutLimit) {
     const bool warning = hasLimit && percent >= warnPercent;
-    bar->setEnabled(hasLimit);
-    bar->setValue(hasLimit ? std::min(percent, 100) : 0);
-    bar->setFormat(hasLimit ? QStringLiteral("%1 %").arg(percent) : QStringLiteral("No limit"));
-    bar->setProperty("warning", warning);
-    QPalette palette = bar->parentWidget() ? bar->parentWidget()->palette() : bar->palette();
-    if (warning)
-        palette.setColor(QPalette::Highlight, frmUsage::WarningColour());
-    bar->setPalette(palette);
-    bar->setAccessibleDescription(warning ? QStringLiteral("At or past the warning of the plan") : QString());
+    if (bar->isEnabled() != hasLimit)
+        bar->setEnabled(hasLimit);
+    const int value = hasLimit ? std::min(percent, 100) : 0;
+    if (bar->value() != value)
+        bar->setValue(value);
+    const QString format = hasLimit ? QStringLiteral("%1 %").arg(percent) : withoutLimit;
+    if (bar->format() != format)
+        bar->setFormat(format);
+    // A new palette polishes the bar anew: only when its colour changes.
+    if (!bar->property("warning").isValid() || bar->property("warning").toBool() != warning) {
+        bar->setProperty("warning", warning);
+        QPalette palette = bar->parentWidget() ? bar->parentWidget()->palette() : bar->palette();
+        if (warning)
+            palette.setColor(QPalette::Highlight, frmUsage::WarningColour());
+        bar->setPalette(palette);
+        bar->setAccessibleDescription(warning ? QStringLiteral("At or past the warning of the plan") : QString());
+    }
 }
 
 QColor frmUsage::WarningColour() { return QColor(0xc2, 0x41, 0x0c); }
@@ -251,11 +284,14 @@ void frmUsage::CreateControls() {
     lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection});
 
     chtDays = NewChartView(this, "chtDays", QStringLiteral("Minutes per day"));
-    MakeParts(chtDays->chart(), QStringLiteral("Day of the cycle"), QStringLiteral("Daily share of the limit"),
-              QStringLiteral("Daily share of the data limit"));
+    const ChartParts days =
+        MakeParts(chtDays->chart(), QStringLiteral("Day of the cycle"), QStringLiteral("Daily share of the limit"),
+                  QStringLiteral("Daily share of the data limit"));
+    // Up to 31 day numbers side by side: upright, so that two digits fit every bar.
+    days.categories->setLabelsAngle(-90);
     layout.place(chtDays, {90, 1710, 8910, 2760});
     chtCycles = NewChartView(this, "chtCycles", QStringLiteral("Last 12 cycles"));
-    MakeParts(chtCycles->chart(), QStringLiteral("Cycle starting"), QStringLiteral("Limit"),
+    MakeParts(chtCycles->chart(), QStringLiteral("Cycle starting (month/year)"), QStringLiteral("Limit"),
               QStringLiteral("Data limit"));
     layout.place(chtCycles, {90, 4560, 8910, 2640});
 
@@ -288,20 +324,33 @@ void frmUsage::Refresh() {
     }
 }
 
+namespace {
+
+void ShowText(QLabel* label, const QString& text) {
+    if (label->text() != text)
+        SetCaption(label, text);
+}
+
+void ShowDescription(QWidget* control, const QString& text) {
+    if (control->accessibleDescription() != text)
+        control->setAccessibleDescription(text);
+}
+
+} // namespace
+
 void frmUsage::ShowStanding(const PlanStanding& standing) {
     const QString scope = standing.plan.allConnections() ? QStringLiteral("all connections") : standing.plan.scope;
     SetCaption(
         lblCycle,
         QStringLiteral("%1 to %2, %3").arg(DateText(standing.cycle.first), DateText(standing.cycle.last), scope));
-    SetCaption(lblDaysLeft, DaysLeftText(standing));
-    SetCaption(lblMinutes, MinutesUsedText(standing));
+    ShowText(lblDaysLeft, DaysLeftText(standing));
+    ShowText(lblMinutes, MinutesUsedText(standing));
     ShowShare(prgMinutes, standing.plan.limitMinutes > 0, standing.minutesPercent(), standing.plan.warnPercent);
-    SetCaption(lblData, DataUsedText(standing));
+    ShowText(lblData, DataUsedText(standing));
     ShowShare(prgData, standing.plan.limitMegabytes > 0 && standing.trafficKnown, standing.dataPercent(),
-              standing.plan.warnPercent);
-    if (standing.plan.limitMegabytes > 0 && !standing.trafficKnown)
-        prgData->setFormat(QStringLiteral("No traffic"));
-    SetCaption(lblProjection, ProjectionText(standing));
+              standing.plan.warnPercent,
+              standing.plan.limitMegabytes > 0 ? QStringLiteral("No traffic") : QStringLiteral("No limit"));
+    ShowText(lblProjection, ProjectionText(standing));
 }
 
 void frmUsage::ShowDays(const PlanStanding& standing, const DailyUse& days) {
@@ -323,8 +372,8 @@ void frmUsage::ShowDays(const PlanStanding& standing, const DailyUse& days) {
     const double days_ = double(standing.cycle.dayCount());
     Fill(PartsOf(chtDays->chart()), categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes) / days_,
          double(standing.plan.limitMegabytes) / days_);
-    chtDays->setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("No minutes in this cycle yet")
-                                                       : spoken.join(QStringLiteral("; ")));
+    ShowDescription(chtDays, spoken.isEmpty() ? QStringLiteral("No minutes in this cycle yet")
+                                              : spoken.join(QStringLiteral("; ")));
 }
 
 void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>& cycles) {
@@ -334,7 +383,7 @@ void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>&
     bool traffic = false;
     QStringList spoken;
     for (const CycleTotal& total : cycles) {
-        categories.append(total.cycle.first.toString(QStringLiteral("dd/MM/yy")));
+        categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
         minutes.append(double(total.minutes));
         megabytes.append(double(total.bytes) * MegabytesPerByte);
         traffic = traffic || total.hasTraffic;
@@ -342,7 +391,7 @@ void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>&
     }
     Fill(PartsOf(chtCycles->chart()), categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),
          double(standing.plan.limitMegabytes));
-    chtCycles->setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    ShowDescription(chtCycles, spoken.join(QStringLiteral("; ")));
 }
 
 void frmUsage::cmdPlan_Click() {

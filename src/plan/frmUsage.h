@@ -71,9 +71,10 @@ private:
     std::function<bool(QWidget*)> m_openPlan;
 };
 
-// Shows a bar's share of a limit: the percentage used (at most 100), "No limit" without one,
+// Shows a bar's share of a limit: the percentage used (at most 100), withoutLimit without one,
 // and the warning colour from the warning percentage on. The bar's "warning" property says
 // whether it shows the warning colour.
-void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent);
+void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent,
+               const QString& withoutLimit = QStringLiteral("No limit"));
 
 } // namespace linetally::plan
