@@ -1,8 +1,10 @@
 #include "PlanSettings.h"
 
 #include "common/AppError.h"
+#include "common/ReplacingFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <sys/stat.h>
@@ -13,6 +15,10 @@ namespace {
 
 const QString Group = QStringLiteral("Plan/");
 const PlanSettings Defaults;
+
+[[noreturn]] void RaiseAccessError() {
+    throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+}
 
 // A whole decimal number in lo..hi, or fallback. Blanks around the digits are allowed; signs,
 // fractions, other bases and numbers past 64 bits are not.
@@ -109,22 +115,37 @@ void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
     const PrivateFileMask mask;
     const QFileInfo target(settingsFile);
     if (!QDir().mkpath(target.absolutePath()) || (target.exists() && !target.isFile()))
-        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
-    // QSettings writes the new version of the file beside it and renames it into place, with
-    // the old file's permissions.
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
-    settings.setValue(Group + QStringLiteral("CycleStartDay"), QString::number(usable.cycleStartDay));
-    settings.setValue(Group + QStringLiteral("LimitMinutes"), QString::number(usable.limitMinutes));
-    settings.setValue(Group + QStringLiteral("LimitMegabytes"), QString::number(usable.limitMegabytes));
-    settings.setValue(Group + QStringLiteral("Scope"), usable.scope);
-    settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
-    settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
-                      usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+        RaiseAccessError();
+    // The new version starts as a copy of the file and takes the plan; only a whole new
+    // version replaces the file, as the program's own settings are written.
+    ReplacingFile next(settingsFile);
+    if (!next.open())
+        RaiseAccessError();
+    if (target.exists()) {
+        QFile current(settingsFile);
+        if (!current.open(QIODevice::ReadOnly))
+            RaiseAccessError();
+        const QByteArray content = current.readAll();
+        if (current.error() != QFileDevice::NoError || !next.write(content))
+            RaiseAccessError();
+    }
+    if (!next.close())
+        RaiseAccessError();
+    {
+        QSettings settings(next.temporaryPath(), QSettings::IniFormat);
+        settings.setValue(Group + QStringLiteral("CycleStartDay"), QString::number(usable.cycleStartDay));
+        settings.setValue(Group + QStringLiteral("LimitMinutes"), QString::number(usable.limitMinutes));
+        settings.setValue(Group + QStringLiteral("LimitMegabytes"), QString::number(usable.limitMegabytes));
+        settings.setValue(Group + QStringLiteral("Scope"), usable.scope);
+        settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
+        settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
+                          usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            RaiseAccessError();
+    }
+    if (!next.commit())
+        RaiseAccessError();
 }
 
 } // namespace linetally::plan

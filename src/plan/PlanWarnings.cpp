@@ -1,5 +1,6 @@
 #include "PlanWarnings.h"
 
+#include "common/ReplacingFile.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "traffic/TrafficUnits.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace linetally::plan {
 
@@ -57,8 +57,8 @@ bool WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) cons
                              {QStringLiteral("sent"), QJsonArray::fromStringList(sorted)}};
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         return false;
-    QSaveFile file(m_filePath);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) >= 0 && file.commit();
+    ReplacingFile file(m_filePath);
+    return file.open() && file.write(QJsonDocument(object).toJson()) && file.commit();
 }
 
 bool PlanWarnings::LimitReached(const PlanStanding& standing) {
