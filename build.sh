@@ -14,6 +14,7 @@ shift || true
 packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    qt6-charts-dev libqt6opengl6-dev
     libsodium-dev sqlite3 libsqlite3-dev
     dbus dbus-x11 fonts-dejavu-core
 )

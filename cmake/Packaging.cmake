@@ -19,7 +19,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links are found by dpkg-shlibdeps.
+# The libraries the program links are found by dpkg-shlibdeps (Qt Charts among them:
+# libqt6charts6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its SQLite driver and the SVG icon engine (the program's icon is an SVG) as
 # plugins at run time, which dpkg-shlibdeps cannot see. On Debian 12 the xcb and offscreen

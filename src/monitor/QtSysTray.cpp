@@ -43,4 +43,9 @@ void QtSysTray::remove() { m_icon.hide(); }
 
 void QtSysTray::setContextMenu(QMenu* menu) { m_icon.setContextMenu(menu); }
 
+void QtSysTray::showMessage(const QString& title, const QString& message) {
+    if (m_icon.isVisible())
+        m_icon.showMessage(title, message, m_icon.icon(), 10000);
+}
+
 } // namespace linetally

@@ -19,6 +19,7 @@ public:
     void setIcon(const QIcon& icon) override;
     void remove() override;
     void setContextMenu(QMenu* menu) override;
+    void showMessage(const QString& title, const QString& message) override;
 
     TrayHost host() const { return m_host; }
 

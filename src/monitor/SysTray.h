@@ -25,6 +25,12 @@ public:
     virtual void remove() = 0;
     // The menu the notification area opens at the mouse when the icon is right-clicked.
     virtual void setContextMenu(QMenu* menu) = 0;
+    // A short message shown beside the icon by the notification area itself; nothing where
+    // the icon cannot show one.
+    virtual void showMessage(const QString& title, const QString& message) {
+        Q_UNUSED(title);
+        Q_UNUSED(message);
+    }
 
 signals:
     // The user asked for the main window through the icon: a left double-click on an XEmbed

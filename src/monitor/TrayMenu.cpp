@@ -22,6 +22,16 @@ TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
     m_menu.setDefaultAction(m_items.value(Exit));
 }
 
+QAction* TrayMenu::insertItem(int index, const QString& caption, int before) {
+    auto* action = new QAction(caption, &m_menu);
+    action->setObjectName(QStringLiteral("mnuTaskBarComponents_%1").arg(index));
+    action->setData(index);
+    connect(action, &QAction::triggered, this, [this, index] { emit chosen(index); });
+    m_menu.insertAction(m_items.value(before), action);
+    m_items.insert(index, action);
+    return action;
+}
+
 QString TrayMenu::caption(int index) const {
     const QAction* action = item(index);
     return action ? action->text() : QString();

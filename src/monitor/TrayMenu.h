@@ -26,6 +26,10 @@ public:
     QAction* item(int index) const { return m_items.value(index); }
     QString caption(int index) const;
     void setCaption(int index, const QString& caption);
+    // A feature's own item, carrying `index`, placed just before the item `before`; choosing
+    // it emits chosen(index) like the others. The main window does nothing for an index
+    // that is not its own.
+    QAction* insertItem(int index, const QString& caption, int before);
 
 signals:
     // An item was chosen.

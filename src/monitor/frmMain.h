@@ -142,6 +142,8 @@ public:
 signals:
     // The window has closed for good: the program ends.
     void unloaded();
+    // A poll counted another whole minute of the current online period; the labels show it.
+    void minuteCounted();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -61,6 +61,7 @@ void frmMain::TimerClockTrigger() {
                 m_lastMinute = m_clock.now();
                 SaveCheckpoint(false);
                 UpdateLabels(boolConnected, lMinutes());
+                emit minuteCounted();
             }
         } else if (boolConnected) {
             StartOfConnection(false, 0, 0);

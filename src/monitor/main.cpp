@@ -13,6 +13,7 @@
 #include "dialup/DialupService.h"
 #include "history/frmQueries.h"
 #include "password/PasswordWindows.h"
+#include "plan/PlanFeature.h"
 #include "settings/QSettingsStorage.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
@@ -95,6 +96,10 @@ int main(int argc, char* argv[]) {
     PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
     program.setPeriodCheckpoint(checkpoint);
     traffic.Install(program, queries, windows);
+    // The plan: the billing cycle's use against its limits, warnings and the usage window.
+    plan::PlanFeature planFeature({settingsStorage.fileName(), plan::WarningState::DefaultPath(), messages, clock, tray,
+                                   ReachableBus(Bus::Session)});
+    planFeature.Install(program, queries, traffic);
     // The program may end while it is still starting (a signal handled inside a message box
     // of the start-up): then there is no event loop left to run.
     bool ended = false;

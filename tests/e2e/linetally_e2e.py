@@ -34,6 +34,7 @@ from scenarios_desktop import DesktopScenarios  # noqa: E402
 from scenarios_history import HistoryScenarios  # noqa: E402
 from scenarios_one_instance import OneInstanceScenarios  # noqa: E402
 from scenarios_password import PasswordScenarios  # noqa: E402
+from scenarios_plan import PlanScenarios  # noqa: E402
 from scenarios_reliability import ReliabilityScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
 from scenarios_traffic import TrafficScenarios  # noqa: E402
@@ -58,7 +59,8 @@ STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Du
 
 
 class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
-                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, TrafficScenarios, unittest.TestCase):
+                        TrayHostScenarios, ReliabilityScenarios, DesktopScenarios, TrafficScenarios, PlanScenarios,
+                        unittest.TestCase):
     # -- fixture ----------------------------------------------------------------------------
     def setUp(self):
         self.artifacts = os.path.join(ARTIFACTS, self._testMethodName)

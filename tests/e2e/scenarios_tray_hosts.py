@@ -55,9 +55,10 @@ class TrayHostScenarios:
         self.assertTrue(self.sandbox.is_running())
         menu = json.loads(self.status_notifier("menu", *item))
         labels = [label for _, label in menu]
-        # The menu's own mnemonics, written the D-Bus menu way; item 40 still reads "Show".
+        # The menu's own mnemonics, written the D-Bus menu way; item 40 still reads "Show"; the
+        # plan's "Usage..." after "History".
         self.assertEqual([label for label in labels if label],
-                         ["C_onnect", "_Start", "_History", "Se_ttings...", "Sh_ow", "E_xit"])
+                         ["C_onnect", "_Start", "_History", "_Usage...", "Se_ttings...", "Sh_ow", "E_xit"])
         exit_id = next(item_id for item_id, label in menu if label == "E_xit")
         self.status_notifier("click", *item, str(exit_id))
         self.assertEqual(self.sandbox.wait_ended(15), 0)

@@ -31,6 +31,9 @@ public:
         calls.append(QStringLiteral("remove"));
     }
     void setContextMenu(QMenu* newMenu) override { menu = newMenu; }
+    void showMessage(const QString& title, const QString& message) override {
+        messages.append(title + QStringLiteral(" | ") + message);
+    }
 
     void doubleClick() { emit doubleClicked(); }
 
@@ -40,6 +43,7 @@ public:
     QIcon icon; // the picture it shows now
     QString currentToolTip;
     QStringList calls;
+    QStringList messages; // "title | message" of each message shown beside the icon
     QPointer<QMenu> menu;
 };
 

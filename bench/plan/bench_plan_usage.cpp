@@ -1,0 +1,190 @@
+// bench_plan_usage [FOLDER [PERIODS]]
+//
+// Fills a usage database with 1,000,000 (or PERIODS) recorded periods spread evenly over 30
+// years (about 90 a day), each with its row of traffic, and times, on 20/12/2024 with a plan
+// whose cycle starts on the 15th:
+//   - opening the usage window (offscreen unless a platform is chosen): made, filled and
+//     shown, the first time and again (median), the file already open as the program has it;
+//   - the work of one counted minute while the window is open: the plan's check (warnings)
+//     and the window's figures and charts shown anew (median of 60 minutes), and the same
+//     right after a period was recorded, when the cycle's use is read again;
+// and prints the query plans of the cycle's statements. The file is made in FOLDER (default:
+// a temporary folder) and removed afterwards.
+
+#include "BenchUsageFile.h"
+#include "common/Clock.h"
+#include "common/MessageBox.h"
+#include "plan/PlanMonitor.h"
+#include "plan/PlanNotifier.h"
+#include "plan/frmUsage.h"
+#include "store/Database.h"
+#include "traffic/TrafficTable.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace linetally;
+using namespace linetally::bench;
+using namespace linetally::plan;
+
+namespace {
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2024, 12, 20), QTime(12, 0)); }
+};
+
+class NoMessages : public MessageBox {
+public:
+    void show(const QString& text, const QString&) override { Fail("message: " + text); }
+    void open(const QString& text, const QString& caption) override { show(text, caption); }
+};
+
+class NoNotices : public PlanNotifier {
+public:
+    void Notify(const QString&, const QString&, bool) override { ++count; }
+    int count = 0;
+};
+
+void Fill(const QString& path, int periods) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        db.setDatabaseName(path);
+        if (!db.open())
+            Fail(db.lastError().text());
+        FillEvenly(db, periods);
+        QSqlQuery query(db);
+        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
+                    "FROM durations");
+        Exec(query, "ANALYZE");
+    }
+    QSqlDatabase::removeDatabase("fill");
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void PrintPlan(Database& database, const QString& sql) {
+    std::printf("  %s\n", qPrintable(sql));
+    const Recordset rows = database.ReadRows("EXPLAIN QUERY PLAN " + sql, {}, {});
+    for (const QVariantList& row : rows.Rows())
+        std::printf("    %s\n", qPrintable(row.value(3).toString()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchUsageFile file(argc, argv);
+    QElapsedTimer filling;
+    filling.start();
+    Fill(file.path(), file.periods());
+    std::printf("usage file: %d periods with traffic, made in %.1f s\n", file.periods(), filling.elapsed() / 1e3);
+
+    QTemporaryDir settings;
+    const QString settingsFile = settings.filePath("Linetally.conf");
+    PlanSettings plan;
+    plan.cycleStartDay = 15;
+    plan.limitMinutes = 200000;
+    plan.limitMegabytes = 500000;
+    WritePlanSettings(settingsFile, plan);
+
+    std::unique_ptr<Database> database = Database::Open(file.path());
+    FixedClock clock;
+    qint64 currentMinutes = 0;
+    PlanSources sources{settingsFile, [&database]() -> Database& { return *database; }, &clock,
+                        [&currentMinutes] {
+                            return CurrentUse{true, QStringLiteral("Office"), currentMinutes, currentMinutes * 100000};
+                        }};
+    WarningState state(settings.filePath("plan-warnings.json"));
+    NoNotices notices;
+    NoMessages messages;
+    PlanMonitor monitor(sources, state, notices);
+
+    std::printf("\nquery plans of the cycle's statements\n");
+    PrintPlan(*database, "SELECT days.DayDate, SUM(durations.Duration) FROM days JOIN durations ON durations.DayID = "
+                         "days.DayID WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
+    PrintPlan(*database, "SELECT days.DayDate, SUM(COALESCE(traffic.BytesIn, 0) + COALESCE(traffic.BytesOut, 0)), "
+                         "COUNT(traffic.BytesIn) + COUNT(traffic.BytesOut) FROM days JOIN durations ON "
+                         "durations.DayID = days.DayID JOIN traffic ON traffic.DurationID = durations.DurationID "
+                         "WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
+
+    // The parts of an opening: the figures read on a fresh monitor, the window made.
+    std::vector<double> standing, cycleDays, lastCycles, made;
+    for (int i = 0; i < 7; ++i) {
+        PlanMonitor fresh(sources, state, notices);
+        standing.push_back(Milliseconds([&] { fresh.Standing(); }));
+        cycleDays.push_back(Milliseconds([&] { fresh.CycleDays(); }));
+        lastCycles.push_back(Milliseconds([&] { fresh.LastCycles(12); }));
+        made.push_back(Milliseconds([&] { frmUsage window(fresh, messages, {}); }));
+    }
+    std::printf("\nparts of an opening, medians: the cycle's standing %.1f ms, its days %.1f ms, the last 12 cycles "
+                "%.1f ms, the window made %.1f ms\n",
+                Median(standing), Median(cycleDays), Median(lastCycles), Median(made));
+
+    // Opening the window: made, its figures read and shown, painted.
+    std::vector<double> opens;
+    for (int i = 0; i < 7; ++i) {
+        PlanMonitor fresh(sources, state, notices); // nothing read yet, as at the first opening
+        opens.push_back(Milliseconds([&] {
+            frmUsage window(fresh, messages, {});
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                Fail("the usage window did not show");
+            window.repaint();
+        }));
+    }
+    std::printf("\nopening the usage window: first %.1f ms, median of %zu %.1f ms\n", opens.front(), opens.size(),
+                Median(opens));
+
+    frmUsage window(monitor, messages, {});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        Fail("the usage window did not show");
+    std::vector<double> minutes;
+    for (int i = 0; i < 60; ++i) {
+        ++currentMinutes;
+        minutes.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+    }
+    std::printf("a counted minute with the window open (check and figures shown): median %.2f ms, worst %.2f ms\n",
+                Median(minutes), *std::max_element(minutes.begin(), minutes.end()));
+    std::vector<double> quiet;
+    window.hide();
+    for (int i = 0; i < 60; ++i) {
+        ++currentMinutes;
+        quiet.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+    }
+    std::printf("a counted minute with the window closed (the check alone): median %.2f ms\n", Median(quiet));
+    window.show();
+    std::vector<double> afterRecording;
+    for (int i = 0; i < 9; ++i) {
+        database->ReadRows(QStringLiteral("INSERT INTO durations SELECT MAX(DurationID) + 1, MAX(DayID), '10:00:00', "
+                                          "'10:05:00', 5, 'Office' FROM durations"),
+                           {}, {});
+        afterRecording.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+    }
+    std::printf("the first counted minute after a recording (the cycle read again): median %.2f ms\n",
+                Median(afterRecording));
+    std::printf("notices sent: %d\n", notices.count);
+    return 0;
+}

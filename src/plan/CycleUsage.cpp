@@ -1,0 +1,97 @@
+#include "CycleUsage.h"
+
+#include "PlanSettings.h"
+#include "store/Database.h"
+#include "store/QueryParameter.h"
+#include "traffic/TrafficTable.h"
+
+namespace linetally::plan {
+
+namespace {
+
+QueryParameter Bound(const QString& name, ParameterType type, const QVariant& value) {
+    QueryParameter parameter(DeclaredParameter{name, type});
+    parameter.setValue(value);
+    return parameter;
+}
+
+// The filter of the days and of the scope, and its parameters (:p0, :p1 and, for one
+// connection, :p2).
+QString Filter(const QDate& first, const QDate& last, const QString& scope, QList<QueryParameter>& parameters) {
+    parameters = {Bound(QStringLiteral("First"), ParameterType::DateTime, first),
+                  Bound(QStringLiteral("Last"), ParameterType::DateTime, last)};
+    QString filter = QStringLiteral(" WHERE days.DayDate BETWEEN :p0 AND :p1");
+    if (scope != QStringLiteral("all")) {
+        parameters.append(Bound(QStringLiteral("Connection"), ParameterType::Text, scope));
+        filter += QStringLiteral(" AND durations.ConnectionName = :p2");
+    }
+    return filter;
+}
+
+} // namespace
+
+DailyUse ReadDailyUse(Database& database, const QDate& first, const QDate& last, const QString& scope) {
+    DailyUse use;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return use;
+    QList<QueryParameter> parameters;
+    const QString filter = Filter(first, last, scope, parameters);
+    const Recordset minutes = database.ReadRows(QStringLiteral("SELECT days.DayDate, SUM(durations.Duration) FROM days "
+                                                               "JOIN durations ON durations.DayID = days.DayID") +
+                                                    filter + QStringLiteral(" GROUP BY days.DayDate"),
+                                                parameters, {});
+    for (const QVariantList& row : minutes.Rows()) {
+        const QDate day = QDate::fromString(row.at(0).toString(), Qt::ISODate);
+        if (day.isValid())
+            use[day].minutes += row.at(1).toLongLong();
+    }
+    if (!TrafficTable::Exists(database))
+        return use;
+    const Recordset bytes = database.ReadRows(
+        QStringLiteral("SELECT days.DayDate, SUM(COALESCE(traffic.BytesIn, 0) + COALESCE(traffic.BytesOut, 0)), "
+                       "COUNT(traffic.BytesIn) + COUNT(traffic.BytesOut) FROM days "
+                       "JOIN durations ON durations.DayID = days.DayID "
+                       "JOIN traffic ON traffic.DurationID = durations.DurationID") +
+            filter + QStringLiteral(" GROUP BY days.DayDate"),
+        parameters, {});
+    for (const QVariantList& row : bytes.Rows()) {
+        const QDate day = QDate::fromString(row.at(0).toString(), Qt::ISODate);
+        if (day.isValid() && row.at(2).toLongLong() > 0) {
+            DayUse& dayUse = use[day];
+            dayUse.bytes += row.at(1).toLongLong();
+            dayUse.hasTraffic = true;
+        }
+    }
+    return use;
+}
+
+QString ChangeMark(Database& database) {
+    // total_changes() counts the rows this connection changed; data_version moves when
+    // another connection commits.
+    const Recordset rows =
+        database.ReadRows(QStringLiteral("SELECT total_changes(), data_version FROM pragma_data_version"), {}, {});
+    if (rows.Rows().isEmpty())
+        return {};
+    const QVariantList& row = rows.Rows().first();
+    return row.at(0).toString() + u'/' + row.at(1).toString();
+}
+
+const DailyUse& CycleUsageCache::Read(Database& database, const QDate& first, const QDate& last, const QString& scope) {
+    const QString mark = ChangeMark(database);
+    const bool sameDatabase = m_database == &database && !m_watch.expired();
+    if (!m_valid || !sameDatabase || first != m_first || last != m_last || scope != m_scope || mark != m_mark) {
+        m_valid = false;
+        m_use = ReadDailyUse(database, first, last, scope);
+        ++m_readings;
+        m_database = &database;
+        m_watch = database.Watch();
+        m_first = first;
+        m_last = last;
+        m_scope = scope;
+        m_mark = mark;
+        m_valid = true;
+    }
+    return m_use;
+}
+
+} // namespace linetally::plan

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "PlanMonitor.h"
+#include "PlanNotifier.h"
+#include "PlanWarnings.h"
+
+#include <QDBusConnection>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+namespace linetally {
+class Clock;
+class MessageBox;
+class Program;
+class SysTray;
+class TrafficFeature;
+class frmQueries;
+} // namespace linetally
+
+namespace linetally::plan {
+
+class frmUsage;
+
+// The plan: a billing cycle that starts again on a set day of the month, limits in minutes
+// and data, warnings before the limit and at it, the hang-up at the limit, and the usage
+// window with its charts.
+class PlanFeature {
+public:
+    struct Services {
+        QString settingsFile;
+        QString warningStateFile; // WarningState::DefaultPath()
+        MessageBox& messages;
+        const Clock& clock;
+        SysTray& tray;
+        std::optional<QDBusConnection> sessionBus;
+    };
+    explicit PlanFeature(Services services);
+    // Notices to another notifier (tests).
+    PlanFeature(Services services, PlanNotifier& notifier);
+    ~PlanFeature();
+    PlanFeature(const PlanFeature&) = delete;
+    PlanFeature& operator=(const PlanFeature&) = delete;
+
+    // Plugs the plan into the program before it starts: every counted minute checks the
+    // plan (warnings, hang-up at the limit) and shows an open usage window anew; the tray
+    // menu gains "&Usage..." after "&History" and the main window Ctrl+U, both showing the
+    // usage window. The cycle's use is read through the history window's open usage file,
+    // its current period's data through the traffic recorder.
+    void Install(Program& program, frmQueries& history, TrafficFeature& traffic);
+
+    // Shows the usage window (made at its first showing) and brings it to the front.
+    void ShowUsage();
+    // The usage window; null until first shown.
+    frmUsage* usageWindow() const;
+    PlanMonitor& monitor() { return *m_monitor; }
+    PlanNotifier& notifier() { return *m_notifier; }
+
+    // The tray menu's index of "&Usage...".
+    static constexpr int UsageMenuIndex = 25;
+
+private:
+    Services m_services;
+    WarningState m_state;
+    std::unique_ptr<DesktopNotifier> m_desktop;
+    PlanNotifier* m_notifier;
+    std::unique_ptr<PlanMonitor> m_monitor;
+    Program* m_program = nullptr;
+    QPointer<frmUsage> m_usage;
+};
+
+} // namespace linetally::plan

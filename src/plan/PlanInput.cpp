@@ -1,0 +1,57 @@
+#include "PlanInput.h"
+
+namespace linetally::plan {
+
+namespace {
+
+// The typed text as a whole number in lo..hi: digits only, blanks around them allowed.
+std::optional<qint64> Typed(const QString& text, qint64 lo, qint64 hi) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 19)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    return ok && value >= lo && value <= hi ? std::optional<qint64>(value) : std::nullopt;
+}
+
+} // namespace
+
+QString PlanInputProblem(const PlanInput& input) {
+    if (!Typed(input.cycleStartDay, 1, 28))
+        return QStringLiteral("The cycle starts on a day from 1 to 28.");
+    if (!Typed(input.limitMinutes, 0, MaxLimitMinutes))
+        return QStringLiteral("The limit in minutes is a whole number from 0 (no limit) to %1.").arg(MaxLimitMinutes);
+    if (!Typed(input.limitMegabytes, 0, MaxLimitMegabytes))
+        return QStringLiteral("The limit in megabytes is a whole number from 0 (no limit) to %1.")
+            .arg(MaxLimitMegabytes);
+    if (ScopeFromText(input.scope) != input.scope)
+        return QStringLiteral("Choose all connections or one connection.");
+    if (!Typed(input.warnPercent, 1, 99))
+        return QStringLiteral("The warning comes at a percentage from 1 to 99.");
+    return {};
+}
+
+std::optional<PlanSettings> PlanFromInput(const PlanInput& input) {
+    if (!PlanInputProblem(input).isEmpty())
+        return std::nullopt;
+    PlanSettings plan;
+    plan.cycleStartDay = int(*Typed(input.cycleStartDay, 1, 28));
+    plan.limitMinutes = *Typed(input.limitMinutes, 0, MaxLimitMinutes);
+    plan.limitMegabytes = *Typed(input.limitMegabytes, 0, MaxLimitMegabytes);
+    plan.scope = input.scope;
+    plan.warnPercent = int(*Typed(input.warnPercent, 1, 99));
+    plan.hangUpAtLimit = input.hangUpAtLimit;
+    return plan;
+}
+
+PlanInput InputOf(const PlanSettings& plan) {
+    return {QString::number(plan.cycleStartDay),  QString::number(plan.limitMinutes),
+            QString::number(plan.limitMegabytes), plan.scope,
+            QString::number(plan.warnPercent),    plan.hangUpAtLimit};
+}
+
+} // namespace linetally::plan

@@ -1,0 +1,92 @@
+#include "PlanMonitor.h"
+
+#include "PlanNotifier.h"
+#include "common/Clock.h"
+
+#include <exception>
+
+namespace linetally::plan {
+
+PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent)
+    : QObject(parent), m_sources(std::move(sources)), m_warnings(state), m_notifier(notifier) {}
+
+PlanSettings PlanMonitor::Plan() const { return ReadPlanSettings(m_sources.settingsFile); }
+
+PlanStanding PlanMonitor::Standing() {
+    const PlanSettings plan = Plan();
+    const QDate today = m_sources.clock->today();
+    const BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    const DailyUse& recorded = m_cycleCache.Read(m_sources.database(), cycle.first, cycle.last, plan.scope);
+    return StandingOf(plan, today, recorded, m_sources.current());
+}
+
+DailyUse PlanMonitor::CycleDays() {
+    const PlanSettings plan = Plan();
+    const QDate today = m_sources.clock->today();
+    const BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    DailyUse days = m_cycleCache.Read(m_sources.database(), cycle.first, cycle.last, plan.scope);
+    const CurrentUse current = m_sources.current();
+    if (InScope(plan, current)) {
+        DayUse& now = days[today];
+        now.minutes += current.minutes;
+        if (current.bytes) {
+            now.bytes += *current.bytes;
+            now.hasTraffic = true;
+        }
+    }
+    return days;
+}
+
+QList<CycleTotal> PlanMonitor::LastCycles(int count) {
+    const PlanSettings plan = Plan();
+    const QDate today = m_sources.clock->today();
+    QList<CycleTotal> totals;
+    BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    for (int i = 0; i < count; ++i) {
+        totals.prepend(CycleTotal{cycle});
+        cycle = PreviousCycle(cycle, plan.cycleStartDay);
+    }
+    if (totals.isEmpty())
+        return totals;
+    // One reading over the days of all of them.
+    const DailyUse& days =
+        m_historyCache.Read(m_sources.database(), totals.first().cycle.first, totals.last().cycle.last, plan.scope);
+    qsizetype index = 0;
+    for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+        while (index < totals.size() && it.key() > totals.at(index).cycle.last)
+            ++index;
+        if (index == totals.size())
+            break;
+        CycleTotal& total = totals[index];
+        total.minutes += it->minutes;
+        total.bytes += it->bytes;
+        total.hasTraffic = total.hasTraffic || it->hasTraffic;
+    }
+    const CurrentUse current = m_sources.current();
+    if (InScope(plan, current)) {
+        CycleTotal& now = totals.last();
+        now.minutes += current.minutes;
+        if (current.bytes) {
+            now.bytes += *current.bytes;
+            now.hasTraffic = true;
+        }
+    }
+    return totals;
+}
+
+void PlanMonitor::MinuteCounted() {
+    try {
+        const PlanStanding standing = Standing();
+        for (const PlanNotice& notice : m_warnings.Due(standing))
+            m_notifier.Notify(notice.summary, notice.body, notice.limitReached);
+        if (standing.plan.hangUpAtLimit && PlanWarnings::LimitReached(standing) &&
+            InScope(standing.plan, m_sources.current()))
+            emit hangUpRequested();
+    } catch (const std::exception&) {
+        // The usage file cannot be read now (locked by another program, gone): the next
+        // minute tries again; the monitor's own recording reports a file that stays lost.
+    }
+    emit figuresChanged();
+}
+
+} // namespace linetally::plan

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CycleUsage.h"
+#include "PlanStanding.h"
+#include "PlanWarnings.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+namespace linetally {
+class Clock;
+class Database;
+} // namespace linetally
+
+namespace linetally::plan {
+
+class PlanNotifier;
+
+// What the plan reads: the settings file, the open usage file, the date and the current
+// online period.
+struct PlanSources {
+    QString settingsFile;
+    std::function<Database&()> database;
+    const Clock* clock = nullptr;
+    std::function<CurrentUse()> current;
+};
+
+// The use of one past or current billing cycle, for the chart of the last cycles.
+struct CycleTotal {
+    BillingCycle cycle;
+    qint64 minutes = 0;
+    qint64 bytes = 0;
+    bool hasTraffic = false;
+};
+
+// The plan while the program runs: where the current cycle stands, the use of its days and of
+// the last cycles, and, at each counted minute, the warnings and the hang-up at the limit.
+// The recorded use is read from the usage file only when the file has changed since the last
+// reading (CycleUsageCache): a minute without a new recording reads nothing but the file's
+// change mark.
+class PlanMonitor : public QObject {
+    Q_OBJECT
+public:
+    PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent = nullptr);
+
+    const QString& settingsFile() const { return m_sources.settingsFile; }
+    // The plan in force: what the settings file holds, with its hostile values as defaults.
+    PlanSettings Plan() const;
+    // Where the plan stands today. Raises the store's error.
+    PlanStanding Standing();
+    // The cycle's use of each of its days, the current period on today's. Raises the store's
+    // error.
+    DailyUse CycleDays();
+    // The last `count` cycles, oldest first, the current one (with the current period) last.
+    // Raises the store's error.
+    QList<CycleTotal> LastCycles(int count);
+
+    // A poll counted another minute: sends the notices that are due and, with the plan's
+    // hang-up at the limit, asks for the line to be hung up while the limit is reached. Never
+    // raises: a usage file that cannot be read now is tried again at the next minute.
+    void MinuteCounted();
+
+signals:
+    // The plan's limit is reached and it asks for the line to be hung up.
+    void hangUpRequested();
+    // The figures may have changed (a counted minute): an open usage window shows them anew.
+    void figuresChanged();
+
+private:
+    PlanSources m_sources;
+    PlanWarnings m_warnings;
+    PlanNotifier& m_notifier;
+    CycleUsageCache m_cycleCache;
+    CycleUsageCache m_historyCache;
+};
+
+} // namespace linetally::plan

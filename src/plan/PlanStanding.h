@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BillingCycle.h"
+#include "CycleUsage.h"
+#include "PlanSettings.h"
+
+#include <QString>
+#include <optional>
+
+namespace linetally::plan {
+
+// The online period that is going on now, as the monitor counts it.
+struct CurrentUse {
+    bool online = false;
+    QString connection;          // its entry name
+    qint64 minutes = 0;          // whole minutes counted so far
+    std::optional<qint64> bytes; // bytes received and sent so far, when known
+};
+
+// Where the plan stands today: the cycle's use (its recorded periods plus the current one,
+// when that is in the plan's scope) against the plan's limits.
+struct PlanStanding {
+    PlanSettings plan;
+    BillingCycle cycle;
+    QDate today;
+    qint64 usedMinutes = 0;
+    qint64 usedBytes = 0;
+    bool trafficKnown = false; // some of the cycle's use has its traffic recorded
+
+    qint64 limitBytes() const { return plan.limitMegabytes * BytesPerMegabyte; }
+    // Whole percent of the limit used, rounded down; 0 without a limit.
+    int minutesPercent() const;
+    int dataPercent() const;
+    // The days from today to the cycle's last day, both counted (1 on its last day).
+    qint64 daysLeft() const;
+    // The days of the cycle so far, today included.
+    qint64 daysGone() const;
+    // The use at the cycle's end if the rest of it goes on at its average daily rate so far.
+    qint64 projectedMinutes() const;
+    qint64 projectedBytes() const;
+};
+
+// The standing for today, from the plan, the recorded use of the cycle that holds today (by
+// day; days outside the cycle are left out) and the current period.
+PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const DailyUse& recorded,
+                        const CurrentUse& current);
+
+// Whether the current period counts for a plan of that scope.
+bool InScope(const PlanSettings& plan, const CurrentUse& current);
+
+// Texts of the usage window and the notifications.
+// A whole number with its thousands grouped by commas: "1,240".
+QString GroupedNumber(qint64 value);
+// A date as the program writes dates, day first: "14/01/2027".
+QString DateText(const QDate& day);
+// "1,000 of 1,500 minutes (66 %)", or "1,000 minutes (no limit)".
+QString MinutesUsedText(const PlanStanding& standing);
+// "850 MB of 1.0 GB (85 %)", "850 MB (no limit)", or "No traffic recorded" while none is.
+QString DataUsedText(const PlanStanding& standing);
+// "12 days left, until 14/01/2027" ("1 day left, until ...").
+QString DaysLeftText(const PlanStanding& standing);
+// "At this rate: 1,240 of 1,500 minutes by 14/01/2027", with the data when it has a limit and
+// is known: "; 1.2 GB of 2.0 GB".
+QString ProjectionText(const PlanStanding& standing);
+
+} // namespace linetally::plan

@@ -1,0 +1,111 @@
+#include "PlanWarnings.h"
+
+#include "common/ReplacingFile.h"
+#include "monitor/PeriodCheckpoint.h"
+#include "traffic/TrafficUnits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace linetally::plan {
+
+namespace {
+
+// Larger than any state the program writes: a bigger file is damaged.
+constexpr qint64 MaxStateFileSize = 64 * 1024;
+
+QString Key(const char* what, qint64 limit) { return QStringLiteral("%1:%2").arg(QLatin1String(what)).arg(limit); }
+
+QString Body(const QString& used, const PlanStanding& standing, bool hangingUp) {
+    QString body = used + QStringLiteral("\n") + DaysLeftText(standing) + QStringLiteral(" in the cycle.");
+    if (hangingUp)
+        body += QStringLiteral("\nThe line is being hung up, as the plan asks.");
+    return body;
+}
+
+} // namespace
+
+WarningState::WarningState(QString filePath) : m_filePath(std::move(filePath)) {}
+
+QString WarningState::DefaultPath() {
+    return PeriodCheckpoint::DefaultFolder() + QStringLiteral("/plan-warnings.json");
+}
+
+QSet<QString> WarningState::SentIn(const QDate& cycleFirst) const {
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxStateFileSize)
+        return {};
+    const QJsonObject object = QJsonDocument::fromJson(file.read(MaxStateFileSize)).object();
+    if (object.value(QStringLiteral("cycle")).toString() != cycleFirst.toString(Qt::ISODate))
+        return {};
+    QSet<QString> sent;
+    for (const QJsonValue& value : object.value(QStringLiteral("sent")).toArray()) {
+        if (value.isString())
+            sent.insert(value.toString());
+    }
+    return sent;
+}
+
+bool WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) const {
+    QStringList sorted(sent.cbegin(), sent.cend());
+    sorted.sort();
+    const QJsonObject object{{QStringLiteral("cycle"), cycleFirst.toString(Qt::ISODate)},
+                             {QStringLiteral("sent"), QJsonArray::fromStringList(sorted)}};
+    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+        return false;
+    ReplacingFile file(m_filePath);
+    return file.open() && file.write(QJsonDocument(object).toJson()) && file.commit();
+}
+
+bool PlanWarnings::LimitReached(const PlanStanding& standing) {
+    return (standing.plan.limitMinutes > 0 && standing.usedMinutes >= standing.plan.limitMinutes) ||
+           (standing.plan.limitMegabytes > 0 && standing.trafficKnown && standing.usedBytes >= standing.limitBytes());
+}
+
+QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
+    const PlanSettings& plan = standing.plan;
+    QSet<QString> sent = m_state.SentIn(standing.cycle.first);
+    const QSet<QString> before = sent;
+    QList<PlanNotice> notices;
+    const bool hangingUp = plan.hangUpAtLimit && LimitReached(standing);
+
+    // limit: the plan's figure (minutes or megabytes), which names the notices.
+    const auto check = [&](const char* warnKey, const char* limitKey, qint64 limit, bool atLimit, int percent,
+                           const QString& usedText) {
+        if (limit <= 0)
+            return;
+        const QString warned = Key(warnKey, limit);
+        const QString reached = Key(limitKey, limit);
+        if (atLimit) {
+            if (!sent.contains(reached)) {
+                notices.append(
+                    {QStringLiteral("Linetally: plan limit reached"), Body(usedText, standing, hangingUp), true});
+            }
+            sent.insert(reached);
+            sent.insert(warned);
+        } else if (percent >= plan.warnPercent && !sent.contains(warned)) {
+            notices.append({QStringLiteral("Linetally: %1 % of the plan used").arg(percent),
+                            Body(usedText, standing, false), false});
+            sent.insert(warned);
+        }
+    };
+    check("minutes-warn", "minutes-limit", plan.limitMinutes, standing.usedMinutes >= plan.limitMinutes,
+          standing.minutesPercent(),
+          QStringLiteral("Minutes used: %1 of %2.")
+              .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(plan.limitMinutes)));
+    if (standing.trafficKnown) {
+        check("data-warn", "data-limit", plan.limitMegabytes, standing.usedBytes >= standing.limitBytes(),
+              standing.dataPercent(),
+              QStringLiteral("Data used: %1 of %2.")
+                  .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes())));
+    }
+    if (sent != before)
+        m_state.Save(standing.cycle.first, sent);
+    return notices;
+}
+
+} // namespace linetally::plan

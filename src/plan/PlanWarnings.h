@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PlanStanding.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace linetally::plan {
+
+// A desktop notification about the plan.
+struct PlanNotice {
+    QString summary;
+    QString body;
+    bool limitReached = false; // the limit itself, not the warning before it
+};
+
+// Which notices of a billing cycle have been sent, kept in a small file so that a restart
+// does not send them again: {"cycle": "2027-01-15", "sent": ["minutes-warn:600", ...]}. An entry
+// names the limit it was sent for, so that a limit changed during the cycle warns again.
+class WarningState {
+public:
+    explicit WarningState(QString filePath);
+
+    const QString& filePath() const { return m_filePath; }
+    // The file's state for that cycle; nothing sent when the file holds another cycle, is
+    // missing or damaged.
+    QSet<QString> SentIn(const QDate& cycleFirst) const;
+    // Writes the cycle's sent notices, replacing the file whole; false when it could not.
+    bool Save(const QDate& cycleFirst, const QSet<QString>& sent) const;
+
+    // Where the program keeps it: beside the current period's checkpoint.
+    static QString DefaultPath();
+
+private:
+    QString m_filePath;
+};
+
+// The once-per-cycle rule of the warnings: at each counted minute, the first time the
+// cycle's use reaches the plan's warning percentage of a limit one warning is due, and the
+// first time it reaches the limit one notice of the limit. When both are reached at the same
+// minute only the limit's notice is sent. A limit of 0 never warns.
+class PlanWarnings {
+public:
+    explicit PlanWarnings(WarningState& state) : m_state(state) {}
+
+    // The notices due for this standing, each marked sent in the state at once.
+    QList<PlanNotice> Due(const PlanStanding& standing);
+    // Whether this standing has reached one of the plan's limits.
+    static bool LimitReached(const PlanStanding& standing);
+
+private:
+    WarningState& m_state;
+};
+
+} // namespace linetally::plan

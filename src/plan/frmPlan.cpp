@@ -1,0 +1,146 @@
+#include "frmPlan.h"
+
+#include "common/AppError.h"
+#include "common/MessageBox.h"
+#include "common/WindowLayout.h"
+#include "monitor/Caption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace linetally::plan {
+
+namespace {
+
+const QString AllConnections = QStringLiteral("All connections");
+
+} // namespace
+
+frmPlan::frmPlan(QString settingsFile, MessageBox& messages, const QStringList& connections, QWidget* parent)
+    : QDialog(parent), m_settingsFile(std::move(settingsFile)), m_messages(messages) {
+    setObjectName(QStringLiteral("frmPlan"));
+    setWindowTitle(QStringLiteral("Plan"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    CreateControls(connections);
+    Show(ReadPlanSettings(m_settingsFile));
+}
+
+void frmPlan::CreateControls(const QStringList& connections) {
+    WindowLayout layout(this, 5070, 3420);
+    const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place) {
+        auto* control = new QLabel(this);
+        control->setObjectName(QLatin1String(name));
+        control->setTextFormat(Qt::PlainText);
+        SetCaption(control, caption);
+        layout.place(control, place);
+        return control;
+    };
+    const auto field = [this, &layout](const char* name, QLabel* caption, int maxLength, const Twips& place) {
+        auto* control = new QLineEdit(this);
+        control->setObjectName(QLatin1String(name));
+        control->setMaxLength(maxLength);
+        control->setAccessibleName(caption->accessibleName().chopped(1)); // without the colon
+        caption->setBuddy(control);
+        layout.place(control, place);
+        connect(control, &QLineEdit::textChanged, this, &frmPlan::Validate);
+        return control;
+    };
+
+    lblCycleStartDay = label("lblCycleStartDay", QStringLiteral("Cycle &starts on day:"), {90, 135, 2760, 195});
+    txtCycleStartDay = field("txtCycleStartDay", lblCycleStartDay, 2, {2910, 90, 600, 285});
+    lblLimitMinutes = label("lblLimitMinutes", QStringLiteral("Limit in &minutes:"), {90, 495, 2760, 195});
+    txtLimitMinutes = field("txtLimitMinutes", lblLimitMinutes, 10, {2910, 450, 1500, 285});
+    lblLimitMegabytes = label("lblLimitMegabytes", QStringLiteral("Limit in mega&bytes:"), {90, 855, 2760, 195});
+    txtLimitMegabytes = field("txtLimitMegabytes", lblLimitMegabytes, 13, {2910, 810, 1500, 285});
+    lblNoLimit = label("lblNoLimit", QStringLiteral("A limit of 0 is no limit."), {90, 1170, 4860, 195});
+
+    lblScope = label("lblScope", QStringLiteral("C&onnections:"), {90, 1530, 2760, 195});
+    cboScope = new QComboBox(this);
+    cboScope->setObjectName(QStringLiteral("cboScope"));
+    cboScope->setAccessibleName(QStringLiteral("Connections"));
+    cboScope->addItem(AllConnections, QStringLiteral("all"));
+    for (const QString& name : connections) {
+        if (ScopeFromText(name) == name) // a name a plan can hold
+            cboScope->addItem(name, name);
+    }
+    lblScope->setBuddy(cboScope);
+    layout.place(cboScope, {2910, 1485, 2070, 315});
+    connect(cboScope, &QComboBox::currentIndexChanged, this, &frmPlan::Validate);
+
+    lblWarnPercent = label("lblWarnPercent", QStringLiteral("&Warn at percent:"), {90, 1935, 2760, 195});
+    txtWarnPercent = field("txtWarnPercent", lblWarnPercent, 2, {2910, 1890, 600, 285});
+
+    chkHangUpAtLimit = new QCheckBox(this);
+    chkHangUpAtLimit->setObjectName(QStringLiteral("chkHangUpAtLimit"));
+    SetCaption(chkHangUpAtLimit, QStringLiteral("&Hang up at the limit"));
+    layout.place(chkHangUpAtLimit, {90, 2295, 4860, 195});
+
+    lblProblem = label("lblProblem", QString(), {90, 2610, 4860, 195});
+    lblProblem->setWordWrap(true);
+    lblProblem->setAccessibleName(QStringLiteral("Problem"));
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    SetCaption(cmdOK, QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    layout.place(cmdOK, {2520, 2925, 1170, 375});
+    connect(cmdOK, &QPushButton::clicked, this, &frmPlan::cmdOK_Click);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    SetCaption(cmdCancel, QStringLiteral("Cancel"));
+    layout.place(cmdCancel, {3780, 2925, 1170, 375});
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPlan::cmdCancel_Click);
+
+    layout.fitCaptions();
+}
+
+void frmPlan::Show(const PlanSettings& plan) {
+    const PlanInput input = InputOf(plan);
+    txtCycleStartDay->setText(input.cycleStartDay);
+    txtLimitMinutes->setText(input.limitMinutes);
+    txtLimitMegabytes->setText(input.limitMegabytes);
+    int index = cboScope->findData(input.scope);
+    if (index < 0) { // a connection no longer in the phonebook stays chosen
+        cboScope->addItem(input.scope, input.scope);
+        index = cboScope->count() - 1;
+    }
+    cboScope->setCurrentIndex(index);
+    txtWarnPercent->setText(input.warnPercent);
+    chkHangUpAtLimit->setChecked(input.hangUpAtLimit);
+    Validate();
+}
+
+PlanInput frmPlan::Input() const {
+    return {txtCycleStartDay->text(),           txtLimitMinutes->text(), txtLimitMegabytes->text(),
+            cboScope->currentData().toString(), txtWarnPercent->text(),  chkHangUpAtLimit->isChecked()};
+}
+
+void frmPlan::Validate() {
+    if (cmdOK == nullptr)
+        return; // still being made
+    const QString problem = PlanInputProblem(Input());
+    lblProblem->setText(problem);
+    lblProblem->setAccessibleDescription(problem);
+    cmdOK->setEnabled(problem.isEmpty());
+}
+
+void frmPlan::cmdOK_Click() {
+    const std::optional<PlanSettings> plan = PlanFromInput(Input());
+    if (!plan)
+        return;
+    try {
+        WritePlanSettings(m_settingsFile, *plan);
+    } catch (const AppError& error) {
+        ShowErrorBox(m_messages, error);
+        return;
+    }
+    accept();
+}
+
+void frmPlan::cmdCancel_Click() { reject(); }
+
+} // namespace linetally::plan

@@ -1,0 +1,266 @@
+// The plan's rules without the program around them: where a cycle's use stands and where it is
+// heading, the once-per-cycle warnings across a restart, and the plan window's checks of what
+// is typed.
+
+#include "plan/PlanInput.h"
+#include "plan/PlanStanding.h"
+#include "plan/PlanWarnings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace linetally::plan;
+
+namespace {
+
+PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80, const QString& scope = "all") {
+    PlanSettings plan;
+    plan.cycleStartDay = start;
+    plan.limitMinutes = minutes;
+    plan.limitMegabytes = megabytes;
+    plan.warnPercent = warn;
+    plan.scope = scope;
+    return plan;
+}
+
+CurrentUse Online(const QString& connection, qint64 minutes, std::optional<qint64> bytes = std::nullopt) {
+    return CurrentUse{true, connection, minutes, bytes};
+}
+
+QStringList Summaries(const QList<PlanNotice>& notices) {
+    QStringList summaries;
+    for (const PlanNotice& notice : notices)
+        summaries.append(notice.summary);
+    return summaries;
+}
+
+} // namespace
+
+class tst_PlanRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standing_data();
+    void standing();
+    void texts();
+    void warningsOncePerCycleAcrossARestart();
+    void warningsForData();
+    void damagedWarningStateSendsAgain();
+    void typedPlan_data();
+    void typedPlan();
+};
+
+void tst_PlanRules::standing_data() {
+    QTest::addColumn<PlanSettings>("plan");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<CurrentUse>("current");
+    QTest::addColumn<qint64>("used");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<qint64>("daysLeft");
+    QTest::addColumn<qint64>("projected");
+
+    // Recorded (see standing()): 14/12 100, 15/12 200, 20/12 300, 14/01 50 minutes; "A"
+    // recorded 20/12 only.
+    // Cycle 15/12-14/01 (31 days), today 24/12: 10 days gone, 500 minutes -> 1,550.
+    QTest::newRow("15th, mid-cycle") << Plan(15, 1500) << QDate(2026, 12, 24) << CurrentUse{} << qint64(500) << 33
+                                     << qint64(22) << qint64(1550);
+    // The current period counts on today.
+    QTest::newRow("15th, online") << Plan(15, 1500) << QDate(2026, 12, 24) << Online("B", 700) << qint64(1200) << 80
+                                  << qint64(22) << qint64(3720);
+    // A current period of another connection does not count for a plan of one connection.
+    QTest::newRow("one connection") << Plan(15, 400, 0, 80, "A") << QDate(2026, 12, 24) << Online("B", 700)
+                                    << qint64(300) << 75 << qint64(22) << qint64(930);
+    QTest::newRow("one connection, online") << Plan(15, 400, 0, 80, "A") << QDate(2026, 12, 24) << Online("A", 100)
+                                            << qint64(400) << 100 << qint64(22) << qint64(1240);
+    // On the cycle's first day the whole rate is today's.
+    QTest::newRow("first day") << Plan(15, 1500) << QDate(2026, 12, 15) << CurrentUse{} << qint64(200) << 13
+                               << qint64(31) << qint64(6200);
+    // Across New Year, on the cycle's last day: the projection is the use.
+    QTest::newRow("last day, across New Year")
+        << Plan(15, 1500) << QDate(2027, 1, 14) << CurrentUse{} << qint64(550) << 36 << qint64(1) << qint64(550);
+    // Start day 1: the calendar month of December, 31 days, 24 gone: 700 * 31 / 24 = 904.2.
+    QTest::newRow("1st") << Plan(1, 0) << QDate(2026, 12, 24) << CurrentUse{} << qint64(700) << 0 << qint64(8)
+                         << qint64(904);
+    // Past the limit the percentage goes on.
+    QTest::newRow("past the limit") << Plan(15, 400) << QDate(2026, 12, 24) << CurrentUse{} << qint64(500) << 125
+                                    << qint64(22) << qint64(1550);
+}
+
+void tst_PlanRules::standing() {
+    QFETCH(PlanSettings, plan);
+    QFETCH(QDate, today);
+    QFETCH(CurrentUse, current);
+    QFETCH(qint64, used);
+    QFETCH(int, percent);
+    QFETCH(qint64, daysLeft);
+    QFETCH(qint64, projected);
+    DailyUse recorded;
+    // What the usage file gives for the plan's scope: all connections, or "A" alone.
+    if (plan.allConnections()) {
+        recorded.insert(QDate(2026, 12, 14), {100, 0, false}); // the day before the 15th's cycle
+        recorded.insert(QDate(2026, 12, 15), {200, 0, false});
+        recorded.insert(QDate(2026, 12, 20), {300, 0, false});
+        if (today >= QDate(2027, 1, 14))
+            recorded.insert(QDate(2027, 1, 14), {50, 0, false});
+        if (plan.cycleStartDay == 1)
+            recorded.insert(QDate(2026, 12, 1), {100, 0, false});
+    } else {
+        recorded.insert(QDate(2026, 12, 20), {300, 0, false});
+    }
+    // Nothing is recorded after today.
+    recorded.removeIf([&today](auto it) { return it.key() > today; });
+    const PlanStanding standing = StandingOf(plan, today, recorded, current);
+    QCOMPARE(standing.usedMinutes, used);
+    QCOMPARE(standing.minutesPercent(), percent);
+    QCOMPARE(standing.daysLeft(), daysLeft);
+    QCOMPARE(standing.projectedMinutes(), projected);
+    QVERIFY(standing.cycle.contains(today));
+}
+
+void tst_PlanRules::texts() {
+    DailyUse recorded;
+    recorded.insert(QDate(2026, 12, 16), {480, 850'000'000, true});
+    PlanStanding s = StandingOf(Plan(15, 1500, 2000), QDate(2026, 12, 20), recorded, CurrentUse{});
+    // 6 days gone: 480 * 31 / 6 = 2,480 minutes, 850 MB * 31 / 6 = 4.4 GB.
+    QCOMPARE(MinutesUsedText(s), QStringLiteral("480 of 1,500 minutes (32 %)"));
+    QCOMPARE(DataUsedText(s), QStringLiteral("850.0 MB of 2.0 GB (42 %)"));
+    QCOMPARE(DaysLeftText(s), QStringLiteral("26 days left, until 14/01/2027"));
+    QCOMPARE(ProjectionText(s), QStringLiteral("At this rate: 2,480 of 1,500 minutes; 4.4 GB of 2.0 GB by 14/01/2027"));
+
+    s = StandingOf(Plan(15, 0), QDate(2027, 1, 14), {}, Online("A", 1'240'000));
+    QCOMPARE(MinutesUsedText(s), QStringLiteral("1,240,000 minutes (no limit)"));
+    QCOMPARE(DataUsedText(s), QStringLiteral("No traffic recorded"));
+    QCOMPARE(DaysLeftText(s), QStringLiteral("1 day left, until 14/01/2027"));
+    QCOMPARE(ProjectionText(s), QStringLiteral("At this rate: 1,240,000 minutes by 14/01/2027"));
+    QCOMPARE(GroupedNumber(0), QStringLiteral("0"));
+    QCOMPARE(GroupedNumber(999), QStringLiteral("999"));
+    QCOMPARE(GroupedNumber(1000), QStringLiteral("1,000"));
+}
+
+// A ten-minute limit with the warning at 80 %: one warning and one notice of the limit in a
+// cycle, however often the minutes are counted and whether or not the program starts again in
+// between; a new cycle warns anew, and so does a limit changed within the cycle.
+void tst_PlanRules::warningsOncePerCycleAcrossARestart() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("state/plan-warnings.json");
+    const QDate today(2026, 12, 20);
+    const auto due = [&](qint64 used, const PlanSettings& plan = Plan(15, 10), QDate day = QDate(2026, 12, 20)) {
+        WarningState state(path); // as a new run reads it
+        PlanWarnings warnings(state);
+        return warnings.Due(StandingOf(plan, day, {}, Online("A", used)));
+    };
+    QCOMPARE(Summaries(due(7)), QStringList());
+    const QList<PlanNotice> warning = due(8);
+    QCOMPARE(Summaries(warning), QStringList{"Linetally: 80 % of the plan used"});
+    QCOMPARE(warning.at(0).body,
+             QStringLiteral("Minutes used: 8 of 10.\n26 days left, until 14/01/2027 in the cycle."));
+    QVERIFY(!warning.at(0).limitReached);
+    QCOMPARE(Summaries(due(9)), QStringList());
+    QCOMPARE(Summaries(due(9)), QStringList());
+    const QList<PlanNotice> limit = due(10);
+    QCOMPARE(Summaries(limit), QStringList{"Linetally: plan limit reached"});
+    QVERIFY(limit.at(0).limitReached);
+    QCOMPARE(Summaries(due(11)), QStringList());
+
+    // A limit raised in the cycle warns again at its own threshold.
+    QCOMPARE(Summaries(due(11, Plan(15, 20))), QStringList());
+    QCOMPARE(Summaries(due(16, Plan(15, 20))), QStringList{"Linetally: 80 % of the plan used"});
+
+    // The next cycle starts afresh; reaching the warning and the limit at one minute sends the
+    // limit's notice alone, which says so when the line is to be hung up.
+    PlanSettings hangUp = Plan(15, 10);
+    hangUp.hangUpAtLimit = true;
+    const QList<PlanNotice> both = due(12, hangUp, QDate(2027, 1, 15));
+    QCOMPARE(Summaries(both), QStringList{"Linetally: plan limit reached"});
+    QVERIFY2(both.at(0).body.endsWith("The line is being hung up, as the plan asks."), qPrintable(both.at(0).body));
+    QCOMPARE(Summaries(due(13, hangUp, QDate(2027, 1, 16))), QStringList());
+    Q_UNUSED(today);
+}
+
+void tst_PlanRules::warningsForData() {
+    QTemporaryDir folder;
+    WarningState state(folder.filePath("plan-warnings.json"));
+    PlanWarnings warnings(state);
+    const PlanSettings plan = Plan(1, 0, 100, 90); // 100 MB, warned at 90 %
+    const QDate day(2026, 12, 5);
+    // No traffic known: nothing to warn about.
+    QCOMPARE(Summaries(warnings.Due(StandingOf(plan, day, {}, Online("A", 5)))), QStringList());
+    QCOMPARE(Summaries(warnings.Due(StandingOf(plan, day, {}, Online("A", 5, 89'999'999)))), QStringList());
+    const QList<PlanNotice> warning = warnings.Due(StandingOf(plan, day, {}, Online("A", 5, 90'000'000)));
+    QCOMPARE(Summaries(warning), QStringList{"Linetally: 90 % of the plan used"});
+    QVERIFY2(warning.at(0).body.startsWith("Data used: 90.0 MB of 100.0 MB."), qPrintable(warning.at(0).body));
+    DailyUse recorded;
+    recorded.insert(day, {0, 60'000'000, true});
+    QCOMPARE(Summaries(warnings.Due(StandingOf(plan, day, recorded, Online("A", 5, 40'000'000)))),
+             QStringList{"Linetally: plan limit reached"});
+    QVERIFY(PlanWarnings::LimitReached(StandingOf(plan, day, recorded, Online("A", 5, 40'000'000))));
+    QVERIFY(!PlanWarnings::LimitReached(StandingOf(plan, day, recorded, Online("A", 5, 39'999'999))));
+}
+
+void tst_PlanRules::damagedWarningStateSendsAgain() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan-warnings.json");
+    for (const QByteArray& content :
+         {QByteArray("not json"), QByteArray(R"({"cycle": "2026-12-15", "sent": "minutes-warn:10"})"),
+          QByteArray(R"({"cycle": 15, "sent": ["minutes-warn:10"]})"), QByteArray(70000, ' ')}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        WarningState state(path);
+        QCOMPARE(state.SentIn(QDate(2026, 12, 15)), QSet<QString>());
+        PlanWarnings warnings(state);
+        QCOMPARE(Summaries(warnings.Due(StandingOf(Plan(15, 10), QDate(2026, 12, 20), {}, Online("A", 8)))),
+                 QStringList{"Linetally: 80 % of the plan used"});
+        QCOMPARE(state.SentIn(QDate(2026, 12, 15)), QSet<QString>{"minutes-warn:10"});
+    }
+    // A state that cannot be written does not keep the notice from going out.
+    WarningState unwritable(folder.filePath("plan-warnings.json/inside"));
+    PlanWarnings warnings(unwritable);
+    QCOMPARE(warnings.Due(StandingOf(Plan(15, 10), QDate(2026, 12, 20), {}, Online("A", 10))).size(), 1);
+}
+
+void tst_PlanRules::typedPlan_data() {
+    QTest::addColumn<PlanInput>("input");
+    QTest::addColumn<QString>("problem");
+    const PlanInput good{"15", "1500", "0", "all", "80", true};
+    QTest::newRow("good") << good << QString();
+    const auto with = [&good](auto member, const QString& value) {
+        PlanInput input = good;
+        input.*member = value;
+        return input;
+    };
+    const QString day = "The cycle starts on a day from 1 to 28.";
+    const QString minutes = "The limit in minutes is a whole number from 0 (no limit) to 1000000000.";
+    const QString megabytes = "The limit in megabytes is a whole number from 0 (no limit) to 1000000000000.";
+    const QString warn = "The warning comes at a percentage from 1 to 99.";
+    QTest::newRow("day empty") << with(&PlanInput::cycleStartDay, "") << day;
+    QTest::newRow("day 29") << with(&PlanInput::cycleStartDay, "29") << day;
+    QTest::newRow("day 0") << with(&PlanInput::cycleStartDay, "0") << day;
+    QTest::newRow("day 28") << with(&PlanInput::cycleStartDay, "28") << QString();
+    QTest::newRow("minutes negative") << with(&PlanInput::limitMinutes, "-1") << minutes;
+    QTest::newRow("minutes a word") << with(&PlanInput::limitMinutes, "lots") << minutes;
+    QTest::newRow("minutes too many") << with(&PlanInput::limitMinutes, "1000000001") << minutes;
+    QTest::newRow("megabytes fraction") << with(&PlanInput::limitMegabytes, "1.5") << megabytes;
+    QTest::newRow("scope with a line break")
+        << with(&PlanInput::scope, "a\nb") << QString("Choose all connections or one connection.");
+    QTest::newRow("warn 100") << with(&PlanInput::warnPercent, "100") << warn;
+    QTest::newRow("warn 0") << with(&PlanInput::warnPercent, "0") << warn;
+    QTest::newRow("two faults: the first is named") << with(&PlanInput::cycleStartDay, "x") << day;
+}
+
+void tst_PlanRules::typedPlan() {
+    QFETCH(PlanInput, input);
+    QFETCH(QString, problem);
+    QCOMPARE(PlanInputProblem(input), problem);
+    const std::optional<PlanSettings> plan = PlanFromInput(input);
+    QCOMPARE(plan.has_value(), problem.isEmpty());
+    if (plan) {
+        QCOMPARE(InputOf(*plan).cycleStartDay, input.cycleStartDay);
+        QCOMPARE(plan->limitMinutes, 1500);
+        QCOMPARE(plan->hangUpAtLimit, true);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PlanRules)
+#include "tst_PlanRules.moc"

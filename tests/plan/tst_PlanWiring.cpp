@@ -1,0 +1,533 @@
+// The plan wired into the program as main() wires it, over a real usage file: the tray menu's
+// "&Usage..." and Ctrl+U open the usage window with the cycle's figures and charts, which follow
+// each counted minute; the warnings and the limit reach the notifier once per cycle, also
+// across a restart; the hang-up at the limit goes through the main window's own hang-up; the
+// plan window checks what is typed and writes group [Plan]. The notifications themselves reach
+// a notification server on a private session bus, or the tray icon without one.
+
+#include "UsageDatabaseFixture.h"
+#include "dialup/NetworkManagerMock.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDialupService.h"
+#include "fakes/FakeMessageBox.h"
+#include "fakes/FakePasswordDialogs.h"
+#include "fakes/FakeProcessStarter.h"
+#include "fakes/FakeSysTray.h"
+#include "fakes/MemorySettingsStorage.h"
+#include "history/frmQueries.h"
+#include "monitor/ConnectionComboBox.h"
+#include "monitor/PeriodCheckpoint.h"
+#include "monitor/Program.h"
+#include "monitor/ProgramWindows.h"
+#include "plan/PlanFeature.h"
+#include "plan/frmPlan.h"
+#include "plan/frmUsage.h"
+#include "settings/frmSettings.h"
+#include "store/DatabaseUsageStore.h"
+#include "traffic/TrafficFeature.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDBusConnectionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+using namespace linetally;
+using namespace linetally::plan;
+using namespace linetally::test;
+
+namespace {
+
+// Records each notice instead of showing it: "summary | body".
+class RecordingNotifier : public PlanNotifier {
+public:
+    void Notify(const QString& summary, const QString& body, bool urgent) override {
+        notices.append(summary + QStringLiteral(" | ") + body);
+        urgency.append(urgent);
+    }
+    QStringList summaries() const {
+        QStringList result;
+        for (const QString& notice : notices)
+            result.append(notice.section(QStringLiteral(" | "), 0, 0));
+        return result;
+    }
+    QStringList notices;
+    QList<bool> urgency;
+};
+
+// A stand-in notification server: what org.freedesktop.Notifications.Notify received.
+class NotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Received {
+        QString appName;
+        QString icon;
+        QString summary;
+        QString body;
+        QVariantMap hints;
+    };
+    QList<Received> received;
+
+public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout) {
+        Q_UNUSED(replacesId);
+        Q_UNUSED(actions);
+        Q_UNUSED(timeout);
+        received.append({appName, icon, summary, body, hints});
+        return uint(received.size());
+    }
+};
+
+// The program on fakes wired as main() wires it, traffic and plan included; phonebook "A",
+// "B"; monitoring from the start with one poll a minute; 16/12/2026 10:00.
+struct WiredProgram {
+    FakeMessageBox messages;
+    FakeClock clock;
+    FakeProcessStarter starter;
+    FakeDialupService dialup;
+    FakeSysTray tray;
+    MemorySettingsStorage storage;
+    PeriodCheckpoint checkpoint;
+    TrafficFeature traffic{dialup};
+    frmQueries queries;
+    DatabaseUsageStore usage{queries};
+    FakePasswordDialogs passwords;
+    RecordingNotifier notifier;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<frmSettings> settingsWindow;
+    std::unique_ptr<ProgramWindows> windows;
+    std::unique_ptr<PlanFeature> plan;
+
+    WiredProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile)
+        : checkpoint(stateFolder), queries(databasePath) {
+        dialup.entries = QStringList{"A", "B"};
+        storage.values.insert("CheckIntervalIndex", "9");
+        storage.values.insert("EnableMonitorOnStart", "1");
+        program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
+        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
+                       &program->mainWindow());
+        settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
+                                                       *program->mainWindow().cboConnections, &program->mainWindow());
+        windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
+        program->setWindowHooks(*windows);
+        program->setPeriodCheckpoint(checkpoint);
+        traffic.Install(*program, queries, *windows);
+        plan = std::make_unique<PlanFeature>(
+            PlanFeature::Services{settingsFile, stateFolder + "/plan-warnings.json", messages, clock, tray, {}},
+            notifier);
+        plan->Install(*program, queries, traffic);
+        program->Start(QString());
+    }
+    frmMain& main() { return program->mainWindow(); }
+
+    void poll() {
+        for (int i = 0; i < main().intIntervalTime(); ++i) {
+            clock.advanceSeconds(1);
+            main().tmrClock_Timer();
+        }
+    }
+};
+
+QStringList MenuCaptions(QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions.append(action->text());
+    return captions;
+}
+
+QList<qreal> Bars(QChartView* view) {
+    const auto* bars = static_cast<QBarSeries*>(view->chart()->series().at(0));
+    QList<qreal> values;
+    const QBarSet* set = bars->barSets().at(0);
+    for (int i = 0; i < set->count(); ++i)
+        values.append(set->at(i));
+    return values;
+}
+
+QList<QPointF> LimitLine(QChartView* view) {
+    const auto* line = static_cast<QLineSeries*>(view->chart()->series().at(1));
+    return line->isVisible() ? line->points() : QList<QPointF>();
+}
+
+} // namespace
+
+class tst_PlanWiring : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void usageWindowFromTheTrayAndTheKeyboard();
+    void warnedOncePerCycleAcrossARestart();
+    void hangUpAtTheLimitThroughTheMainWindow();
+    void planWindowChecksAndWrites();
+    void notificationsReachTheServerOrTheTray();
+    void windowsFitAtTheDesktopsFontSizes_data();
+    void windowsFitAtTheDesktopsFontSizes();
+    void cleanup() { QApplication::setFont(QFont()); }
+
+private:
+    // Minutes recorded on a day, for connection A.
+    void recorded(const QList<std::pair<QString, int>>& days);
+
+    QTemporaryDir m_folder;
+    QString m_state;
+    QString m_settings;
+    std::unique_ptr<TempUsageDatabase> m_file;
+};
+
+void tst_PlanWiring::init() {
+    QVERIFY(m_folder.isValid());
+    m_state = m_folder.filePath(QString("state-%1").arg(QTest::currentTestFunction()));
+    m_settings = m_folder.filePath(QString("%1.conf").arg(QTest::currentTestFunction()));
+    m_file = std::make_unique<TempUsageDatabase>();
+    QVERIFY(m_file->isValid());
+}
+
+void tst_PlanWiring::recorded(const QList<std::pair<QString, int>>& days) {
+    QStringList statements;
+    int id = 0;
+    for (const auto& [day, minutes] : days) {
+        statements.append(QString("INSERT INTO days VALUES (%1, '%2')").arg(id).arg(day));
+        statements.append(
+            QString("INSERT INTO durations VALUES (%1, %1, '08:00:00', '09:00:00', %2, 'A')").arg(id).arg(minutes));
+        ++id;
+    }
+    QVERIFY(RunStatements(m_file->path(), statements));
+}
+
+void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
+    // A cycle from the 15th, 1,500 minutes: 300 recorded on 10/12 (the cycle before, also in
+    // the chart of cycles), 600 on 15/12.
+    WritePlanSettings(m_settings, [] {
+        PlanSettings plan;
+        plan.cycleStartDay = 15;
+        plan.limitMinutes = 1500;
+        plan.warnPercent = 40;
+        return plan;
+    }());
+    recorded({{"2026-12-10", 300}, {"2026-12-15", 600}});
+    WiredProgram p(m_file->path(), m_state, m_settings);
+
+    // The tray menu: the program's own items in their order, "&Usage..." after "&History".
+    QCOMPARE(MenuCaptions(p.main().trayMenu().mnuTaskBar()),
+             (QStringList{"C&onnect", "&Stop", "&History", "&Usage...", "Se&ttings...", "H&ide", "E&xit"}));
+    p.main().trayMenu().item(PlanFeature::UsageMenuIndex)->trigger();
+    frmUsage* usage = p.plan->usageWindow();
+    QVERIFY(usage != nullptr);
+    QTRY_VERIFY(usage->isVisible());
+    QCOMPARE(usage->windowTitle(), QStringLiteral("Usage"));
+    QCOMPARE(usage->lblCycle->text(), QStringLiteral("15/12/2026 to 14/01/2027, all connections"));
+    QCOMPARE(usage->lblDaysLeft->text(), QStringLiteral("30 days left, until 14/01/2027"));
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("600 of 1,500 minutes (40 %)"));
+    QCOMPARE(usage->prgMinutes->value(), 40);
+    QVERIFY(usage->prgMinutes->property("warning").toBool());
+    QCOMPARE(usage->prgMinutes->palette().color(QPalette::Highlight), frmUsage::WarningColour());
+    QCOMPARE(usage->lblData->text(), QStringLiteral("No traffic recorded"));
+    QCOMPARE(usage->prgData->format(), QStringLiteral("No limit"));
+    // 600 minutes in 2 days of 31: 9,300.
+    QCOMPARE(usage->lblProjection->text(), QStringLiteral("At this rate: 9,300 of 1,500 minutes by 14/01/2027"));
+    QList<qreal> days = Bars(usage->chtDays);
+    QCOMPARE(days.size(), 31);
+    QCOMPARE(days.at(0), 600.0);
+    QCOMPARE(LimitLine(usage->chtDays).value(0).y(), 1500.0 / 31);
+    const QList<qreal> cycles = Bars(usage->chtCycles);
+    QCOMPARE(cycles.size(), 12);
+    QCOMPARE(cycles.mid(10), (QList<qreal>{300, 600}));
+    QCOMPARE(LimitLine(usage->chtCycles).value(1).y(), 1500.0);
+    QCOMPARE(usage->chtDays->accessibleName(), QStringLiteral("Minutes per day"));
+    QCOMPARE(usage->chtDays->accessibleDescription(), QStringLiteral("15/12: 600 minutes"));
+
+    // Online on A: each counted minute shows on the window and on today's bar.
+    p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+    p.poll();
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("601 of 1,500 minutes (40 %)"));
+    p.poll();
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("602 of 1,500 minutes (40 %)"));
+    QCOMPARE(Bars(usage->chtDays).at(1), 2.0);
+    QCOMPARE(Bars(usage->chtCycles).at(11), 602.0);
+    // The period recorded: the window shows the file's figures at its next refresh.
+    p.dialup.active = QList<ActiveConnection>{};
+    p.poll();
+    usage->Refresh();
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("603 of 1,500 minutes (40 %)"));
+    QVERIFY(p.messages.shown.isEmpty());
+
+    // Closed, it opens again with Ctrl+U in the main window.
+    QTest::mouseClick(usage->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!usage->isVisible());
+    p.main().show();
+    p.main().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &p.main());
+    QTest::keyClick(p.main().windowHandle(), Qt::Key_U, Qt::ControlModifier);
+    QTRY_VERIFY(usage->isVisible());
+    QCOMPARE(p.plan->usageWindow(), usage);
+    // Esc closes it.
+    QVERIFY(QTest::qWaitForWindowActive(usage));
+    QTest::keyClick(usage, Qt::Key_Escape);
+    QTRY_VERIFY(!usage->isVisible());
+    // The warning at 40 % went out once, at the first counted minute.
+    QCOMPARE(p.notifier.summaries(), QStringList{"Linetally: 40 % of the plan used"});
+}
+
+// The e2e fixture's case on fakes: 8 of 10 minutes recorded, warned at 85 %: the first counted
+// minute warns (9 minutes), the second reaches the limit; a restart within the cycle sends
+// neither again.
+void tst_PlanWiring::warnedOncePerCycleAcrossARestart() {
+    WritePlanSettings(m_settings, [] {
+        PlanSettings plan;
+        plan.limitMinutes = 10;
+        plan.warnPercent = 85;
+        return plan;
+    }());
+    recorded({{"2026-12-01", 8}});
+    {
+        WiredProgram p(m_file->path(), m_state, m_settings);
+        p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+        p.poll();
+        QCOMPARE(p.notifier.summaries(), QStringList{"Linetally: 90 % of the plan used"});
+        QCOMPARE(p.notifier.notices.at(0), QStringLiteral("Linetally: 90 % of the plan used | Minutes used: 9 of 10.\n"
+                                                          "16 days left, until 31/12/2026 in the cycle."));
+        p.poll();
+        p.poll();
+        QCOMPARE(p.notifier.summaries(),
+                 (QStringList{"Linetally: 90 % of the plan used", "Linetally: plan limit reached"}));
+        QCOMPARE(p.notifier.urgency, (QList<bool>{false, true}));
+        QVERIFY(p.dialup.hungUp.isEmpty()); // the plan does not ask for it
+    }
+    QVERIFY(QFile::exists(m_state + "/plan-warnings.json"));
+    {
+        // The line still up after a restart: counted again, but nothing is sent again.
+        WiredProgram p(m_file->path(), m_state, m_settings);
+        p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+        p.poll();
+        p.poll();
+        QVERIFY(p.notifier.notices.isEmpty());
+    }
+}
+
+void tst_PlanWiring::hangUpAtTheLimitThroughTheMainWindow() {
+    PlanSettings plan;
+    plan.limitMinutes = 10;
+    plan.hangUpAtLimit = true;
+    plan.scope = "A";
+    WritePlanSettings(m_settings, plan);
+    recorded({{"2026-12-02", 9}});
+    WiredProgram p(m_file->path(), m_state, m_settings);
+    // B is no part of the plan: its minutes do not count and nothing is hung up, but the
+    // plan's 90 % are told at its first counted minute.
+    p.dialup.active = QList<ActiveConnection>{{"B", 5}};
+    p.poll();
+    p.poll();
+    QCoreApplication::processEvents();
+    QVERIFY(p.dialup.hungUp.isEmpty());
+    QCOMPARE(p.notifier.summaries(), QStringList{"Linetally: 90 % of the plan used"});
+    p.dialup.active = QList<ActiveConnection>{};
+    p.poll();
+
+    // A reaches the limit at its first counted minute: the line is hung up through the Connect
+    // button's path once the poll is over, and the notice says so.
+    p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+    p.poll();
+    QVERIFY(p.dialup.hungUp.isEmpty()); // not inside the poll
+    QTRY_COMPARE(p.dialup.hungUp, QList<qint32>{7});
+    QCOMPARE(p.notifier.summaries(),
+             (QStringList{"Linetally: 90 % of the plan used", "Linetally: plan limit reached"}));
+    QVERIFY2(p.notifier.notices.at(1).endsWith("The line is being hung up, as the plan asks."),
+             qPrintable(p.notifier.notices.at(1)));
+    QCOMPARE(p.main().cmdConnect->text(), QStringLiteral("Disc&onnect"));
+    // The next poll finds the line down and records the period as usual: 1 minute counted, 2
+    // recorded.
+    p.dialup.active = QList<ActiveConnection>{};
+    p.poll();
+    QCOMPARE(p.main().cmdConnect->text(), QStringLiteral("C&onnect"));
+    QCOMPARE(QueryRows(m_file->path(), "SELECT Duration, ConnectionName FROM durations ORDER BY DurationID"),
+             (QStringList{"9|A", "3|B", "2|A"}));
+
+    // A hang-up that fails says so with the main window's own message.
+    p.dialup.hangUpSucceeds = false;
+    p.dialup.active = QList<ActiveConnection>{{"A", 8}};
+    p.poll();
+    QTRY_COMPARE(p.messages.texts(), QStringList{"Can't hangup connection!!"});
+    QCOMPARE(p.notifier.notices.size(), 2); // the limit was told once in this cycle
+}
+
+void tst_PlanWiring::planWindowChecksAndWrites() {
+    // A hostile plan in the file: the window shows what is in force.
+    QFile file(m_settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Plan]\nCycleStartDay=31\nLimitMinutes=-4\nScope=B\nWarnPercent=70\n");
+    file.close();
+    WiredProgram p(m_file->path(), m_state, m_settings);
+    p.plan->ShowUsage();
+    frmUsage* usage = p.plan->usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, B"));
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmPlan*>(QApplication::activeModalWidget());
+        QVERIFY(w != nullptr);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Plan"));
+        QCOMPARE(w->txtCycleStartDay->text(), QStringLiteral("1"));
+        QCOMPARE(w->txtLimitMinutes->text(), QStringLiteral("0"));
+        QCOMPARE(w->cboScope->currentText(), QStringLiteral("B"));
+        QCOMPARE(w->txtWarnPercent->text(), QStringLiteral("70"));
+        QVERIFY(w->cmdOK->isEnabled());
+        QVERIFY(w->lblProblem->text().isEmpty());
+        // Typed keys are checked at once.
+        w->txtCycleStartDay->selectAll();
+        QTest::keyClicks(w->txtCycleStartDay, "29");
+        QVERIFY(!w->cmdOK->isEnabled());
+        QCOMPARE(w->lblProblem->text(), QStringLiteral("The cycle starts on a day from 1 to 28."));
+        QTest::keyClick(w->txtCycleStartDay, Qt::Key_Backspace);
+        QTest::keyClick(w->txtCycleStartDay, Qt::Key_8);
+        QVERIFY(w->cmdOK->isEnabled());
+        w->txtLimitMinutes->selectAll();
+        QTest::keyClicks(w->txtLimitMinutes, "1500");
+        w->cboScope->setCurrentIndex(0);
+        QCOMPARE(w->cboScope->currentText(), QStringLiteral("All connections"));
+        QCOMPARE(w->cboScope->count(), 3); // all, A, B
+        QTest::keyClick(w->chkHangUpAtLimit, Qt::Key_Space);
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+        checked = true;
+    });
+    QTest::mouseClick(usage->cmdPlan, Qt::LeftButton);
+    QVERIFY(checked);
+    PlanSettings expected;
+    expected.cycleStartDay = 28;
+    expected.limitMinutes = 1500;
+    expected.warnPercent = 70;
+    expected.hangUpAtLimit = true;
+    QCOMPARE(ReadPlanSettings(m_settings), expected);
+    // The window shows the new plan at once.
+    QCOMPARE(usage->lblCycle->text(), QStringLiteral("28/11/2026 to 27/12/2026, all connections"));
+
+    // Cancel writes nothing.
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmPlan*>(QApplication::activeModalWidget());
+        QVERIFY(w != nullptr);
+        w->txtWarnPercent->setText("50");
+        QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(usage->cmdPlan, Qt::LeftButton);
+    QCOMPARE(ReadPlanSettings(m_settings), expected);
+    QVERIFY(p.messages.shown.isEmpty());
+}
+
+void tst_PlanWiring::notificationsReachTheServerOrTheTray() {
+    FakeSysTray tray;
+    {
+        // No session bus: beside the tray icon.
+        DesktopNotifier notifier(std::nullopt, tray);
+        QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+        notifier.Notify("Linetally: plan limit reached", "Minutes used: 10 of 10.", true);
+        QCOMPARE(tray.messages, QStringList{"Linetally: plan limit reached | Minutes used: 10 of 10."});
+        QCOMPARE(delivered.value(0).value(0).toBool(), false);
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        QSKIP("dbus-daemon is not installed");
+    NetworkManagerMock bus;
+    QVERIFY2(bus.startBus(), qPrintable(bus.error()));
+    const QDBusConnection client = QDBusConnection::connectToBus(bus.busAddress(), "plan-client");
+    {
+        // A bus without a notification server: beside the tray icon, once the bus says so.
+        DesktopNotifier notifier(client, tray);
+        QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+        notifier.Notify("Linetally: 80 % of the plan used", "Minutes used: 8 of 10.", false);
+        QTRY_COMPARE(delivered.size(), 1);
+        QCOMPARE(delivered.at(0).at(0).toBool(), false);
+        QCOMPARE(tray.messages.size(), 2);
+    }
+    // With the server: it receives the notice with the program's name and icon.
+    QDBusConnection serverConnection = QDBusConnection::connectToBus(bus.busAddress(), "plan-server");
+    NotificationServer server;
+    QVERIFY(serverConnection.registerObject(DesktopNotifier::Path, &server, QDBusConnection::ExportAllSlots));
+    QVERIFY(serverConnection.registerService(DesktopNotifier::Service));
+    DesktopNotifier notifier(client, tray);
+    QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+    notifier.Notify("Linetally: plan limit reached", "Minutes used: 10 of 10.", true);
+    QTRY_COMPARE(server.received.size(), 1);
+    QTRY_COMPARE(delivered.size(), 1);
+    QCOMPARE(delivered.at(0).at(0).toBool(), true);
+    QCOMPARE(server.received.at(0).appName, QStringLiteral("Linetally"));
+    QCOMPARE(server.received.at(0).icon, QStringLiteral("linetally"));
+    QCOMPARE(server.received.at(0).summary, QStringLiteral("Linetally: plan limit reached"));
+    QCOMPARE(server.received.at(0).body, QStringLiteral("Minutes used: 10 of 10."));
+    QCOMPARE(server.received.at(0).hints.value("urgency").toInt(), 2);
+    QCOMPARE(tray.messages.size(), 2); // nothing more beside the icon
+    QDBusConnection::disconnectFromBus("plan-server");
+    QDBusConnection::disconnectFromBus("plan-client");
+}
+
+void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("8.25 points") << 8.25;
+    QTest::newRow("11 points") << 11.0;
+    QTest::newRow("14 points") << 14.0;
+}
+
+// With the widest figures in them, every control of both windows lies inside its window, no
+// two overlap, and each text fits its control.
+void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
+    QFETCH(qreal, points);
+    QFont desktop = QApplication::font();
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    PlanSettings plan;
+    plan.cycleStartDay = 28;
+    plan.limitMinutes = 100000;
+    plan.limitMegabytes = 999900;
+    WritePlanSettings(m_settings, plan);
+    recorded({{"2026-12-01", 99999}});
+    QVERIFY(RunStatements(m_file->path(), {"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
+                                           "BytesIn INTEGER, BytesOut INTEGER)",
+                                           "INSERT INTO traffic VALUES (0, 999000000000, 900000000)"}));
+    WiredProgram p(m_file->path(), m_state, m_settings);
+    p.plan->ShowUsage();
+    frmUsage* usage = p.plan->usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    QCOMPARE(usage->lblData->text(), QStringLiteral("999.9 GB of 999.9 GB (100 %)"));
+    frmPlan planWindow(m_settings, p.messages, {"A", "B"}, usage);
+    planWindow.show();
+    for (QWidget* window : {static_cast<QWidget*>(usage), static_cast<QWidget*>(&planWindow)}) {
+        static const QRegularExpression named(QStringLiteral("^(cmd|lbl|chk|txt|cbo|prg|cht)"));
+        QList<QWidget*> controls;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (named.match(child->objectName()).hasMatch() && child->parentWidget() == window)
+                controls.append(child);
+        }
+        QVERIFY(controls.size() >= 11);
+        for (QWidget* control : controls) {
+            const QString what = window->objectName() + "." + control->objectName();
+            QVERIFY2(window->rect().contains(control->geometry()), qPrintable(what + " lies outside its window"));
+            for (QWidget* other : controls) {
+                if (other != control)
+                    QVERIFY2(!control->geometry().intersects(other->geometry()),
+                             qPrintable(what + " overlaps " + other->objectName()));
+            }
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(what + ": " + label->text()));
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove('&')) < button->width(),
+                         qPrintable(what));
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(what));
+        }
+    }
+}
+
+QTEST_MAIN(tst_PlanWiring)
+#include "tst_PlanWiring.moc"
