@@ -1,0 +1,130 @@
+#include "PlanSettings.h"
+
+#include "common/AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <sys/stat.h>
+
+namespace linetally::plan {
+
+namespace {
+
+const QString Group = QStringLiteral("Plan/");
+const PlanSettings Defaults;
+
+// A whole decimal number in lo..hi, or fallback. Blanks around the digits are allowed; signs,
+// fractions, other bases and numbers past 64 bits are not.
+qint64 WholeNumber(const QString& text, qint64 lo, qint64 hi, qint64 fallback) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 19)
+        return fallback;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return fallback;
+    }
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    return ok && value >= lo && value <= hi ? value : fallback;
+}
+
+// The settings file's own value of the key, as text; a value QSettings reads as a list
+// ("1,2") or anything else that is no single text is no value.
+QString StoredText(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(Group + key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+// Files and folders created while it lives are private to the user.
+class PrivateFileMask {
+public:
+    PrivateFileMask() : m_previous(::umask(077)) {}
+    ~PrivateFileMask() { ::umask(m_previous); }
+    PrivateFileMask(const PrivateFileMask&) = delete;
+    PrivateFileMask& operator=(const PrivateFileMask&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+} // namespace
+
+int CycleStartDayFromText(const QString& text) { return int(WholeNumber(text, 1, 28, Defaults.cycleStartDay)); }
+
+qint64 LimitMinutesFromText(const QString& text) {
+    return WholeNumber(text, 0, MaxLimitMinutes, Defaults.limitMinutes);
+}
+
+qint64 LimitMegabytesFromText(const QString& text) {
+    return WholeNumber(text, 0, MaxLimitMegabytes, Defaults.limitMegabytes);
+}
+
+QString ScopeFromText(const QString& text) {
+    if (text.isEmpty() || text.size() > MaxScopeLength)
+        return Defaults.scope;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c.category() == QChar::Other_Surrogate || c.category() == QChar::Other_NotAssigned ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return Defaults.scope;
+    }
+    return text;
+}
+
+int WarnPercentFromText(const QString& text) { return int(WholeNumber(text, 1, 99, Defaults.warnPercent)); }
+
+bool HangUpAtLimitFromText(const QString& text) { return WholeNumber(text, 0, 1, 0) == 1; }
+
+PlanSettings UsablePlan(const PlanSettings& plan) {
+    PlanSettings usable = plan;
+    if (plan.cycleStartDay < 1 || plan.cycleStartDay > 28)
+        usable.cycleStartDay = Defaults.cycleStartDay;
+    if (plan.limitMinutes < 0 || plan.limitMinutes > MaxLimitMinutes)
+        usable.limitMinutes = Defaults.limitMinutes;
+    if (plan.limitMegabytes < 0 || plan.limitMegabytes > MaxLimitMegabytes)
+        usable.limitMegabytes = Defaults.limitMegabytes;
+    usable.scope = ScopeFromText(plan.scope);
+    if (plan.warnPercent < 1 || plan.warnPercent > 99)
+        usable.warnPercent = Defaults.warnPercent;
+    return usable;
+}
+
+PlanSettings ReadPlanSettings(const QString& settingsFile) {
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return Defaults;
+    PlanSettings plan;
+    plan.cycleStartDay = CycleStartDayFromText(StoredText(settings, QStringLiteral("CycleStartDay")));
+    plan.limitMinutes = LimitMinutesFromText(StoredText(settings, QStringLiteral("LimitMinutes")));
+    plan.limitMegabytes = LimitMegabytesFromText(StoredText(settings, QStringLiteral("LimitMegabytes")));
+    plan.scope = ScopeFromText(StoredText(settings, QStringLiteral("Scope")));
+    plan.warnPercent = WarnPercentFromText(StoredText(settings, QStringLiteral("WarnPercent")));
+    plan.hangUpAtLimit = HangUpAtLimitFromText(StoredText(settings, QStringLiteral("HangUpAtLimit")));
+    return plan;
+}
+
+void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
+    const PlanSettings usable = UsablePlan(plan);
+    const PrivateFileMask mask;
+    const QFileInfo target(settingsFile);
+    if (!QDir().mkpath(target.absolutePath()) || (target.exists() && !target.isFile()))
+        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+    // QSettings writes the new version of the file beside it and renames it into place, with
+    // the old file's permissions.
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+    settings.setValue(Group + QStringLiteral("CycleStartDay"), QString::number(usable.cycleStartDay));
+    settings.setValue(Group + QStringLiteral("LimitMinutes"), QString::number(usable.limitMinutes));
+    settings.setValue(Group + QStringLiteral("LimitMegabytes"), QString::number(usable.limitMegabytes));
+    settings.setValue(Group + QStringLiteral("Scope"), usable.scope);
+    settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
+    settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
+                      usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+}
+
+} // namespace linetally::plan

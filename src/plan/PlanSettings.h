@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace linetally::plan {
+
+// The user's plan: when a billing cycle begins, the allowance of minutes online and of data
+// per cycle (0 is no limit), which connections count, when to warn, and whether the line is
+// hung up when the allowance is used up.
+struct PlanSettings {
+    int cycleStartDay = 1;
+    qint64 limitMinutes = 0;
+    qint64 limitMegabytes = 0;
+    QString scope = QStringLiteral("all");
+    int warnPercent = 80;
+    bool hangUpAtLimit = false;
+
+    bool allConnections() const { return scope == QStringLiteral("all"); }
+    bool hasLimit() const { return limitMinutes > 0 || limitMegabytes > 0; }
+    friend bool operator==(const PlanSettings&, const PlanSettings&) = default;
+};
+
+// The bounds a plan's values keep to. A limit beyond them is no allowance any line could use
+// up in a month; keeping to them keeps every sum of the plan well inside 64 bits.
+constexpr qint64 MaxLimitMinutes = 1000000000;
+constexpr qint64 MaxLimitMegabytes = 1000000000000;
+constexpr int MaxScopeLength = 256;
+constexpr qint64 BytesPerMegabyte = 1000000;
+
+// The value of each key as it is stored, or its default when the text is no whole number in
+// its range (a connection name for the scope: no control characters, at most MaxScopeLength
+// characters, not empty).
+int CycleStartDayFromText(const QString& text);
+qint64 LimitMinutesFromText(const QString& text);
+qint64 LimitMegabytesFromText(const QString& text);
+QString ScopeFromText(const QString& text);
+int WarnPercentFromText(const QString& text);
+bool HangUpAtLimitFromText(const QString& text);
+
+// The plan with every value out of its range put back to its default.
+PlanSettings UsablePlan(const PlanSettings& plan);
+
+// Reads group [Plan] of the INI settings file; hostile/out-of-range values -> defaults. A
+// missing or unreadable file is the default plan.
+PlanSettings ReadPlanSettings(const QString& settingsFile);
+
+// Writes group [Plan] of the settings file and leaves every other group as it is. The file
+// is replaced whole, so that it is never seen half written, and a new file is private to the
+// user like the settings file itself. Raises a path/file access error (75) when it cannot be
+// written.
+void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan);
+
+} // namespace linetally::plan

@@ -1,0 +1,186 @@
+// The plan in group [Plan] of the real settings file: hostile and out-of-range values read
+// as the defaults, a plan written reads back whole, and the program's own settings beside it
+// stay exactly as they were.
+
+#include "common/AppError.h"
+#include "fakes/TestFiles.h"
+#include "plan/PlanSettings.h"
+#include "settings/QSettingsStorage.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+using namespace linetally;
+using namespace linetally::plan;
+
+Q_DECLARE_METATYPE(linetally::plan::PlanSettings)
+
+namespace {
+
+int Mode(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+PlanSettings Plan(int start, qint64 minutes, qint64 megabytes, const QString& scope, int warn, bool hangUp) {
+    PlanSettings plan;
+    plan.cycleStartDay = start;
+    plan.limitMinutes = minutes;
+    plan.limitMegabytes = megabytes;
+    plan.scope = scope;
+    plan.warnPercent = warn;
+    plan.hangUpAtLimit = hangUp;
+    return plan;
+}
+
+QByteArray FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_PlanSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void readingHostileValues_data();
+    void readingHostileValues();
+    void aMissingOrDamagedFileIsTheDefaultPlan();
+    void writtenPlanReadsBackAndLeavesTheSettingsAlone();
+    void writingKeepsValuesInRange();
+    void writingToAFolderFails();
+
+private:
+    QTemporaryDir m_config;
+    QString m_file;
+};
+
+void tst_PlanSettings::initTestCase() {
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    m_file = QSettingsStorage().fileName();
+    QVERIFY(m_file.startsWith(m_config.path()));
+}
+
+void tst_PlanSettings::init() { QFile::remove(m_file); }
+
+void tst_PlanSettings::readingHostileValues_data() {
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<PlanSettings>("plan");
+    const PlanSettings defaults;
+    QTest::newRow("no group") << QByteArray() << defaults;
+    QTest::newRow("every value set")
+        << QByteArray("CycleStartDay=15\nLimitMinutes=1500\nLimitMegabytes=2000\nScope=Home ISP\nWarnPercent=90\n"
+                      "HangUpAtLimit=1\n")
+        << Plan(15, 1500, 2000, "Home ISP", 90, true);
+    QTest::newRow("bounds") << QByteArray("CycleStartDay=28\nLimitMinutes=1000000000\nLimitMegabytes=1000000000000\n"
+                                          "WarnPercent=1\nHangUpAtLimit=0\n")
+                            << Plan(28, 1000000000, 1000000000000, "all", 1, false);
+    QTest::newRow("blanks around numbers")
+        << QByteArray("CycleStartDay=\" 7 \"\nWarnPercent=\"99 \"\n") << Plan(7, 0, 0, "all", 99, false);
+    QTest::newRow("start day out of range") << QByteArray("CycleStartDay=29\n") << defaults;
+    QTest::newRow("start day 0") << QByteArray("CycleStartDay=0\n") << defaults;
+    QTest::newRow("start day negative") << QByteArray("CycleStartDay=-1\n") << defaults;
+    QTest::newRow("start day a word") << QByteArray("CycleStartDay=first\n") << defaults;
+    QTest::newRow("start day a fraction") << QByteArray("CycleStartDay=1.5\n") << defaults;
+    QTest::newRow("start day in hex") << QByteArray("CycleStartDay=0x0f\n") << defaults;
+    QTest::newRow("start day a list") << QByteArray("CycleStartDay=3,4\n") << defaults;
+    QTest::newRow("minutes negative") << QByteArray("LimitMinutes=-10\n") << defaults;
+    QTest::newRow("minutes past the bound") << QByteArray("LimitMinutes=1000000001\n") << defaults;
+    QTest::newRow("minutes past 64 bits") << QByteArray("LimitMinutes=99999999999999999999999\n") << defaults;
+    QTest::newRow("minutes with a sign") << QByteArray("LimitMinutes=+60\n") << defaults;
+    QTest::newRow("megabytes past the bound") << QByteArray("LimitMegabytes=1000000000001\n") << defaults;
+    QTest::newRow("megabytes empty") << QByteArray("LimitMegabytes=\n") << defaults;
+    QTest::newRow("scope empty") << QByteArray("Scope=\n") << defaults;
+    QTest::newRow("scope with a line break") << QByteArray("Scope=\"a\\nb\"\n") << defaults;
+    QTest::newRow("scope with a NUL") << QByteArray("Scope=a\\0b\n") << defaults;
+    QTest::newRow("scope too long") << "Scope=" + QByteArray(MaxScopeLength + 1, 'x') + "\n" << defaults;
+    QTest::newRow("scope at its longest") << "Scope=" + QByteArray(MaxScopeLength, 'x') + "\n"
+                                          << Plan(1, 0, 0, QString(MaxScopeLength, u'x'), 80, false);
+    QTest::newRow("scope with quotes and a comma")
+        << QByteArray("Scope=\"Dad's, \\\"fast\\\" line\"\n") << Plan(1, 0, 0, "Dad's, \"fast\" line", 80, false);
+    QTest::newRow("warning at 100") << QByteArray("WarnPercent=100\n") << defaults;
+    QTest::newRow("warning at 0") << QByteArray("WarnPercent=0\n") << defaults;
+    QTest::newRow("hang-up 2") << QByteArray("HangUpAtLimit=2\n") << defaults;
+    QTest::newRow("hang-up true") << QByteArray("HangUpAtLimit=true\n") << defaults;
+    QTest::newRow("one bad value leaves the others")
+        << QByteArray("CycleStartDay=99\nLimitMinutes=600\nWarnPercent=-5\nHangUpAtLimit=1\n")
+        << Plan(1, 600, 0, "all", 80, true);
+}
+
+void tst_PlanSettings::readingHostileValues() {
+    QFETCH(QByteArray, group);
+    QFETCH(PlanSettings, plan);
+    QByteArray text = "[Settings]\nAllConnections=1\n";
+    if (!group.isNull())
+        text += "\n[Plan]\n" + group;
+    QVERIFY(test::WriteFile(m_file, text));
+    const PlanSettings read = ReadPlanSettings(m_file);
+    QCOMPARE(read.cycleStartDay, plan.cycleStartDay);
+    QCOMPARE(read.limitMinutes, plan.limitMinutes);
+    QCOMPARE(read.limitMegabytes, plan.limitMegabytes);
+    QCOMPARE(read.scope, plan.scope);
+    QCOMPARE(read.warnPercent, plan.warnPercent);
+    QCOMPARE(read.hangUpAtLimit, plan.hangUpAtLimit);
+}
+
+void tst_PlanSettings::aMissingOrDamagedFileIsTheDefaultPlan() {
+    QCOMPARE(ReadPlanSettings(m_file), PlanSettings());
+    QVERIFY(test::WriteFile(m_file, QByteArray("[Plan\nCycleStartDay=5\n\xff\xfe\x00garbage", 25)));
+    QCOMPARE(ReadPlanSettings(m_file), PlanSettings());
+    QCOMPARE(ReadPlanSettings(m_config.filePath("no such folder/x.conf")), PlanSettings());
+}
+
+void tst_PlanSettings::writtenPlanReadsBackAndLeavesTheSettingsAlone() {
+    QSettingsStorage storage;
+    storage.SaveSetting(QStringLiteral("AllConnections"), QStringLiteral("0"));
+    storage.SaveSetting(QStringLiteral("MonitoredConnection"), QStringLiteral("Home, \"ISP\""));
+    storage.SaveSetting(QStringLiteral("Password"), QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"));
+    QCOMPARE(Mode(m_file), 0600);
+
+    const PlanSettings plan = Plan(28, 1500, 2000, "Home, \"ISP\"", 95, true);
+    WritePlanSettings(m_file, plan);
+    QCOMPARE(ReadPlanSettings(m_file), plan);
+    QCOMPARE(Mode(m_file), 0600);
+    QCOMPARE(storage.GetSetting(QStringLiteral("AllConnections"), {}), QStringLiteral("0"));
+    QCOMPARE(storage.GetSetting(QStringLiteral("MonitoredConnection"), {}), QStringLiteral("Home, \"ISP\""));
+    QCOMPARE(storage.GetSetting(QStringLiteral("Password"), {}),
+             QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"));
+
+    // The program's own writes after the plan leave the plan in place.
+    storage.SaveSetting(QStringLiteral("HideOnStart"), QStringLiteral("1"));
+    QCOMPARE(ReadPlanSettings(m_file), plan);
+    const QByteArray text = FileText(m_file);
+    QVERIFY2(text.contains("[Plan]") && text.contains("CycleStartDay=28") && text.contains("HangUpAtLimit=1"),
+             text.constData());
+
+    // A second plan replaces the first one, key by key.
+    WritePlanSettings(m_file, PlanSettings());
+    QCOMPARE(ReadPlanSettings(m_file), PlanSettings());
+    QCOMPARE(storage.GetSetting(QStringLiteral("HideOnStart"), {}), QStringLiteral("1"));
+}
+
+void tst_PlanSettings::writingKeepsValuesInRange() {
+    WritePlanSettings(m_file, Plan(31, -1, MaxLimitMegabytes + 1, QString(), 100, true));
+    QCOMPARE(ReadPlanSettings(m_file), Plan(1, 0, 0, "all", 80, true));
+    QCOMPARE(Mode(m_file), 0600);
+}
+
+void tst_PlanSettings::writingToAFolderFails() {
+    QVERIFY(QDir().mkpath(m_config.filePath("folder.conf")));
+    try {
+        WritePlanSettings(m_config.filePath("folder.conf"), PlanSettings());
+        QFAIL("written into a folder");
+    } catch (const AppError& error) {
+        QCOMPARE(error.number(), ErrorNumber::PathFileAccessError);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PlanSettings)
+#include "tst_PlanSettings.moc"
