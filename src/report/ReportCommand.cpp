@@ -57,7 +57,7 @@ QString DatabaseFile(const ReportRequest& request, const ReportEnvironment& envi
 
 int RunReport(const QStringList& arguments, const ReportEnvironment& environment, QIODevice& out, QIODevice& err) {
     const ReportArguments parsed = ParseReportArguments(arguments, environment.today, [&environment] {
-        return CalendarMonthUntilPlanCycle(environment.today, environment.settingsFile);
+        return CurrentBillingCycle(environment.today, environment.settingsFile);
     });
     if (parsed.help) {
         out.write(ReportHelp().toUtf8());

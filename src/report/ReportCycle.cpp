@@ -1,10 +1,13 @@
 #include "ReportCycle.h"
 
+#include "plan/BillingCycle.h"
+#include "plan/PlanSettings.h"
+
 namespace linetally {
 
-ReportDays CalendarMonthUntilPlanCycle(const QDate& today, const QString& /*settingsFile*/) {
-    const QDate first(today.year(), today.month(), 1);
-    return {first, first.addMonths(1).addDays(-1)};
+ReportDays CurrentBillingCycle(const QDate& today, const QString& settingsFile) {
+    const plan::BillingCycle cycle = plan::CycleContaining(today, plan::ReadPlanSettings(settingsFile).cycleStartDay);
+    return {cycle.first, cycle.last};
 }
 
 } // namespace linetally

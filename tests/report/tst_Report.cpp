@@ -120,6 +120,8 @@ private slots:
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
     void costAndTrafficOnlyWhenThere();
+    void billingCycle_data();
+    void billingCycle();
     void usageErrors_data();
     void usageErrors();
     void databaseMissingOrUnreadable();
@@ -351,6 +353,43 @@ void tst_Report::costAndTrafficOnlyWhenThere() {
     QVERIFY2(outcome.err.startsWith("linetally report: settings: Error number: 13"), qPrintable(outcome.err));
     QCOMPARE(outcome.out, Crlf({"Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
                                 "246,4,6,0,2501500,48999"}));
+}
+
+// --cycle follows the plan's cycle start day in the settings file; without a plan it is the
+// calendar month.
+void tst_Report::billingCycle_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("output");
+    const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
+    // 15 February to 14 March: 121 minutes on 29 February and 1 on 1 March.
+    QTest::newRow("start day 15, after it") << QDate(2000, 2, 20) << fifteenth
+                                            << R"({"from": "2000-02-15", "to": "2000-03-14", "by": "total", "rows": [)"
+                                               "\n"
+                                               R"(  {"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})"
+                                               "\n]}\n";
+    // 15 January to 14 February: 60 minutes on 31 January, 125 on 3 February.
+    QTest::newRow("start day 15, before it")
+        << QDate(2000, 2, 10) << fifteenth
+        << R"({"from": "2000-01-15", "to": "2000-02-14", "by": "total", "rows": [)"
+           "\n"
+           R"(  {"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})"
+           "\n]}\n";
+    QTest::newRow("no plan: the month") << QDate(2000, 2, 10) << kCostSettings
+                                        << R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)"
+                                           "\n"
+                                           R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})"
+                                           "\n]}\n";
+}
+
+void tst_Report::billingCycle() {
+    QFETCH(QDate, today);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, output);
+    const ReportFixture fixture(today, settings);
+    const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.out, output);
 }
 
 void tst_Report::usageErrors_data() {
