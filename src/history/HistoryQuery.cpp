@@ -120,6 +120,19 @@ QString HistoryFilter(const HistoryChoices& choices) {
     return statement;
 }
 
+std::shared_ptr<RowSource> OpenHistoryRows(QueryDef& query, Database& database, const HistoryChoices& choices,
+                                           const PeriodBounds& bounds, ExtraColumns* extraColumns) {
+    query.setSQL(HistoryStatement(choices));
+    query.Parameters(QStringLiteral("cmpConnection")) = choices.cboConnectionsText;
+    query.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
+    query.Parameters(QStringLiteral("cmpDate1")) = bounds.cmpDate1;
+    query.Parameters(QStringLiteral("cmpDate2")) = bounds.cmpDate2;
+    if (!extraColumns)
+        return query.OpenRowSource(dbOpenDynaset);
+    std::shared_ptr<RowSource> rows = query.OpenRowSource(dbOpenDynaset, extraColumns->RowKey(choices));
+    return extraColumns->AddColumns(std::move(rows), choices, bounds, database);
+}
+
 bool RunHistoryQuery(const HistoryChoices& choices, DataControl& dtaDataControl, MessageBox& messages,
                      const QDate& today, ExtraColumns* extraColumns) {
     try {
@@ -128,17 +141,7 @@ bool RunHistoryQuery(const HistoryChoices& choices, DataControl& dtaDataControl,
         const std::optional<PeriodBounds> bounds = RunPeriodStep(choices, today, messages);
         if (!bounds)
             return false; // "Unknown Date!!" was shown; the stored query is untouched
-        history.setSQL(HistoryStatement(choices));
-        history.Parameters(QStringLiteral("cmpConnection")) = choices.cboConnectionsText;
-        history.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
-        history.Parameters(QStringLiteral("cmpDate1")) = bounds->cmpDate1;
-        history.Parameters(QStringLiteral("cmpDate2")) = bounds->cmpDate2;
-        if (!extraColumns) {
-            dtaDataControl.setRowSource(history.OpenRowSource(dbOpenDynaset));
-            return true;
-        }
-        std::shared_ptr<RowSource> rows = history.OpenRowSource(dbOpenDynaset, extraColumns->RowKey(choices));
-        dtaDataControl.setRowSource(extraColumns->AddColumns(std::move(rows), choices, *bounds, database));
+        dtaDataControl.setRowSource(OpenHistoryRows(history, database, choices, *bounds, extraColumns));
         return true;
     } catch (const AppError&) {
         return false;

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "HistoryChoices.h"
+#include "PeriodStep.h"
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 namespace linetally {
 
 class DataControl;
+class Database;
 class ExtraColumns;
 class MessageBox;
+class QueryDef;
+class RowSource;
 
 // The history statement for the choices, fragment by fragment.
 QString HistoryStatement(const HistoryChoices& choices);
@@ -17,6 +22,13 @@ QString HistoryStatement(const HistoryChoices& choices);
 // `durations`: the connection filter, then the period's dates (the same fragments, in the
 // same order). A statement that adds up other data of the same periods ends its WHERE with it.
 QString HistoryFilter(const HistoryChoices& choices);
+
+// The rows of the history statement for the choices over the period's bounds: sets the
+// statement on `query` (a query of `database`), binds its four parameters as the history
+// query binds them and opens the result. With `extraColumns`, the rows carry its columns
+// too. Raises the store's error. Everything that shows history rows runs this.
+std::shared_ptr<RowSource> OpenHistoryRows(QueryDef& query, Database& database, const HistoryChoices& choices,
+                                           const PeriodBounds& bounds, ExtraColumns* extraColumns = nullptr);
 
 // The history query behind "&Result": builds the statement, sets it on the stored query
 // `History` of the data control's open database, binds its four parameters and makes the

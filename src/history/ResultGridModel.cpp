@@ -202,31 +202,38 @@ void ResultGridModel::WriteCsv(const QString& path) const {
     ReplacingFile file(path, ReplacingFile::Access::Shared);
     if (!file.open())
         throw FileError(file);
-    const auto writeLine = [&file](const QStringList& fields) {
+    WriteCsv(m_columns, m_source.get(), [&file](const QByteArray& line) {
+        if (!file.write(line))
+            throw FileError(file);
+    });
+    if (!file.commit())
+        throw FileError(file);
+}
+
+void ResultGridModel::WriteCsv(const QStringList& columns, RowSource* source,
+                               const std::function<void(const QByteArray& line)>& writeLine) {
+    const auto writeFields = [&writeLine](const QStringList& fields) {
         QStringList quoted;
         quoted.reserve(fields.size());
         for (const QString& field : fields)
             quoted.append(CsvField(field));
-        if (!file.write((quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8()))
-            throw FileError(file);
+        writeLine((quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8());
     };
-    writeLine(m_columns);
+    writeFields(columns);
     // The rows are read page by page straight from the source, not through the grid's cache,
     // to the end of the result.
-    for (qsizetype first = 0; m_source; first += PageRows) {
-        const QList<QVariantList> rows = m_source->ReadRows(first, PageRows);
+    for (qsizetype first = 0; source; first += PageRows) {
+        const QList<QVariantList> rows = source->ReadRows(first, PageRows);
         if (rows.isEmpty())
             break;
         for (const QVariantList& row : rows) {
             QStringList fields;
-            fields.reserve(m_columns.size());
-            for (qsizetype column = 0; column < m_columns.size(); ++column)
+            fields.reserve(columns.size());
+            for (qsizetype column = 0; column < columns.size(); ++column)
                 fields.append(column < row.size() ? FormatValue(row.at(column)) : QString());
-            writeLine(fields);
+            writeFields(fields);
         }
     }
-    if (!file.commit())
-        throw FileError(file);
 }
 
 } // namespace linetally

@@ -4,6 +4,7 @@
 #include "store/RowSource.h"
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -52,6 +53,12 @@ public:
     // Writes the whole result (header row of the output names, then every row as shown) as
     // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
     void WriteCsv(const QString& path) const;
+    // Writes a result as that CSV, line by line through `writeLine` (which raises when a line
+    // cannot be written): the header row of `columns`, then every row of `source` (none when
+    // null), each value as FormatValue gives it, lines ended by CR LF. Raises the store's
+    // error when the rows cannot be read.
+    static void WriteCsv(const QStringList& columns, RowSource* source,
+                         const std::function<void(const QByteArray& line)>& writeLine);
 
     // A stored value as the grid shows it: a day as dd/mm/yyyy, a time of day as hh:mm:ss,
     // a whole number without decimals, Null as nothing.

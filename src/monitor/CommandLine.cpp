@@ -31,6 +31,10 @@ Options Define(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("startup"),
                                  QStringLiteral("Start with the main window hidden in the notification area."),
                                  QStringLiteral("[startup]"));
+    parser.addPositionalArgument(QStringLiteral("report"),
+                                 QStringLiteral("Print the history on standard output, without a window "
+                                                "(linetally report --help)."),
+                                 QStringLiteral("| report [options]"));
     for (const char* name : ToolkitOptionsWithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -47,6 +51,11 @@ Options Define(QCommandLineParser& parser) {
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments) {
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("report")) {
+        m_outcome = Outcome::Report;
+        m_reportArguments = arguments.mid(2);
+        return;
+    }
     QCommandLineParser parser;
     const Options options = Define(parser);
     if (!parser.parse(arguments)) {

@@ -14,6 +14,8 @@
 #include "history/frmQueries.h"
 #include "password/PasswordWindows.h"
 #include "plan/PlanFeature.h"
+#include "report/ReportCommand.h"
+#include "report/ReportRequest.h"
 #include "settings/QSettingsStorage.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
@@ -21,6 +23,7 @@
 #include "traffic/TrafficFeature.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -29,11 +32,23 @@ namespace {
 
 // What the program does without its windows: it needs no display, only a core application
 // (the help names the program's path and the database beside it). Printing the help, the
-// version or a wrong option ends here; another use without windows would start here too.
+// version or a wrong option ends here, and so does the report.
 int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& commandLine) {
     using namespace linetally;
     QCoreApplication app(argc, argv);
-    const QString output = commandLine.output(UsageDatabaseLocation::ForRunningProgram());
+    const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
+    if (commandLine.outcome() == CommandLine::Outcome::Report) {
+        QFile out;
+        QFile err;
+        out.open(stdout, QIODevice::WriteOnly);
+        err.open(stderr, QIODevice::WriteOnly);
+        const ReportEnvironment environment{QDate::currentDate(), QSettingsStorage().fileName(),
+                                            database.besideExecutable(), database.perUser()};
+        return RunReport(commandLine.reportArguments(), environment, out, err);
+    }
+    QString output = commandLine.output(database);
+    if (commandLine.isHelp())
+        output += QLatin1Char('\n') + ReportHelp();
     std::fputs(qPrintable(output), commandLine.exitCode() == 0 ? stdout : stderr);
     return commandLine.exitCode();
 }

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace linetally {
 
@@ -127,6 +128,8 @@ QSettingsStorage::QSettingsStorage()
     : m_fileName(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brisko"),
                            QStringLiteral("Linetally"))
                      .fileName()) {}
+
+QSettingsStorage::QSettingsStorage(QString fileName) : m_fileName(std::move(fileName)) {}
 
 QString QSettingsStorage::GetSetting(const QString& key, const QString& defaultValue) const {
     const QSettings settings(m_fileName, QSettings::IniFormat);

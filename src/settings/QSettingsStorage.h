@@ -15,6 +15,8 @@ namespace linetally {
 class QSettingsStorage : public SettingsStorage {
 public:
     QSettingsStorage();
+    // The settings in another file of the same form.
+    explicit QSettingsStorage(QString fileName);
 
     QString GetSetting(const QString& key, const QString& defaultValue) const override;
     // Writes through to the file at once, by writing a new file beside it and moving that

@@ -39,10 +39,12 @@ bool HasSqliteHeader(QFile& file) {
     return header.size() == 100 && header.startsWith(kMagic);
 }
 
-// "file:" URI of an existing file, opened read-write and never created (mode=rw).
-QString ReadWriteUri(const QString& path) {
+// "file:" URI of an existing file, opened read-write (mode=rw) or read-only (mode=ro), and
+// never created.
+QString FileUri(const QString& path, bool readOnly) {
     const QByteArray encoded = QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/");
-    return QStringLiteral("file:") + QString::fromLatin1(encoded) + QStringLiteral("?mode=rw");
+    return QStringLiteral("file:") + QString::fromLatin1(encoded) +
+           (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
 }
 
 // SQLite's own handle of a connection the Qt Sql driver opened; null when there is none.
@@ -133,6 +135,15 @@ Database::Database(QString path, QString connectionName)
 Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milliseconds busyTimeout) {
+    return OpenFile(path, busyTimeout, Access::ReadWrite);
+}
+
+std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, std::chrono::milliseconds busyTimeout) {
+    return OpenFile(path, busyTimeout, Access::ReadOnly);
+}
+
+std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
+                                             Access access) {
     const QFileInfo info(path);
     if (!info.exists())
         throw DatabaseError(CouldNotFindFile, Quoted(path));
@@ -151,7 +162,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milli
         new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
     database->m_device = identity->first;
     database->m_inode = identity->second;
-    database->Verify(busyTimeout);
+    database->Verify(busyTimeout, access);
     return database;
 }
 
@@ -160,23 +171,26 @@ bool Database::IsFileAtPath() const {
     return identity && identity->first == m_device && identity->second == m_inode;
 }
 
-void Database::Verify(std::chrono::milliseconds busyTimeout) {
+void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
+    const bool readOnly = access == Access::ReadOnly;
     m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_connection.setDatabaseName(ReadWriteUri(m_path));
+    m_connection.setDatabaseName(FileUri(m_path, readOnly));
     m_connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
     if (!m_connection.open())
         throw EngineError(m_connection.lastError(), m_path);
-    if (OpenedReadOnly(m_connection))
+    if (!readOnly && OpenedReadOnly(m_connection))
         throw DatabaseError(CannotOpenFile, Quoted(m_path));
     // Every commit reaches the disk before it returns; the journal stays a rollback
     // journal, as the file was made.
-    RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (!readOnly)
+        RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
     // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
-    AddMissingIndexes();
+    if (!readOnly)
+        AddMissingIndexes();
     m_openConnection = std::make_shared<Database*>(this);
 }
 

@@ -41,6 +41,12 @@ public:
     // and the lock error (3260) when another process keeps it locked past the timeout.
     // Nothing is created or changed but a missing index (UsageIndexes.h).
     static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    // Opens the database file at `path` for reading only: nothing in the file is created or
+    // changed (not even a missing index), a file the user may only read is accepted, and a
+    // statement that would change it fails. Each read holds the file's shared lock only
+    // while it runs. Raises the errors of Open but the one for a file that is not writable.
+    static std::unique_ptr<Database> OpenReadOnly(const QString& path,
+                                                  std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -112,10 +118,13 @@ public:
 
 private:
     friend class ResultTable;
+    enum class Access { ReadWrite, ReadOnly };
+    static std::unique_ptr<Database> OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
+                                              Access access);
     Database(QString path, QString connectionName);
     sqlite3* Handle() const;
     void RunBackgroundSlice();
-    void Verify(std::chrono::milliseconds busyTimeout);
+    void Verify(std::chrono::milliseconds busyTimeout, Access access);
     void ReadSchema();
     void AddMissingIndexes();
     void RunPlain(const QString& sql);

@@ -3,6 +3,8 @@
 validates the menu entry and the AppStream metadata with the real validators, and runs the
 installed program as a user with an empty home: it copies the shipped empty database into
 the user's data folder once, and records an online period of a stand-in pppd line there.
+`linetally report` runs without a display or a session bus while another process writes to
+the file, and the installed bash completion completes its options.
 
 Environment: LINETALLY_BUILD_DIR (the build folder), LINETALLY_CMAKE (the cmake to install
 with), LINETALLY_TEST_TOOLS (the folder with fake_pppd). Exit status 77 when a validator is not installed."""
@@ -34,6 +36,7 @@ INSTALLED = {
     "manual page": os.path.join("share", "man", "man1", "linetally.1.gz"),
     "copyright": os.path.join("share", "doc", "linetally", "copyright"),
     "change log": os.path.join("share", "doc", "linetally", "changelog.gz"),
+    "bash completion": os.path.join("share", "bash-completion", "completions", "linetally"),
 }
 SETTINGS = "[Settings]\nAllConnections=1\nCheckIntervalIndex=0\nEnableMonitorOnStart=1\nHideOnStart=0\n"
 
@@ -118,7 +121,8 @@ class InstalledProgram(unittest.TestCase):
         os.makedirs(home)
         cases = {
             "--help": ["db2.mdb", os.path.join(home, ".local", "share", "Linetally", "db2.mdb"),
-                       os.path.join(self.prefix, SHIPPED), os.path.join(self.prefix, "bin", "db2.mdb")],
+                       os.path.join(self.prefix, SHIPPED), os.path.join(self.prefix, "bin", "db2.mdb"),
+                       "linetally report", "--month 2000-02 --by day --format json"],
             "--version": ["Linetally 1.0"],
         }
         for option, expected in cases.items():
@@ -130,6 +134,63 @@ class InstalledProgram(unittest.TestCase):
                     self.assertIn(text, result.stdout)
         self.assertFalse(os.path.exists(os.path.join(home, ".local", "share", "Linetally")),
                          "--help must not copy the database")
+
+    def test_bash_completion_completes_the_report(self):
+        cases = {
+            "linetally rep": ["report"],
+            "linetally report --f": ["--format", "--from"],
+            "linetally report --by ": ["connection", "day", "period", "total"],
+            "linetally report --format c": ["csv"],
+        }
+        for line, expected in cases.items():
+            with self.subTest(line):
+                script = (f'source "{self.installed("bash completion")}"\n'
+                          f'read -ra COMP_WORDS <<< "{line}"\n'
+                          f'[[ "{line}" == *" " ]] && COMP_WORDS+=("")\n'
+                          'COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n'
+                          'complete -p linetally >/dev/null && _linetally && printf "%s\\n" "${COMPREPLY[@]}"\n')
+                result = subprocess.run(["bash", "--norc", "--noprofile", "-c", script], capture_output=True,
+                                        text=True, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(sorted(result.stdout.split()), expected)
+
+    def test_report_without_display_or_bus_while_a_writer_holds_the_file(self):
+        home = os.path.join(self.root, "report-home")
+        os.makedirs(os.path.join(home, ".config", "Brisko"))
+        with open(os.path.join(home, ".config", "Brisko", "Linetally.conf"), "w", encoding="utf-8") as conf:
+            conf.write("[Settings]\nCostEntered=1\nCost=2\n")
+        database = os.path.join(self.root, "report.mdb")
+        shutil.copyfile(self.installed("shipped database"), database)
+        writer = sqlite3.connect(database, isolation_level=None)
+        writer.executescript(
+            "INSERT INTO days VALUES (0, '2000-02-03'), (1, '2000-02-29');"
+            "INSERT INTO durations VALUES (0, 0, '08:00:00', '09:35:00', 95, 'Home'),"
+            " (1, 0, '23:50:00', '00:20:00', 30, 'Work'), (2, 1, '10:00:00', '12:01:00', 121, 'Home');")
+        # Another process in the middle of a write transaction, with a period not committed.
+        writer.execute("BEGIN IMMEDIATE")
+        writer.execute("INSERT INTO durations VALUES (3, 1, '13:00:00', '14:00:00', 60, 'Pending')")
+        before = open(database, "rb").read()
+        env = self.user_env(home)
+        for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(name, None)
+        try:
+            result = subprocess.run(["linetally", "report", "--month", "2000-02", "--by", "day", "--format", "json",
+                                     "--database", database], env=env, capture_output=True, text=True, timeout=30)
+        finally:
+            writer.execute("ROLLBACK")
+            writer.close()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(result.stdout,
+                         '{"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
+                         '  {"date": "2000-02-03", "minutes": 125, "cost": 250},\n'
+                         '  {"date": "2000-02-29", "minutes": 121, "cost": 242}\n'
+                         ']}\n')
+        self.assertEqual(open(database, "rb").read(), before)
+        # The user has no usage database of their own: the report says so and makes none.
+        result = subprocess.run(["linetally", "report"], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 3)
+        self.assertTrue(result.stderr.startswith("linetally report: Could not find file."), result.stderr)
+        self.assertFalse(os.path.exists(os.path.join(home, ".local", "share", "Linetally")))
 
     # -- running it ----------------------------------------------------------------------------
     def test_first_start_copies_the_shipped_database_once_and_records_there(self):

@@ -1,9 +1,10 @@
 // A second process on a usage database, for the tests:
 //
-//   usage_db_helper lock exclusive|write PATH
+//   usage_db_helper lock exclusive|write|insert PATH
 //       holds the file locked (exclusive: nobody may read; write: others may read but not
-//       write), prints "locked" and keeps the lock until a line or end of file arrives
-//       on its standard input; changes nothing.
+//       write; insert: as write, inside a transaction that has added a period of 999 minutes
+//       on the newest day), prints "locked" and keeps the lock until a line or end of file
+//       arrives on its standard input; changes nothing in the end.
 //   usage_db_helper record PATH ROUND
 //       records periods through the program's own recording code in an endless loop,
 //       printing "ready" once the database is open and the number of each period as it is stored;
@@ -32,7 +33,13 @@ int HoldLock(const QString& mode, const QString& path) {
         QSqlQuery query(db);
         const QString begin =
             mode == QLatin1String("exclusive") ? QStringLiteral("BEGIN EXCLUSIVE") : QStringLiteral("BEGIN IMMEDIATE");
-        if (!query.exec(begin)) {
+        const auto insertPending = [&query] {
+            return query.exec(QStringLiteral("INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                             "ConnectionName) SELECT (SELECT COALESCE(MAX(DurationID), -1) + 1 "
+                                             "FROM durations), MAX(DayID), '01:00:00', '17:39:00', 999, 'Pending' "
+                                             "FROM days"));
+        };
+        if (!query.exec(begin) || (mode == QLatin1String("insert") && !insertPending())) {
             result = 1;
         } else {
             std::printf("locked\n");
@@ -81,6 +88,6 @@ int main(int argc, char* argv[]) {
         return HoldLock(arguments.at(2), arguments.at(3));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("record"))
         return Record(arguments.at(2), arguments.at(3).toInt());
-    std::fprintf(stderr, "usage: usage_db_helper lock exclusive|write PATH | record PATH ROUND\n");
+    std::fprintf(stderr, "usage: usage_db_helper lock exclusive|write|insert PATH | record PATH ROUND\n");
     return 2;
 }

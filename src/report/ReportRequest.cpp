@@ -1,0 +1,237 @@
+#include "ReportRequest.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <array>
+
+namespace linetally {
+
+namespace {
+
+constexpr std::array kByNames = {u"period", u"day", u"connection", u"total"};
+constexpr std::array kFormatNames = {u"text", u"csv", u"json"};
+
+// The options that choose a whole period; at most one of them, and --to with none.
+const QStringList kPeriodOptions = {QStringLiteral("to"), QStringLiteral("today"), QStringLiteral("month"),
+                                    QStringLiteral("year"), QStringLiteral("cycle")};
+const QStringList kValueOptions = {QStringLiteral("from"),   QStringLiteral("to"),      QStringLiteral("month"),
+                                   QStringLiteral("year"),   QStringLiteral("by"),      QStringLiteral("connection"),
+                                   QStringLiteral("format"), QStringLiteral("database")};
+const QStringList kSwitches = {QStringLiteral("today"), QStringLiteral("cycle")};
+
+// The years the history window takes, written with four digits.
+bool YearInRange(int year) { return year >= 100 && year <= 9999; }
+
+std::optional<QDate> ParseDay(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid() || !YearInRange(day.year()))
+        return std::nullopt;
+    return day;
+}
+
+std::optional<ReportDays> ParseMonth(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate first(match.captured(1).toInt(), match.captured(2).toInt(), 1);
+    if (!first.isValid() || !YearInRange(first.year()))
+        return std::nullopt;
+    return ReportDays{first, first.addMonths(1).addDays(-1)};
+}
+
+std::optional<ReportDays> ParseYear(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}$"));
+    if (!pattern.match(text).hasMatch() || !YearInRange(text.toInt()))
+        return std::nullopt;
+    return ReportDays{QDate(text.toInt(), 1, 1), QDate(text.toInt(), 12, 31)};
+}
+
+ReportDays MonthOf(const QDate& day) {
+    const QDate first(day.year(), day.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+template <std::size_t N> std::optional<int> IndexOf(const std::array<const char16_t*, N>& names, const QString& text) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == QStringView(names[i]))
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+template <std::size_t N> QString Choices(const std::array<const char16_t*, N>& names) {
+    QStringList words;
+    for (const char16_t* name : names)
+        words.append(QString::fromUtf16(name));
+    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + words.last();
+}
+
+ReportArguments Error(const QString& message) {
+    ReportArguments result;
+    result.error = message;
+    return result;
+}
+
+QString Day(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+} // namespace
+
+QString ReportByName(ReportBy by) { return QString::fromUtf16(kByNames.at(static_cast<std::size_t>(by))); }
+
+ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
+                                     const std::function<ReportDays()>& cycle) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    for (const QString& name : kValueOptions)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const QString& name : kSwitches)
+        parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(QStringList{QStringLiteral("linetally report")} + arguments))
+        return Error(parser.errorText());
+    if (parser.isSet(help)) {
+        ReportArguments result;
+        result.help = true;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    for (const QString& name : kValueOptions + kSwitches) {
+        if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1)
+            return Error(QStringLiteral("--%1 is given more than once.").arg(name));
+    }
+
+    // The period options, in the order given: at most one.
+    QStringList periodOptions;
+    for (const QString& name : parser.optionNames()) {
+        if (kPeriodOptions.contains(name) && !periodOptions.contains(name))
+            periodOptions.append(name);
+    }
+    if (periodOptions.size() > 1)
+        return Error(QStringLiteral("--%1 and --%2 cannot be combined.").arg(periodOptions.at(0), periodOptions.at(1)));
+
+    ReportRequest request;
+    std::optional<QDate> from;
+    if (parser.isSet(QStringLiteral("from"))) {
+        const QString text = parser.value(QStringLiteral("from"));
+        from = ParseDay(text);
+        if (!from)
+            return Error(QStringLiteral("--from: '%1' is not a day (YYYY-MM-DD).").arg(text));
+    }
+
+    ReportDays days = MonthOf(today);
+    const QString period = periodOptions.value(0);
+    if (period == QLatin1String("to")) {
+        const QString text = parser.value(period);
+        const std::optional<QDate> to = ParseDay(text);
+        if (!to)
+            return Error(QStringLiteral("--to: '%1' is not a day (YYYY-MM-DD).").arg(text));
+        days = {MonthOf(*to).first, *to};
+    } else if (period == QLatin1String("today")) {
+        days = {today, today};
+    } else if (period == QLatin1String("month")) {
+        const QString text = parser.value(period);
+        const std::optional<ReportDays> month = ParseMonth(text);
+        if (!month)
+            return Error(QStringLiteral("--month: '%1' is not a month (YYYY-MM).").arg(text));
+        days = *month;
+    } else if (period == QLatin1String("year")) {
+        const QString text = parser.value(period);
+        const std::optional<ReportDays> year = ParseYear(text);
+        if (!year)
+            return Error(QStringLiteral("--year: '%1' is not a year (YYYY).").arg(text));
+        days = *year;
+    } else if (period == QLatin1String("cycle")) {
+        days = cycle();
+    } else if (from) {
+        days.last = today; // --from alone: up to today
+    }
+    if (from)
+        days.first = *from;
+    if (days.last < days.first) {
+        if (from && period == QLatin1String("to"))
+            return Error(QStringLiteral("--to %1 is before --from %2.").arg(Day(days.last), Day(days.first)));
+        return Error(
+            QStringLiteral("The period would end on %1, before it starts on %2.").arg(Day(days.last), Day(days.first)));
+    }
+    request.first = days.first;
+    request.last = days.last;
+
+    if (parser.isSet(QStringLiteral("by"))) {
+        const QString text = parser.value(QStringLiteral("by"));
+        const std::optional<int> by = IndexOf(kByNames, text);
+        if (!by)
+            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), text));
+        request.by = static_cast<ReportBy>(*by);
+    }
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString text = parser.value(QStringLiteral("format"));
+        const std::optional<int> format = IndexOf(kFormatNames, text);
+        if (!format)
+            return Error(QStringLiteral("--format takes %1, not '%2'.").arg(Choices(kFormatNames), text));
+        request.format = static_cast<ReportFormat>(*format);
+    }
+    if (parser.isSet(QStringLiteral("connection")))
+        request.connection = parser.value(QStringLiteral("connection"));
+    if (parser.isSet(QStringLiteral("database"))) {
+        request.databaseFile = parser.value(QStringLiteral("database"));
+        if (request.databaseFile.isEmpty())
+            return Error(QStringLiteral("--database needs a file name."));
+    }
+
+    ReportArguments result;
+    result.request = request;
+    return result;
+}
+
+QString ReportHelp() {
+    return QStringLiteral(
+        "Usage: linetally report [--from YYYY-MM-DD] [--to YYYY-MM-DD | --today | --month YYYY-MM | --year YYYY |\n"
+        "                        --cycle] [--by period|day|connection|total] [--connection NAME]\n"
+        "                        [--format text|csv|json] [--database FILE]\n"
+        "Prints the recorded online periods as the history window shows them, without a window or\n"
+        "a running copy. The usage database is only read, also while the program records.\n"
+        "\n"
+        "Period (the current month when none is given; days are included at both ends):\n"
+        "  --from YYYY-MM-DD  the first day; without another period option up to today\n"
+        "  --to YYYY-MM-DD    the last day; without --from from the first of its month\n"
+        "  --today            today\n"
+        "  --month YYYY-MM    a calendar month\n"
+        "  --year YYYY        a calendar year\n"
+        "  --cycle            the current billing cycle of the plan (the calendar month\n"
+        "                     when no plan is set)\n"
+        "Rows:\n"
+        "  --by period        every recorded online period (the history's Details)\n"
+        "  --by day           a summary by date (the default)\n"
+        "  --by connection    a summary by connection\n"
+        "  --by total         the total, one row\n"
+        "  --connection NAME  only the periods of this connection\n"
+        "Output:\n"
+        "  --format text      an aligned table (the default)\n"
+        "  --format csv       comma-separated values with a header row, as the history's\n"
+        "                     \"Export to CSV...\" writes them\n"
+        "  --format json      one object: {\"from\", \"to\", \"by\", \"rows\": [...]}; each row has\n"
+        "                     date, from, to, connection, minutes, cost, bytes_in, bytes_out\n"
+        "                     as they apply, null for no value\n"
+        "  --database FILE    read this usage database instead of the program's\n"
+        "A cost column comes with the summaries when a cost per minute is entered in the\n"
+        "settings; traffic columns when the usage database records traffic.\n"
+        "\n"
+        "Exit status: 0 with rows or none; 2 for a usage error; 3 when the usage database is\n"
+        "missing or cannot be read.\n"
+        "\n"
+        "Examples:\n"
+        "  linetally report                          this month, a row for each day\n"
+        "  linetally report --today --by period      every period of today\n"
+        "  linetally report --month 2000-02 --by day --format json\n"
+        "  linetally report --year 2001 --by connection --format csv > 2001.csv\n"
+        "  linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total\n");
+}
+
+} // namespace linetally

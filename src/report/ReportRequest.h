@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace linetally {
+
+// What `linetally report` is asked for: the days, the rows (the history's scopes), an
+// optional connection, the output format and, optionally, the usage file to read.
+enum class ReportBy { Period, Day, Connection, Total };
+enum class ReportFormat { Text, Csv, Json };
+
+struct ReportRequest {
+    QDate first; // both days included
+    QDate last;
+    ReportBy by = ReportBy::Day;
+    std::optional<QString> connection;
+    ReportFormat format = ReportFormat::Text;
+    QString databaseFile; // empty: the file the program uses
+};
+
+// The word `--by` takes for each choice ("period", "day", "connection", "total").
+QString ReportByName(ReportBy by);
+
+// The first and last day of a period (a billing cycle).
+struct ReportDays {
+    QDate first;
+    QDate last;
+};
+
+// The outcome of reading the report's arguments: a request, the help, or a usage error (a
+// one-line message, without the program's name).
+struct ReportArguments {
+    std::optional<ReportRequest> request;
+    bool help = false;
+    QString error;
+};
+
+// Reads the arguments that follow the word "report". The period is the current month
+// unless an option names another: --today, --month YYYY-MM, --year YYYY or --cycle (the
+// days `cycle` gives, asked only then) choose a whole period, --from moves its first day;
+// --to names the last day and goes with --from alone (without --from the period starts on
+// the first of the --to day's month), and --from without an end runs to `today`. Dates are
+// YYYY-MM-DD with a year from 100 to 9999.
+ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
+                                     const std::function<ReportDays()>& cycle);
+
+// The report's help: its usage, options, exit status and examples.
+QString ReportHelp();
+
+} // namespace linetally

@@ -1,0 +1,665 @@
+// `linetally report`: its periods and usage errors, hand-worked rows of every choice in every
+// format, the same rows as the history window for the same choices, a usage file that is only
+// read (also while another process writes to it), and the real program without a display or
+// a session bus.
+
+#include "HelperProcess.h"
+#include "UsageDatabaseFixture.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeMessageBox.h"
+#include "fakes/TestFiles.h"
+#include "history/ResultGrid.h"
+#include "history/frmQueries.h"
+#include "monitor/CommandLine.h"
+#include "report/ReportCommand.h"
+#include "report/ReportFormats.h"
+#include "report/ReportRequest.h"
+#include "traffic/TrafficColumns.h"
+#include "traffic/TrafficTable.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace linetally;
+using namespace linetally::test;
+
+namespace {
+
+// Five periods on four days; February 2000 (a leap year) holds three of them. Traffic: the
+// first of 3 February and the one of 29 February; "Work, \"late\"" has none. It ran over
+// midnight and belongs to the day it ended.
+//   31 Jan 2000  22:00-23:00   60 min Home
+//    3 Feb 2000  08:00-09:35   95 min Home           2,500,000 / 48,000 bytes
+//    3 Feb 2000  23:50-00:20   30 min Work, "late"
+//   29 Feb 2000  10:00-12:01  121 min Home           1,500 / 999 bytes
+//    1 Mar 2000  00:05-00:06    1 min Home
+const QStringList kPeriods = {
+    "INSERT INTO days (DayID, DayDate) VALUES (0, '2000-01-31'), (1, '2000-02-03'), (2, '2000-02-29'), "
+    "(3, '2000-03-01')",
+    "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) VALUES "
+    "(0, 0, '22:00:00', '23:00:00', 60, 'Home'), (1, 1, '08:00:00', '09:35:00', 95, 'Home'), "
+    "(2, 1, '23:50:00', '00:20:00', 30, 'Work, \"late\"'), (3, 2, '10:00:00', '12:01:00', 121, 'Home'), "
+    "(4, 3, '00:05:00', '00:06:00', 1, 'Home')",
+    QString::fromLatin1(TrafficTable::kCreate),
+    "INSERT INTO traffic VALUES (1, 2500000, 48000), (3, 1500, 999)",
+};
+const QString kWork = QStringLiteral("Work, \"late\"");
+// A cost per minute of 2 entered in the settings.
+const QByteArray kCostSettings = "[Settings]\nCostEntered=1\nCost=2\n";
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A copy of one usage file with kPeriods, made once, at `path`; false when it cannot be made.
+bool CopyOfTheFixture(const QString& path) {
+    static const TempUsageDatabase original;
+    static const bool filled = original.isValid() && RunStatements(original.path(), kPeriods);
+    return filled && QFile::copy(original.path(), path);
+}
+
+// A usage file with kPeriods beside the "executable", a settings file, and today's date.
+struct ReportFixture {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("db2.mdb"));
+    ReportEnvironment environment;
+
+    explicit ReportFixture(const QDate& today = QDate(2000, 2, 15), const QByteArray& settings = kCostSettings) {
+        if (!CopyOfTheFixture(path))
+            qWarning("could not make the usage file");
+        environment.today = today;
+        environment.settingsFile = folder.filePath(QStringLiteral("Linetally.conf"));
+        if (!settings.isNull() && !WriteFile(environment.settingsFile, settings))
+            qWarning("could not write the settings");
+        environment.databaseBesideExecutable = path;
+        environment.databasePerUser = folder.filePath(QStringLiteral("share/Linetally/db2.mdb"));
+    }
+
+    Outcome run(const QStringList& arguments) const {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        Outcome outcome;
+        outcome.exitCode = RunReport(arguments, environment, out, err);
+        outcome.out = QString::fromUtf8(out.data());
+        outcome.err = QString::fromUtf8(err.data());
+        return outcome;
+    }
+};
+
+QStringList Args(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
+
+QString Lines(const QStringList& lines, const QString& end = QStringLiteral("\n")) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + end;
+    return text;
+}
+
+QString Crlf(const QStringList& lines) { return Lines(lines, QStringLiteral("\r\n")); }
+
+} // namespace
+
+class tst_Report : public QObject {
+    Q_OBJECT
+
+private slots:
+    void periods_data();
+    void periods();
+    void rowsOfEveryChoiceAndFormat_data();
+    void rowsOfEveryChoiceAndFormat();
+    void costAndTrafficOnlyWhenThere();
+    void billingCycle_data();
+    void billingCycle();
+    void usageErrors_data();
+    void usageErrors();
+    void databaseMissingOrUnreadable();
+    void sameRowsAsTheHistoryWindow_data();
+    void sameRowsAsTheHistoryWindow();
+    void readsWithoutChangingAnything();
+    void whileAnotherProcessWrites();
+    void jsonStrings();
+    void commandLineHandsOnTheReport();
+    void realProgramWithoutDisplayOrBus();
+};
+
+// The days each period option gives, on 15 February 2000 unless told otherwise.
+void tst_Report::periods_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    const QDate today(2000, 2, 15);
+    QTest::newRow("none: this month") << "" << today << QDate(2000, 2, 1) << QDate(2000, 2, 29);
+    QTest::newRow("none, on the 31st") << "" << QDate(2001, 12, 31) << QDate(2001, 12, 1) << QDate(2001, 12, 31);
+    QTest::newRow("--today") << "--today" << today << today << today;
+    QTest::newRow("--month, leap year") << "--month 2000-02" << today << QDate(2000, 2, 1) << QDate(2000, 2, 29);
+    // The history window's own month end would name 29/2/2100, which is no day.
+    QTest::newRow("--month, no leap year in 2100")
+        << "--month 2100-02" << today << QDate(2100, 2, 1) << QDate(2100, 2, 28);
+    QTest::newRow("--year") << "--year 2001" << today << QDate(2001, 1, 1) << QDate(2001, 12, 31);
+    QTest::newRow("--from and --to") << "--from 2000-01-30 --to 2000-02-03" << today << QDate(2000, 1, 30)
+                                     << QDate(2000, 2, 3);
+    QTest::newRow("--from=, --to=") << "--from=2000-02-03 --to=2000-02-03" << today << QDate(2000, 2, 3)
+                                    << QDate(2000, 2, 3);
+    QTest::newRow("--from alone: up to today") << "--from 1999-12-25" << today << QDate(1999, 12, 25) << today;
+    QTest::newRow("--to alone: from the first of its month")
+        << "--to 2000-03-10" << today << QDate(2000, 3, 1) << QDate(2000, 3, 10);
+    QTest::newRow("--from moves the start of --month")
+        << "--from 2000-02-10 --month 2000-02" << today << QDate(2000, 2, 10) << QDate(2000, 2, 29);
+    QTest::newRow("--from with --today") << "--from 2000-02-01 --today" << today << QDate(2000, 2, 1) << today;
+    // Without a plan in the settings, the billing cycle is the calendar month.
+    QTest::newRow("--cycle without a plan")
+        << "--cycle" << QDate(2000, 3, 31) << QDate(2000, 3, 1) << QDate(2000, 3, 31);
+}
+
+void tst_Report::periods() {
+    QFETCH(QString, arguments);
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [&today] {
+        const QDate start(today.year(), today.month(), 1);
+        return ReportDays{start, start.addMonths(1).addDays(-1)};
+    });
+    QVERIFY2(parsed.request, qPrintable(parsed.error));
+    QCOMPARE(parsed.request->first, first);
+    QCOMPARE(parsed.request->last, last);
+    QCOMPARE(parsed.request->by, ReportBy::Day);
+    QCOMPARE(parsed.request->format, ReportFormat::Text);
+
+    // The same days reach the output.
+    ReportFixture fixture(today);
+    const Outcome outcome = fixture.run(Args(arguments + " --format json --by total"));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.startsWith(QStringLiteral("{\"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
+                                        .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
+             qPrintable(outcome.out));
+}
+
+// February 2000 of the fixture, worked out by hand: 3 February 125 minutes (95 + 30: 2 h 5
+// min, cost 250), 29 February 121 (2 h 1 min, cost 242); Home 216 (3 h 36 min, cost 432),
+// Work 30 (cost 60); in total 246 (4 h 6 min, cost 492). Traffic: 2,500,000 + 1,500 bytes in,
+// 48,000 + 999 out; the grid shows them in its units, CSV and JSON in bytes.
+void tst_Report::rowsOfEveryChoiceAndFormat_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("period, text")
+        << "--by period"
+        << Lines({
+               "Date        From      To        Duration  Hours  Minutes  Connection Name  Received   Sent",
+               "----------  --------  --------  --------  -----  -------  ---------------  --------  -----",
+               "03/02/2000  08:00:00  09:35:00        95      1       35  Home               2.5 MB  48 KB",
+               "03/02/2000  23:50:00  00:20:00        30      0       30  Work, \"late\"",
+               "29/02/2000  10:00:00  12:01:00       121      2        1  Home                 2 KB  999 B",
+           });
+    QTest::newRow("day, text")
+        << ""
+        << Lines({
+               "Date        Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+               "----------  --------------  -----------  -------------  ----------  --------------  ----------",
+               "03/02/2000             125            2              5         250          2.5 MB       48 KB",
+               "29/02/2000             121            2              1         242            2 KB       999 B",
+           });
+    QTest::newRow("connection, text")
+        << "--by connection"
+        << Lines({
+               "Connection Name  Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+               "---------------  --------------  -----------  -------------  ----------  --------------  ----------",
+               "Home                        216            3             36         432          2.5 MB       49 KB",
+               "Work, \"late\"                 30            0             30          60",
+           });
+    QTest::newRow("total, text")
+        << "--by total --format text"
+        << Lines({
+               "Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+               "--------------  -----------  -------------  ----------  --------------  ----------",
+               "           246            4              6         492          2.5 MB       49 KB",
+           });
+
+    QTest::newRow("period, csv") << "--by period --format csv"
+                                 << Crlf({
+                                        "Date ,From ,To ,Duration,Hours,Minutes,Connection Name,Received,Sent",
+                                        "03/02/2000,08:00:00,09:35:00,95,1,35,Home,2500000,48000",
+                                        "03/02/2000,23:50:00,00:20:00,30,0,30,\"Work, \"\"late\"\"\",,",
+                                        "29/02/2000,10:00:00,12:01:00,121,2,1,Home,1500,999",
+                                    });
+    QTest::newRow("day, csv")
+        << "--by day --format csv"
+        << Crlf({
+               "Date ,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+               "03/02/2000,125,2,5,250,2500000,48000",
+               "29/02/2000,121,2,1,242,1500,999",
+           });
+    QTest::newRow("connection, csv")
+        << "--by connection --format csv"
+        << Crlf({
+               "Connection Name,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+               "Home,216,3,36,432,2501500,48999",
+               "\"Work, \"\"late\"\"\",30,0,30,60,,",
+           });
+    QTest::newRow("total, csv") << "--by total --format csv"
+                                << Crlf({
+                                       "Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                                       "246,4,6,492,2501500,48999",
+                                   });
+
+    QTest::newRow("period, json")
+        << "--by period --format json"
+        << Lines({
+               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "period", "rows": [)",
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"("bytes_in": 2500000, "bytes_out": 48000},)",
+               R"(  {"date": "2000-02-03", "from": "23:50:00", "to": "00:20:00", "connection": "Work, \"late\"", )"
+               R"("minutes": 30, "bytes_in": null, "bytes_out": null},)",
+               R"(  {"date": "2000-02-29", "from": "10:00:00", "to": "12:01:00", "connection": "Home", "minutes": 121, )"
+               R"("bytes_in": 1500, "bytes_out": 999})",
+               "]}",
+           });
+    QTest::newRow("day, json")
+        << "--format json"
+        << Lines({
+               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+               R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
+               R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})",
+               "]}",
+           });
+    QTest::newRow("connection, json")
+        << "--by connection --format json"
+        << Lines({
+               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "connection", "rows": [)",
+               R"(  {"connection": "Home", "minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999},)",
+               R"(  {"connection": "Work, \"late\"", "minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})",
+               "]}",
+           });
+    QTest::newRow("total, json") << "--by total --format json"
+                                 << Lines({
+                                        R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+                                        R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
+                                        "]}",
+                                    });
+
+    // One connection; a day range across a month's end; periods with none.
+    QTest::newRow("one connection, a range of days")
+        << "--from 2000-01-31 --to 2000-02-03 --connection Home "
+           "--by period --format json"
+        << Lines({
+               R"({"from": "2000-01-31", "to": "2000-02-03", "by": "period", "rows": [)",
+               R"(  {"date": "2000-01-31", "from": "22:00:00", "to": "23:00:00", "connection": "Home", "minutes": 60, )"
+               R"("bytes_in": null, "bytes_out": null},)",
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"("bytes_in": 2500000, "bytes_out": 48000})",
+               "]}",
+           });
+    QTest::newRow("no rows, json") << "--month 2000-04 --format json"
+                                   << R"({"from": "2000-04-01", "to": "2000-04-30", "by": "day", "rows": []})"
+                                      "\n";
+    QTest::newRow("no rows, csv") << "--month 2000-04 --format csv"
+                                  << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
+                                           "Total Received,Total Sent"});
+    // The total has its one row, with no values, also over no periods.
+    QTest::newRow("total of no periods")
+        << "--today --by total --format json"
+        << Lines({
+               R"({"from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
+               R"(  {"minutes": null, "cost": null, "bytes_in": null, "bytes_out": null})",
+               "]}",
+           });
+}
+
+void tst_Report::rowsOfEveryChoiceAndFormat() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, output);
+    const ReportFixture fixture;
+    const Outcome outcome = fixture.run(Args(arguments));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, output);
+}
+
+// Without a cost in the settings there is no cost; without the traffic table, no traffic.
+void tst_Report::costAndTrafficOnlyWhenThere() {
+    ReportFixture noCost(QDate(2000, 2, 15), "[Settings]\nCostEntered=0\nCost=2\n");
+    QCOMPARE(noCost.run(Args("--by total --format json")).out,
+             Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+                    R"(  {"minutes": 246, "bytes_in": 2501500, "bytes_out": 48999})", "]}"}));
+    // No settings file at all: none is made.
+    ReportFixture noSettings(QDate(2000, 2, 15), QByteArray());
+    QCOMPARE(noSettings.run(Args("--by total --format csv")).out,
+             Crlf({"Total Duration,Total Hours,Total Minutes,Total Received,Total Sent", "246,4,6,2501500,48999"}));
+    QVERIFY(!QFile::exists(noSettings.environment.settingsFile));
+
+    ReportFixture noTraffic;
+    QVERIFY(RunStatements(noTraffic.path, {"DROP TABLE traffic"}));
+    QCOMPARE(noTraffic.run(Args("--by connection --format csv")).out,
+             Crlf({"Connection Name,Total Duration,Total Hours,Total Minutes,Total Cost", "Home,216,3,36,432",
+                   "\"Work, \"\"late\"\"\",30,0,30,60"}));
+    // A setting that cannot be read is told, and the report goes on without it.
+    ReportFixture badCost(QDate(2000, 2, 15), "[Settings]\nCostEntered=1\nCost=lots\n");
+    const Outcome outcome = badCost.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.startsWith("linetally report: settings: Error number: 13"), qPrintable(outcome.err));
+    QCOMPARE(outcome.out, Crlf({"Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                                "246,4,6,0,2501500,48999"}));
+}
+
+// --cycle follows the plan's cycle start day in the settings file; without a plan it is the
+// calendar month.
+void tst_Report::billingCycle_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("output");
+    const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
+    // 15 February to 14 March: 121 minutes on 29 February and 1 on 1 March.
+    QTest::newRow("start day 15, after it") << QDate(2000, 2, 20) << fifteenth
+                                            << R"({"from": "2000-02-15", "to": "2000-03-14", "by": "total", "rows": [)"
+                                               "\n"
+                                               R"(  {"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})"
+                                               "\n]}\n";
+    // 15 January to 14 February: 60 minutes on 31 January, 125 on 3 February.
+    QTest::newRow("start day 15, before it")
+        << QDate(2000, 2, 10) << fifteenth
+        << R"({"from": "2000-01-15", "to": "2000-02-14", "by": "total", "rows": [)"
+           "\n"
+           R"(  {"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})"
+           "\n]}\n";
+    QTest::newRow("no plan: the month") << QDate(2000, 2, 10) << kCostSettings
+                                        << R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)"
+                                           "\n"
+                                           R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})"
+                                           "\n]}\n";
+}
+
+void tst_Report::billingCycle() {
+    QFETCH(QDate, today);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, output);
+    const ReportFixture fixture(today, settings);
+    const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.out, output);
+}
+
+void tst_Report::usageErrors_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << "--frobnicate"
+                                    << "Unknown option 'frobnicate'.";
+    QTest::newRow("a word") << "--by day monthly"
+                            << "Unexpected argument 'monthly'.";
+    QTest::newRow("missing value") << "--month"
+                                   << "Missing value after '--month'.";
+    QTest::newRow("no such day") << "--from 2001-02-29"
+                                 << "--from: '2001-02-29' is not a day (YYYY-MM-DD).";
+    QTest::newRow("day not in form") << "--to 1/2/2000"
+                                     << "--to: '1/2/2000' is not a day (YYYY-MM-DD).";
+    QTest::newRow("month 13") << "--month 2000-13"
+                              << "--month: '2000-13' is not a month (YYYY-MM).";
+    QTest::newRow("two-digit year") << "--year 99"
+                                    << "--year: '99' is not a year (YYYY).";
+    QTest::newRow("--to before --from") << "--from 2000-02-10 --to 2000-02-09"
+                                        << "--to 2000-02-09 is before --from 2000-02-10.";
+    QTest::newRow("--from after the month") << "--from 2000-03-01 --month 2000-02"
+                                            << "The period would end on 2000-02-29, before it starts on 2000-03-01.";
+    QTest::newRow("two periods") << "--year 2000 --today"
+                                 << "--year and --today cannot be combined.";
+    QTest::newRow("--to with --cycle") << "--cycle --to 2000-02-01"
+                                       << "--cycle and --to cannot be combined.";
+    QTest::newRow("given twice") << "--by day --by total"
+                                 << "--by is given more than once.";
+    QTest::newRow("unknown --by") << "--by week"
+                                  << "--by takes period, day, connection or total, not 'week'.";
+    QTest::newRow("unknown --format") << "--format xml"
+                                      << "--format takes text, csv or json, not 'xml'.";
+}
+
+void tst_Report::usageErrors() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, message);
+    const ReportFixture fixture;
+    const Outcome outcome = fixture.run(Args(arguments));
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, "linetally report: " + message + " (see linetally report --help)\n");
+}
+
+// Exit status 3 with the engine's message; the report never makes the user's file.
+void tst_Report::databaseMissingOrUnreadable() {
+    ReportFixture fixture;
+    fixture.environment.databaseBesideExecutable = fixture.folder.filePath("bin/db2.mdb");
+    Outcome outcome = fixture.run({});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, "linetally report: Could not find file. '" + fixture.environment.databasePerUser + "'\n");
+    QVERIFY(!QFile::exists(fixture.environment.databasePerUser));
+
+    // Without a file beside the executable, the user's own is read.
+    QVERIFY(QDir().mkpath(QFileInfo(fixture.environment.databasePerUser).path()));
+    QVERIFY(QFile::copy(fixture.path, fixture.environment.databasePerUser));
+    outcome = fixture.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.endsWith("\r\n246,4,6,492,2501500,48999\r\n"), qPrintable(outcome.out));
+
+    const QString notDatabase = fixture.folder.filePath("notes.txt");
+    QVERIFY(WriteFile(notDatabase, "not a database\n"));
+    outcome = fixture.run({"--database", notDatabase});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.err, "linetally report: Unrecognized database format. '" + notDatabase + "'\n");
+
+    // A file without the usage tables.
+    const QString otherDatabase = fixture.folder.filePath("other.db");
+    QVERIFY(RunStatements(otherDatabase, {"CREATE TABLE notes (x)"}));
+    outcome = fixture.run({"--database", otherDatabase, "--format", "json"});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.startsWith("linetally report: ") && outcome.err.count(u'\n') == 1, qPrintable(outcome.err));
+}
+
+// One table for both: the history window's choices and the report's options that mean the
+// same. The report's CSV is, byte for byte, what the window's "Export to CSV..." writes.
+void tst_Report::sameRowsAsTheHistoryWindow_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("option");        // the window's period
+    QTest::addColumn<QStringList>("typed"); // its date boxes for that period
+    QTest::addColumn<int>("summary");       // -1 Details, else the summary
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("arguments"); // and --connection when one is chosen
+    const QDate feb15(2000, 2, 15);
+    QTest::newRow("on month/year, by date")
+        << feb15 << 5 << QStringList{"2", "2000"} << 0 << QString() << "--month 2000-02 --by day";
+    QTest::newRow("on year, details") << feb15 << 6 << QStringList{"2000"} << -1 << QString()
+                                      << "--year 2000 --by period";
+    QTest::newRow("on day/month/year, by connection") << feb15 << 4 << QStringList{"3", "2", "2000"} << 1 << QString()
+                                                      << "--from 2000-02-03 --to 2000-02-03 --by connection";
+    QTest::newRow("this month, total") << feb15 << 2 << QStringList() << 2 << QString() << "--by total";
+    QTest::newRow("today, details") << QDate(2000, 2, 29) << 0 << QStringList() << -1 << QString()
+                                    << "--today --by period";
+    QTest::newRow("this week over a month's end") << QDate(2000, 3, 1) << 1 << QStringList() << -1 << QString()
+                                                  << "--from 2000-02-24 --to 2000-03-01 --by period";
+    QTest::newRow("this year, one connection by date")
+        << feb15 << 3 << QStringList() << 0 << kWork << "--year 2000 --by day";
+}
+
+void tst_Report::sameRowsAsTheHistoryWindow() {
+    QFETCH(QDate, today);
+    QFETCH(int, option);
+    QFETCH(QStringList, typed);
+    QFETCH(int, summary);
+    QFETCH(QString, connection);
+    QFETCH(QString, arguments);
+
+    // The window: on a file of its own (it adds what it needs when it opens one), with the
+    // cost per minute entered, "Calculate cost" and "Show traffic" ticked.
+    QTemporaryDir windowFolder;
+    const QString windowFile = windowFolder.filePath("db2.mdb");
+    QVERIFY(CopyOfTheFixture(windowFile));
+    FakeMessageBox messages;
+    FakeClock clock(QDateTime(today, QTime(12, 0)));
+    SettingsRecord settings;
+    settings.boolCostEntered = true;
+    settings.intCost = 2;
+    QComboBox mainList;
+    mainList.addItem("Home", QVariant::fromValue<qint32>(-1));
+    mainList.addItem(kWork, QVariant::fromValue<qint32>(-1));
+    TrafficColumns columns;
+    frmQueries w(windowFile);
+    w.attach(messages, clock, settings, &mainList);
+    w.setExtraColumns(columns);
+    w.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    w.Load();
+    w.form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form()));
+    const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+
+    click(w.optOptions[option]);
+    QList<QLineEdit*> boxes;
+    if (option == 4)
+        boxes = {w.txtDayMonthYear[0], w.txtDayMonthYear[1], w.txtDayMonthYear[2]};
+    else if (option == 5)
+        boxes = {w.txtMonthYear[0], w.txtMonthYear[1]};
+    else if (option == 6)
+        boxes = {w.txtYear};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(typed.at(i));
+    if (!connection.isEmpty()) {
+        click(w.optConnections[1]);
+        w.cboConnections->setCurrentText(connection);
+    }
+    click(summary < 0 ? w.optScope[0] : w.optScope[1]);
+    if (summary >= 0) {
+        click(w.optScopeSummary[summary]);
+        click(w.chkCost);
+        QVERIFY(w.chkCost->isChecked());
+    }
+    click(w.chkExtraColumns);
+    click(w.cmdAction);
+    QVERIFY(w.boolResultShown);
+    QVERIFY(messages.shown.isEmpty());
+    const QString exported = windowFolder.filePath("export.csv");
+    w.dbgmyGrid->rows().WriteCsv(exported);
+
+    // The report, on the fixture's own file, never opened by a window.
+    ReportFixture fixture(today);
+    QStringList reportArguments = Args(arguments + " --format csv");
+    if (!connection.isEmpty())
+        reportArguments << "--connection" << connection;
+    const Outcome outcome = fixture.run(reportArguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QString::fromUtf8(FileBytes(exported)));
+    QVERIFY(outcome.out.count(u'\n') > 1); // rows, not only the header
+}
+
+// Every format leaves the file exactly as it was and makes nothing beside it (no journal, no
+// index, no table of the features).
+void tst_Report::readsWithoutChangingAnything() {
+    ReportFixture fixture;
+    // An older file, without the index the program adds when it opens one.
+    QVERIFY(RunStatements(fixture.path, {"DROP INDEX durations_DayTotals"}));
+    const QByteArray before = FileBytes(fixture.path);
+    const QStringList entries = FolderEntries(fixture.folder.path());
+    for (const char* format : {"text", "csv", "json"}) {
+        for (const char* by : {"period", "day", "connection", "total"}) {
+            const Outcome outcome = fixture.run({"--year", "2000", "--by", by, "--format", format});
+            QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.err));
+        }
+    }
+    QCOMPARE(FileBytes(fixture.path), before);
+    QCOMPARE(FolderEntries(fixture.folder.path()), entries);
+}
+
+// Another process in the middle of a write transaction, with a period it has not committed:
+// the report reads what is committed, and the writer goes on to commit afterwards.
+void tst_Report::whileAnotherProcessWrites() {
+    ReportFixture fixture;
+    HelperProcess writer;
+    QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
+    const Outcome outcome = fixture.run(Args("--month 2000-03 --by period --format csv"));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, Crlf({"Date ,From ,To ,Duration,Hours,Minutes,Connection Name,Received,Sent",
+                                "01/03/2000,00:05:00,00:06:00,1,0,1,Home,,"}));
+    writer.release();
+    QCOMPARE(writer.process().exitCode(), 0);
+}
+
+void tst_Report::jsonStrings() {
+    QCOMPARE(JsonString("Work, \"late\""), R"("Work, \"late\"")");
+    QCOMPARE(JsonString("a\\b\tc\nd\x01"), R"("a\\b\tc\nd\u0001")");
+    QCOMPARE(JsonString("Zürich €"), "\"Zürich €\"");
+}
+
+// "report" first hands the rest of the command line to the report, before any window.
+void tst_Report::commandLineHandsOnTheReport() {
+    const CommandLine report({"/opt/lt/bin/linetally", "report", "--by", "total", "--frobnicate"});
+    QCOMPARE(report.outcome(), CommandLine::Outcome::Report);
+    QCOMPARE(report.reportArguments(), (QStringList{"--by", "total", "--frobnicate"}));
+    const CommandLine startup({"/opt/lt/bin/linetally", "startup", "report"});
+    QCOMPARE(startup.outcome(), CommandLine::Outcome::Run);
+    QCOMPARE(startup.argumentText(), QStringLiteral("startup report"));
+}
+
+// The real program, with no display, no Wayland, no session bus and no Qt platform named, on
+// a file that a writer holds in a transaction: the month's days as the history window shows
+// them; a usage error and the help are answered the same way.
+void tst_Report::realProgramWithoutDisplayOrBus() {
+    ReportFixture fixture;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(WriteFile(home.filePath("config/Brisko/Linetally.conf"), kCostSettings));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QLatin1String(name));
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+
+    HelperProcess writer;
+    QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
+    const auto run = [&environment](const QStringList& arguments) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally", QStringList{"report"} + arguments);
+        Outcome outcome;
+        if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit)
+            return outcome;
+        outcome.exitCode = program.exitCode();
+        outcome.out = QString::fromUtf8(program.readAllStandardOutput());
+        outcome.err = QString::fromUtf8(program.readAllStandardError());
+        return outcome;
+    };
+    Outcome outcome = run({"--month", "2000-02", "--by", "day", "--format", "json", "--database", fixture.path});
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(
+        outcome.out,
+        Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+               R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
+               R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})", "]}"}));
+    writer.release();
+
+    outcome = run({"--month", "2000-2"});
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err,
+             "linetally report: --month: '2000-2' is not a month (YYYY-MM). (see linetally report --help)\n");
+    outcome = run({"--help"});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.startsWith("Usage: linetally report ") && outcome.out.contains("Examples:"),
+             qPrintable(outcome.out));
+}
+
+QTEST_MAIN(tst_Report)
+#include "tst_Report.moc"
