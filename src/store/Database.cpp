@@ -231,6 +231,9 @@ void Database::Close() {
     const std::vector<BackgroundRead*> background = std::exchange(m_background, {});
     for (BackgroundRead* read : background)
         read->Abandon();
+    const std::vector<BackgroundRead*> holding = std::exchange(m_holdingStatements, {});
+    for (BackgroundRead* read : holding)
+        read->Abandon();
     m_backgroundTimer.reset();
     m_dataVersion.reset();
     m_openConnection.reset();
@@ -353,6 +356,16 @@ void Database::RunInBackground(BackgroundRead& read) {
     }
     if (!m_backgroundTimer->isActive())
         m_backgroundTimer->start();
+}
+
+void Database::HoldStatements(BackgroundRead& read) {
+    if (std::find(m_holdingStatements.cbegin(), m_holdingStatements.cend(), &read) == m_holdingStatements.cend())
+        m_holdingStatements.push_back(&read);
+}
+
+void Database::ReleaseStatements(BackgroundRead& read) {
+    m_holdingStatements.erase(std::remove(m_holdingStatements.begin(), m_holdingStatements.end(), &read),
+                              m_holdingStatements.end());
 }
 
 void Database::StopInBackground(BackgroundRead& read) {

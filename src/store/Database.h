@@ -102,6 +102,11 @@ public:
     void RunInBackground(BackgroundRead& read);
     void StopInBackground(BackgroundRead& read);
     void FinishBackgroundReads();
+    // Reads that keep statements prepared on the connection for as long as they live (a
+    // result's pages), whether or not they still run: abandoned when the database closes,
+    // since SQLite does not close a connection that still has statements.
+    void HoldStatements(BackgroundRead& read);
+    void ReleaseStatements(BackgroundRead& read);
 
     // From now on this connection enforces the foreign keys the file declares, with the
     // deletions they cascade to; the usage tables declare none of their own.
@@ -147,6 +152,7 @@ private:
     quint64 m_ownWrites = 0;
     std::unique_ptr<QSqlQuery> m_dataVersion; // prepared once, run at every DataVersion()
     std::vector<BackgroundRead*> m_background;
+    std::vector<BackgroundRead*> m_holdingStatements;
     std::unique_ptr<QTimer> m_backgroundTimer;
 };
 

@@ -68,6 +68,7 @@ ResultTable::ResultTable(Database& database, const QString& sql, const QList<Que
         }
         throw;
     }
+    database.HoldStatements(*this);
     if (m_select.IsPrepared())
         database.RunInBackground(*this);
 }
@@ -78,6 +79,7 @@ ResultTable::~ResultTable() {
         return; // the table went with its connection
     Database& database = **open;
     database.StopInBackground(*this);
+    database.ReleaseStatements(*this);
     m_select.Finalize();
     m_insert.Finalize();
     m_page.Finalize();
