@@ -235,6 +235,7 @@ void Database::Close() {
     for (BackgroundRead* read : holding)
         read->Abandon();
     m_backgroundTimer.reset();
+    m_detachLater.clear(); // the files go with the connection
     m_dataVersion.reset();
     m_openConnection.reset();
     m_queryDefs.clear();
@@ -388,6 +389,34 @@ void Database::RunBackgroundSlice() {
     }
     if (m_background.empty() && m_backgroundTimer)
         m_backgroundTimer->stop();
+}
+
+void Database::DetachLater(const QString& schema) {
+    if (!m_detachLater.contains(schema))
+        m_detachLater.append(schema);
+}
+
+void Database::DetachLeftOver() {
+    if (m_detachLater.isEmpty() || Handle() == nullptr)
+        return;
+    m_detachLater.removeIf([this](const QString& schema) {
+        try {
+            SqliteStatement::Execute(Handle(), QStringLiteral("DETACH DATABASE \"%1\"").arg(schema), m_path);
+            return true;
+        } catch (const AppError&) {
+            return false;
+        }
+    });
+}
+
+void Database::MakeRoomForResult() {
+    // SQLite attaches at most ten files to a connection.
+    constexpr qsizetype MostWaiting = 4;
+    DetachLeftOver();
+    if (m_detachLater.size() >= MostWaiting) {
+        FinishBackgroundReads();
+        DetachLeftOver();
+    }
 }
 
 void Database::FinishBackgroundReads() {

@@ -107,6 +107,14 @@ public:
     // since SQLite does not close a connection that still has statements.
     void HoldStatements(BackgroundRead& read);
     void ReleaseStatements(BackgroundRead& read);
+    // A result's temporary file that SQLite would not detach yet: it refuses while another
+    // result's statement is still being read. Detached once no read runs, at the latest when
+    // the database closes.
+    void DetachLater(const QString& schema);
+    void DetachLeftOver();
+    // Makes room for one more result's file among the few SQLite attaches at once: detaches
+    // what waits to be, finishing the reads still running first when too many wait.
+    void MakeRoomForResult();
 
     // From now on this connection enforces the foreign keys the file declares, with the
     // deletions they cascade to; the usage tables declare none of their own.
@@ -148,6 +156,7 @@ private:
     // pointers, so that one outliving its database fails cleanly.
     std::shared_ptr<Database*> m_openConnection;
     int m_resultTableCount = 0;
+    QStringList m_detachLater;
     bool m_inTransaction = false;
     quint64 m_ownWrites = 0;
     std::unique_ptr<QSqlQuery> m_dataVersion; // prepared once, run at every DataVersion()

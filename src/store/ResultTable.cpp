@@ -26,6 +26,7 @@ ResultTable::ResultTable(Database& database, const QString& sql, const QList<Que
     sqlite3* const connection = database.Handle();
     if (connection == nullptr)
         throw DatabaseError(DatabaseErrorNumber::ObjectInvalid);
+    database.MakeRoomForResult();
     // Each result gets a private temporary database file of its own, so that letting it go
     // costs no more than closing and deleting that file, however many rows it holds. Filling
     // it needs no journal: when it fails, the whole file goes.
@@ -83,12 +84,13 @@ ResultTable::~ResultTable() {
     m_select.Finalize();
     m_insert.Finalize();
     m_page.Finalize();
-    // Closes and deletes the result's file. Should it fail, the file goes when the
-    // database closes.
+    // Closes and deletes the result's file.
     try {
         SqliteStatement::Execute(database.Handle(), QStringLiteral("DETACH DATABASE %1").arg(Quoted(m_schemaName)),
                                  m_databasePath);
     } catch (const AppError&) {
+        // Another result is still being read; see Database::DetachLater.
+        database.DetachLater(m_schemaName);
     }
 }
 
@@ -133,6 +135,9 @@ void ResultTable::CopyUpTo(qsizetype rows) {
             m_failure = error;
         EndCopy();
     }
+    // With this copy done, the files of results let go meanwhile can be detached.
+    if (!m_select.IsPrepared())
+        Open().DetachLeftOver();
 }
 
 void ResultTable::EndCopy() {

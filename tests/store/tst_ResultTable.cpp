@@ -56,6 +56,11 @@ QStringList AttachedResults() {
     return attached;
 }
 
+// 2,000 more periods over the three days, for 2,007 rows in all: a long result.
+const char* const kTwoThousandMore =
+    "WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 2006) "
+    "INSERT INTO durations SELECT i, i % 3, '10:00:00', '10:01:00', i % 50 + 1, 'n' || i FROM n";
+
 QList<QVariantList> AllPages(RowSource& rows, int pageSize) {
     QList<QVariantList> all;
     for (qsizetype first = 0; first < rows.RowCount(); first += pageSize)
@@ -80,6 +85,7 @@ private slots:
     void longResultShowsItsFirstRowsAtOnce();
     void rowsOutlivingTheirDatabaseFailCleanly();
     void tableGoesWithItsRows();
+    void longResultsReplacedWhileStillRead();
     void refusedStatements();
     void manyResultsAtOnce();
 
@@ -212,10 +218,7 @@ void tst_ResultTable::recordingGoesOnWhileRowsAreShown() {
 // background: all of one moment, whatever is recorded meanwhile, and without a lock on the
 // file once it is read.
 void tst_ResultTable::longResultShowsItsFirstRowsAtOnce() {
-    QVERIFY(
-        RunStatements(m_file->path(),
-                      {"WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 2006) "
-                       "INSERT INTO durations SELECT i, i % 3, '10:00:00', '10:01:00', i % 50 + 1, 'n' || i FROM n"}));
+    QVERIFY(RunStatements(m_file->path(), {kTwoThousandMore}));
     const QStringList expected = QueryRows(
         m_file->path(), "SELECT days.DayDate, durations.Duration, durations.ConnectionName FROM days, durations "
                         "WHERE days.DayID = durations.DayID AND days.DayDate >= '2001-01-01'");
@@ -295,6 +298,21 @@ void tst_ResultTable::tableGoesWithItsRows() {
     QCOMPARE(control.rowSource()->RowCount(), 2);
     control.setRowSource(nullptr);
     QCOMPARE(AttachedResults(), QStringList{});
+}
+
+void tst_ResultTable::longResultsReplacedWhileStillRead() {
+    // "&Result" clicked again and again: each long result replaces the one before while the
+    // rest of that one is still being read, which keeps SQLite from detaching its file at
+    // once. Every one opens, and once reading ends only the one shown keeps a file.
+    QVERIFY(RunStatements(m_file->path(), {kTwoThousandMore}));
+    DataControl control;
+    for (int click = 1; click <= 25; ++click) {
+        QCOMPARE(ErrorNumberOf([&] { control.setRowSource(OpenDetails()); }), 0);
+        QVERIFY(!control.rowSource()->IsReadToTheEnd());
+    }
+    QVERIFY(AttachedResults().size() > 1);
+    QCOMPARE(control.rowSource()->RowCount(), 2007);
+    QCOMPARE(AttachedResults().size(), 1);
 }
 
 void tst_ResultTable::refusedStatements() {
