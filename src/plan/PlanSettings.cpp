@@ -1,13 +1,9 @@
 #include "PlanSettings.h"
 
 #include "common/AppError.h"
-#include "common/ReplacingFile.h"
+#include "common/EditedSettingsFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <sys/stat.h>
 
 namespace linetally::plan {
 
@@ -41,18 +37,6 @@ QString StoredText(const QSettings& settings, const QString& key) {
     const QVariant value = settings.value(Group + key);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
-
-// Files and folders created while it lives are private to the user.
-class PrivateFileMask {
-public:
-    PrivateFileMask() : m_previous(::umask(077)) {}
-    ~PrivateFileMask() { ::umask(m_previous); }
-    PrivateFileMask(const PrivateFileMask&) = delete;
-    PrivateFileMask& operator=(const PrivateFileMask&) = delete;
-
-private:
-    mode_t m_previous;
-};
 
 } // namespace
 
@@ -111,28 +95,10 @@ PlanSettings ReadPlanSettings(const QString& settingsFile) {
 }
 
 void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
+    // Written as the program's own settings are: the other groups stay as they were, and a
+    // failure leaves the file as it was.
     const PlanSettings usable = UsablePlan(plan);
-    const PrivateFileMask mask;
-    const QFileInfo target(settingsFile);
-    if (!QDir().mkpath(target.absolutePath()) || (target.exists() && !target.isFile()))
-        RaiseAccessError();
-    // The new version starts as a copy of the file and takes the plan; only a whole new
-    // version replaces the file, as the program's own settings are written.
-    ReplacingFile next(settingsFile);
-    if (!next.open())
-        RaiseAccessError();
-    if (target.exists()) {
-        QFile current(settingsFile);
-        if (!current.open(QIODevice::ReadOnly))
-            RaiseAccessError();
-        const QByteArray content = current.readAll();
-        if (current.error() != QFileDevice::NoError || !next.write(content))
-            RaiseAccessError();
-    }
-    if (!next.close())
-        RaiseAccessError();
-    {
-        QSettings settings(next.temporaryPath(), QSettings::IniFormat);
+    const QSettings::Status status = EditSettingsFile(settingsFile, [&](QSettings& settings) {
         settings.setValue(Group + QStringLiteral("CycleStartDay"), QString::number(usable.cycleStartDay));
         settings.setValue(Group + QStringLiteral("LimitMinutes"), QString::number(usable.limitMinutes));
         settings.setValue(Group + QStringLiteral("LimitMegabytes"), QString::number(usable.limitMegabytes));
@@ -140,11 +106,8 @@ void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
         settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
         settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
                           usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            RaiseAccessError();
-    }
-    if (!next.commit())
+    });
+    if (status != QSettings::NoError)
         RaiseAccessError();
 }
 

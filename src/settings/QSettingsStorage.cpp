@@ -1,10 +1,9 @@
 #include "QSettingsStorage.h"
 
 #include "common/AppError.h"
-#include "common/ReplacingFile.h"
+#include "common/EditedSettingsFile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -12,9 +11,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace linetally {
@@ -22,42 +18,6 @@ namespace linetally {
 namespace {
 
 const QString Section = QStringLiteral("Settings/");
-
-[[noreturn]] void RaiseAccessError() { throw AppError(75, QStringLiteral("Path/File access error")); }
-
-// Files and folders created while it lives are private to the user.
-class PrivateFileMask {
-public:
-    PrivateFileMask() : m_previous(::umask(077)) {}
-    ~PrivateFileMask() { ::umask(m_previous); }
-    PrivateFileMask(const PrivateFileMask&) = delete;
-    PrivateFileMask& operator=(const PrivateFileMask&) = delete;
-
-private:
-    mode_t m_previous;
-};
-
-qint64 ModifiedMilliseconds(const struct stat& info) {
-    return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-}
-
-// QSettings reads a file again only when its size or its time of change (to the
-// millisecond) differs from what it read last. A new version of the file gets a time of
-// change later than the version it replaces, so that two writes within one millisecond
-// that leave the size alike are never taken for one.
-bool DateAfter(const QByteArray& newFile, const QByteArray& oldFile) {
-    struct stat previous {};
-    struct stat written {};
-    if (::stat(oldFile.constData(), &previous) != 0)
-        return true; // no earlier version
-    if (::stat(newFile.constData(), &written) != 0)
-        return false;
-    if (ModifiedMilliseconds(written) > ModifiedMilliseconds(previous))
-        return true;
-    const qint64 later = ModifiedMilliseconds(previous) + 1;
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
-    return ::utimensat(AT_FDCWD, newFile.constData(), times, 0) == 0;
-}
 
 // A line of the file as a problem report quotes it: control characters and bytes that are
 // not text written out, long lines cut.
@@ -162,45 +122,15 @@ QString QSettingsStorage::SetDamagedAside() {
 }
 
 void QSettingsStorage::SaveSetting(const QString& key, const QString& value) {
-    const PrivateFileMask mask;
-    const QFileInfo target(m_fileName);
-    if (!QDir().mkpath(target.absolutePath()))
-        RaiseAccessError();
-    // Like the settings file itself, refused when it is there but read-only.
-    if (target.exists() && (!target.isFile() || ::access(QFile::encodeName(m_fileName).constData(), W_OK) != 0))
-        RaiseAccessError();
-
-    // The new version starts as a copy of the file and takes the value; only a whole new
-    // version replaces the file. A failure leaves the file as it was.
-    ReplacingFile next(m_fileName);
-    if (!next.open())
-        RaiseAccessError();
-    if (target.exists()) {
-        QFile current(m_fileName);
-        if (!current.open(QIODevice::ReadOnly))
-            RaiseAccessError();
-        const QByteArray content = current.readAll();
-        if (current.error() != QFileDevice::NoError || !next.write(content))
-            RaiseAccessError();
+    // A failure leaves the file as it was.
+    const QSettings::Status status =
+        EditSettingsFile(m_fileName, [&](QSettings& settings) { settings.setValue(Section + key, value); });
+    if (status == QSettings::FormatError) {
+        const QString damage = Damage();
+        throw AppError(ErrorNumber::InvalidFileFormat,
+                       damage.isEmpty() ? QStringLiteral("The settings file %1 cannot be read.").arg(m_fileName)
+                                        : damage);
     }
-    // QSettings writes the new version by its path.
-    if (!next.close())
-        RaiseAccessError();
-    {
-        QSettings settings(next.temporaryPath(), QSettings::IniFormat);
-        settings.setValue(Section + key, value);
-        settings.sync();
-        if (settings.status() == QSettings::FormatError) {
-            const QString damage = Damage();
-            throw AppError(ErrorNumber::InvalidFileFormat,
-                           damage.isEmpty() ? QStringLiteral("The settings file %1 cannot be read.").arg(m_fileName)
-                                            : damage);
-        }
-        if (settings.status() != QSettings::NoError)
-            RaiseAccessError();
-    }
-    if (!DateAfter(QFile::encodeName(next.temporaryPath()), QFile::encodeName(m_fileName)) || !next.commit())
-        RaiseAccessError();
 }
 
 } // namespace linetally
