@@ -7,8 +7,9 @@
 // then the rows read as the grid reads them. Reports the time to the first page of the
 // details of the heavy year, the resident memory before and after paging through all of
 // them (and, for comparison, after reading the same rows whole), and the summaries by
-// date and in total over a year. Every time is the median of several runs. The file is
-// made in FOLDER (default: a temporary folder) and removed afterwards.
+// date, by connection and in total over a year (read from the file's sums by day). Every
+// time is the median of several runs. The file is made in FOLDER (default: a temporary
+// folder) and removed afterwards.
 
 #include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
@@ -16,6 +17,7 @@
 #include "history/HistoryQuery.h"
 #include "store/DataControl.h"
 #include "store/Database.h"
+#include "store/DayTotals.h"
 #include "store/QueryDef.h"
 
 #include <QCoreApplication>
@@ -217,9 +219,11 @@ int main(int argc, char* argv[]) {
         db.setDatabaseName(path);
         if (!db.open())
             Fail(db.lastError().text());
+        // The details, and a summary as the file's sums by day answer it.
         for (const qint16 scope : {0, 1}) {
             HistoryChoices choices = OnYear(scope, 0, kHeavyYear);
-            const QString sql = TranslateStatement(HistoryStatement(choices)).sql;
+            const QString statement = HistoryStatement(choices);
+            const QString sql = TranslateStatement(scope == 0 ? statement : DayTotals::OverDayTotals(statement)).sql;
             QSqlQuery plan(db);
             plan.prepare("EXPLAIN QUERY PLAN " + sql);
             for (int i = 0; i < 4; ++i)

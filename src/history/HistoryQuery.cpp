@@ -5,9 +5,11 @@
 #include "common/AppError.h"
 #include "store/DataControl.h"
 #include "store/Database.h"
+#include "store/DayTotals.h"
 #include "store/QueryDef.h"
 
 #include <exception>
+#include <optional>
 
 namespace linetally {
 
@@ -122,14 +124,27 @@ QString HistoryFilter(const HistoryChoices& choices) {
 
 std::shared_ptr<RowSource> OpenHistoryRows(QueryDef& query, Database& database, const HistoryChoices& choices,
                                            const PeriodBounds& bounds, ExtraColumns* extraColumns) {
+    const auto bind = [&](QueryDef& statement) {
+        statement.Parameters(QStringLiteral("cmpConnection")) = choices.cboConnectionsText;
+        statement.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
+        statement.Parameters(QStringLiteral("cmpDate1")) = bounds.cmpDate1;
+        statement.Parameters(QStringLiteral("cmpDate2")) = bounds.cmpDate2;
+    };
     query.setSQL(HistoryStatement(choices));
-    query.Parameters(QStringLiteral("cmpConnection")) = choices.cboConnectionsText;
-    query.Parameters(QStringLiteral("cmpCost")) = static_cast<int>(choices.intCost);
-    query.Parameters(QStringLiteral("cmpDate1")) = bounds.cmpDate1;
-    query.Parameters(QStringLiteral("cmpDate2")) = bounds.cmpDate2;
+    bind(query);
+    // A summary adds up the day's sums the file keeps instead of every period: the same
+    // statement over `day_totals`, the same rows.
+    QueryDef* source = &query;
+    std::optional<QueryDef> overSums;
+    if (choices.intScopeSelected == 1 && DayTotals::Usable(database)) {
+        overSums.emplace(database, query.Name(), QString());
+        overSums->setSQL(DayTotals::OverDayTotals(query.SQL()));
+        bind(*overSums);
+        source = &*overSums;
+    }
     if (!extraColumns)
-        return query.OpenRowSource(dbOpenDynaset);
-    std::shared_ptr<RowSource> rows = query.OpenRowSource(dbOpenDynaset, extraColumns->RowKey(choices));
+        return source->OpenRowSource(dbOpenDynaset);
+    std::shared_ptr<RowSource> rows = source->OpenRowSource(dbOpenDynaset, extraColumns->RowKey(choices));
     return extraColumns->AddColumns(std::move(rows), choices, bounds, database);
 }
 

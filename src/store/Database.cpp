@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DatabaseErrors.h"
+#include "DayTotals.h"
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
@@ -188,9 +189,9 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
-    ReadSchema();
     if (!readOnly)
         AddMissingIndexes();
+    ReadSchema();
     m_openConnection = std::make_shared<Database*>(this);
 }
 
@@ -207,11 +208,15 @@ void Database::ReadSchema() {
 }
 
 void Database::AddMissingIndexes() {
-    // Only the speed of the history's statements depends on it: when it cannot be made (the
-    // file is locked by another program past the timeout, the disk is full, a table is
-    // missing), the file is used without it and it is tried again at the next opening.
-    QSqlQuery query(m_connection);
-    query.exec(QString::fromLatin1(kDayTotalsIndex));
+    // Only the speed of the history's statements depends on them (the covering index, the
+    // day's sums the summaries read): when they cannot be made (the file is locked by
+    // another program past the timeout, the disk is full, a table is missing), the file is
+    // used without them and they are tried again at the next opening.
+    {
+        QSqlQuery query(m_connection);
+        query.exec(QString::fromLatin1(kDayTotalsIndex));
+    }
+    DayTotals::Prepare(m_connection);
 }
 
 void Database::RunPlain(const QString& sql) {

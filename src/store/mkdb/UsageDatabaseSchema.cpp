@@ -1,5 +1,6 @@
 #include "UsageDatabaseSchema.h"
 
+#include "store/DayTotals.h"
 #include "store/UsageIndexes.h"
 
 #include <QFile>
@@ -36,6 +37,16 @@ const char* const kSchema[] = {
     "('History', 'SELECT SUM(durations.Duration) AS TotalDuration FROM durations;')",
 };
 
+QStringList Statements() {
+    QStringList statements;
+    for (const char* statement : kSchema)
+        statements.append(QString::fromUtf8(statement));
+    // The sums the history's summaries read, with the triggers that keep them.
+    for (const char* statement : DayTotals::kSchema)
+        statements.append(QString::fromUtf8(statement));
+    return statements;
+}
+
 bool Build(const QString& path, QString* error) {
     const QString connectionName = QStringLiteral("linetally-mkdb");
     bool ok = true;
@@ -47,8 +58,8 @@ bool Build(const QString& path, QString* error) {
             *error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            for (const char* statement : kSchema) {
-                if (!query.exec(QString::fromUtf8(statement))) {
+            for (const QString& statement : Statements()) {
+                if (!query.exec(statement)) {
                     *error = query.lastError().text();
                     ok = false;
                     break;
