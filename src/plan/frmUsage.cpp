@@ -7,19 +7,12 @@
 #include "monitor/Caption.h"
 #include "traffic/TrafficUnits.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include "UsageChartModule.h"
+
 #include <QLabel>
-#include <QLineSeries>
-#include <QPen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QValueAxis>
-#include <cmath>
 
 namespace linetally::plan {
 
@@ -32,176 +25,6 @@ const QString WidestData = QStringLiteral("999.9 GB of 999.9 GB (100 %)");
 const QString WidestProjection =
     QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
 constexpr double MegabytesPerByte = 1.0 / double(BytesPerMegabyte);
-
-// The top of a value axis from 0 that shows `top` with some room above it, in four round
-// steps (1, 2, 2.5 or 5 times a power of ten), so that its five labels are round numbers.
-double AxisTop(double top) {
-    if (top <= 0)
-        return 4;
-    const double rough = top * 1.05 / 4;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (factor * power >= rough)
-            return std::max(4.0, 4 * factor * power);
-    }
-    return 40 * power;
-}
-
-// Changes the axis only when its range changes: every change lays the chart out anew.
-void FitAxis(QValueAxis* axis, double top) {
-    const double wanted = AxisTop(top);
-    if (axis->min() != 0 || axis->max() != wanted)
-        axis->setRange(0, wanted);
-    if (axis->tickCount() != 5)
-        axis->setTickCount(5);
-}
-
-void SetVisible(QAbstractSeries* series, bool visible) {
-    if (series->isVisible() != visible)
-        series->setVisible(visible);
-}
-
-void ReplacePoints(QLineSeries* line, const QList<QPointF>& points) {
-    if (line->points() != points)
-        line->replace(points);
-}
-
-QChart* NewChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    return chart;
-}
-
-QChartView* NewChartView(QWidget* parent, const char* name, const QString& title) {
-    auto* view = new QChartView(NewChart(title), parent);
-    view->setObjectName(QLatin1String(name));
-    view->setAccessibleName(title);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setFocusPolicy(Qt::TabFocus);
-    return view;
-}
-
-// The parts of a chart of minutes as bars, data as a line on an axis of its own, and the
-// limits as lines. Made once; the figures change.
-struct ChartParts {
-    QBarSet* minutes;
-    QBarSeries* bars;
-    QLineSeries* data;
-    QLineSeries* minuteLimit;
-    QLineSeries* dataLimit;
-    QBarCategoryAxis* categories;
-    QValueAxis* minuteAxis;
-    QValueAxis* dataAxis;
-};
-
-ChartParts MakeParts(QChart* chart, const QString& categoryTitle, const QString& minuteLimitName,
-                     const QString& dataLimitName) {
-    ChartParts parts{};
-    parts.minutes = new QBarSet(QStringLiteral("Minutes"));
-    parts.bars = new QBarSeries;
-    parts.bars->append(parts.minutes);
-    parts.data = new QLineSeries;
-    parts.data->setName(QStringLiteral("Data (MB)"));
-    parts.data->setPointsVisible(true);
-    parts.minuteLimit = new QLineSeries;
-    parts.minuteLimit->setName(minuteLimitName);
-    parts.minuteLimit->setPen(QPen(QColor(0xb4, 0x23, 0x18), 2, Qt::DashLine));
-    parts.dataLimit = new QLineSeries;
-    parts.dataLimit->setName(dataLimitName);
-    parts.dataLimit->setPen(QPen(QColor(0x6d, 0x28, 0xd9), 2, Qt::DotLine));
-    for (QAbstractSeries* series :
-         std::initializer_list<QAbstractSeries*>{parts.bars, parts.minuteLimit, parts.data, parts.dataLimit})
-        chart->addSeries(series);
-
-    parts.categories = new QBarCategoryAxis;
-    parts.categories->setTitleText(categoryTitle);
-    parts.minuteAxis = new QValueAxis;
-    parts.minuteAxis->setTitleText(QStringLiteral("Minutes"));
-    parts.minuteAxis->setLabelFormat(QStringLiteral("%d"));
-    parts.dataAxis = new QValueAxis;
-    parts.dataAxis->setTitleText(QStringLiteral("MB"));
-    parts.dataAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(parts.categories, Qt::AlignBottom);
-    chart->addAxis(parts.minuteAxis, Qt::AlignLeft);
-    chart->addAxis(parts.dataAxis, Qt::AlignRight);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(parts.bars), static_cast<QAbstractSeries*>(parts.minuteLimit)}) {
-        series->attachAxis(parts.categories);
-        series->attachAxis(parts.minuteAxis);
-    }
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(parts.data), static_cast<QAbstractSeries*>(parts.dataLimit)}) {
-        series->attachAxis(parts.categories);
-        series->attachAxis(parts.dataAxis);
-    }
-    return parts;
-}
-
-ChartParts PartsOf(QChart* chart) {
-    ChartParts parts{};
-    const QList<QAbstractSeries*> series = chart->series();
-    parts.bars = static_cast<QBarSeries*>(series.at(0));
-    parts.minutes = parts.bars->barSets().at(0);
-    parts.minuteLimit = static_cast<QLineSeries*>(series.at(1));
-    parts.data = static_cast<QLineSeries*>(series.at(2));
-    parts.dataLimit = static_cast<QLineSeries*>(series.at(3));
-    parts.categories = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
-    const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
-    parts.minuteAxis = static_cast<QValueAxis*>(vertical.at(0));
-    parts.dataAxis = static_cast<QValueAxis*>(vertical.at(1));
-    return parts;
-}
-
-// Puts the figures into the chart: one bar of minutes and one point of data per category,
-// the limits as level lines across the whole chart (none where there is no limit).
-void Fill(const ChartParts& parts, const QStringList& categories, const QList<double>& minutes,
-          const QList<double>& megabytes, bool showData, double minuteLimit, double dataLimit) {
-    if (parts.categories->categories() != categories) {
-        parts.categories->clear();
-        parts.categories->append(categories);
-    }
-    if (parts.minutes->count() != minutes.size()) {
-        parts.minutes->remove(0, parts.minutes->count());
-        parts.minutes->append(minutes);
-    } else {
-        for (qsizetype i = 0; i < minutes.size(); ++i) {
-            if (parts.minutes->at(i) != minutes.at(i))
-                parts.minutes->replace(i, minutes.at(i));
-        }
-    }
-    const double left = -0.5;
-    const double right = double(categories.size()) - 0.5;
-    const auto level = [left, right](QLineSeries* line, double value) {
-        ReplacePoints(line, value > 0 ? QList<QPointF>{{left, value}, {right, value}} : QList<QPointF>());
-        SetVisible(line, value > 0);
-    };
-    level(parts.minuteLimit, minuteLimit);
-
-    QList<QPointF> points;
-    if (showData) {
-        points.reserve(megabytes.size());
-        for (qsizetype i = 0; i < megabytes.size(); ++i)
-            points.append({double(i), megabytes.at(i)});
-    }
-    ReplacePoints(parts.data, points);
-    SetVisible(parts.data, showData);
-    level(parts.dataLimit, showData ? dataLimit : 0);
-    if (parts.dataAxis->isVisible() != showData)
-        parts.dataAxis->setVisible(showData);
-
-    double topMinutes = minuteLimit;
-    for (const double value : minutes)
-        topMinutes = std::max(topMinutes, value);
-    FitAxis(parts.minuteAxis, topMinutes);
-    double topData = showData ? dataLimit : 0;
-    for (const double value : megabytes)
-        topData = std::max(topData, value);
-    FitAxis(parts.dataAxis, topData);
-}
 
 } // namespace
 
@@ -283,16 +106,16 @@ void frmUsage::CreateControls() {
     prgData = bar("prgData", QStringLiteral("Data of the limit"), {5520, 1020, 3480, 285});
     lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection});
 
-    chtDays = NewChartView(this, "chtDays", QStringLiteral("Minutes per day"));
-    const ChartParts days =
-        MakeParts(chtDays->chart(), QStringLiteral("Day of the cycle"), QStringLiteral("Daily share of the limit"),
-                  QStringLiteral("Daily share of the data limit"));
+    UsageChartModule& charts = UsageChartModule::Instance();
     // Up to 31 day numbers side by side: upright, so that two digits fit every bar.
-    days.categories->setLabelsAngle(-90);
+    chtDays = charts.MakeChart(this, QStringLiteral("chtDays"),
+                               {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle"),
+                                QStringLiteral("Daily share of the limit"),
+                                QStringLiteral("Daily share of the data limit"), true});
     layout.place(chtDays, {90, 1710, 8910, 2760});
-    chtCycles = NewChartView(this, "chtCycles", QStringLiteral("Last 12 cycles"));
-    MakeParts(chtCycles->chart(), QStringLiteral("Cycle starting (month/year)"), QStringLiteral("Limit"),
-              QStringLiteral("Data limit"));
+    chtCycles = charts.MakeChart(this, QStringLiteral("chtCycles"),
+                                 {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)"),
+                                  QStringLiteral("Limit"), QStringLiteral("Data limit")});
     layout.place(chtCycles, {90, 4560, 8910, 2640});
 
     cmdPlan = new QPushButton(this);
@@ -370,8 +193,9 @@ void frmUsage::ShowDays(const PlanStanding& standing, const DailyUse& days) {
                               .arg(day.toString(QStringLiteral("dd/MM")), GroupedNumber(use.minutes)));
     }
     const double days_ = double(standing.cycle.dayCount());
-    Fill(PartsOf(chtDays->chart()), categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes) / days_,
-         double(standing.plan.limitMegabytes) / days_);
+    UsageChartModule::Instance().Fill(chtDays, {categories, minutes, megabytes, traffic,
+                                                double(standing.plan.limitMinutes) / days_,
+                                                double(standing.plan.limitMegabytes) / days_});
     ShowDescription(chtDays, spoken.isEmpty() ? QStringLiteral("No minutes in this cycle yet")
                                               : spoken.join(QStringLiteral("; ")));
 }
@@ -389,8 +213,9 @@ void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>&
         traffic = traffic || total.hasTraffic;
         spoken.append(QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.minutes)));
     }
-    Fill(PartsOf(chtCycles->chart()), categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),
-         double(standing.plan.limitMegabytes));
+    UsageChartModule::Instance().Fill(chtCycles,
+                                      {categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),
+                                       double(standing.plan.limitMegabytes)});
     ShowDescription(chtCycles, spoken.join(QStringLiteral("; ")));
 }
 

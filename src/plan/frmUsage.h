@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <functional>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -49,8 +47,10 @@ public:
     QLabel* lblData = nullptr;
     QProgressBar* prgData = nullptr;
     QLabel* lblProjection = nullptr;
-    QChartView* chtDays = nullptr;
-    QChartView* chtCycles = nullptr;
+    // The charts (a QChartView each) from the chart module; a label in their place when it
+    // cannot be loaded.
+    QWidget* chtDays = nullptr;
+    QWidget* chtCycles = nullptr;
     QPushButton* cmdPlan = nullptr;
     QPushButton* cmdClose = nullptr;
     QTimer* tmrRefresh = nullptr;

@@ -11,10 +11,12 @@ with), LINETALLY_TEST_TOOLS (the folder with fake_pppd). Exit status 77 when a v
 
 import os
 import shutil
+import ctypes
 import signal
 import sqlite3
 import subprocess
 import sys
+import sysconfig
 import tempfile
 import time
 import unittest
@@ -37,6 +39,9 @@ INSTALLED = {
     "copyright": os.path.join("share", "doc", "linetally", "copyright"),
     "change log": os.path.join("share", "doc", "linetally", "changelog.gz"),
     "bash completion": os.path.join("share", "bash-completion", "completions", "linetally"),
+    # The usage window's charts, loaded by the program from its private library folder.
+    "chart module": os.path.join("lib", sysconfig.get_config_var("MULTIARCH") or "", "linetally",
+                                 "linetally-charts.so"),
 }
 SETTINGS = "[Settings]\nAllConnections=1\nCheckIntervalIndex=0\nEnableMonitorOnStart=1\nHideOnStart=0\n"
 
@@ -101,6 +106,10 @@ class InstalledProgram(unittest.TestCase):
             with self.subTest(what):
                 self.assertTrue(os.path.isfile(self.installed(what)), f"{what} not installed")
         self.assertTrue(os.access(self.installed("program"), os.X_OK))
+        # The module loads (its libraries are found) and has the two functions the program calls.
+        module = ctypes.CDLL(self.installed("chart module"))
+        for function in ("linetally_make_usage_chart", "linetally_fill_usage_chart"):
+            self.assertTrue(hasattr(module, function), function)
         # The shipped database is empty, and nothing stands beside the installed program.
         self.assertEqual(rows(self.installed("shipped database"), "SELECT COUNT(*) FROM durations"), [(0,)])
         self.assertFalse(os.path.exists(os.path.join(self.prefix, "bin", "db2.mdb")))

@@ -90,12 +90,22 @@ class DebianPackage(unittest.TestCase):
 
     def test_program_is_hardened(self):
         program = os.path.join(self.unpacked, "usr", "bin", "linetally")
-        header = run(["readelf", "--file-header", "--program-headers", "--dynamic", "--wide", program]).stdout
-        self.assertRegex(header, r"Type:\s+DYN", "not a position-independent executable")
-        self.assertIn("GNU_RELRO", header)
-        self.assertRegex(header, r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\)\s+Flags:.*\bNOW\b", "relocations not bound at start")
-        symbols = run(["readelf", "--dyn-syms", "--wide", program]).stdout
-        self.assertIn("__stack_chk_fail", symbols, "no stack protector")
+        modules = glob.glob(os.path.join(self.unpacked, "usr", "lib", "*", "linetally", "linetally-charts.so"))
+        self.assertEqual(len(modules), 1, "the chart module is not in the program's private library folder")
+        for binary in [program] + modules:
+            with self.subTest(os.path.basename(binary)):
+                header = run(["readelf", "--file-header", "--program-headers", "--dynamic", "--wide", binary]).stdout
+                self.assertRegex(header, r"Type:\s+DYN", "not position-independent")
+                self.assertIn("GNU_RELRO", header)
+                self.assertRegex(header, r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\)\s+Flags:.*\bNOW\b",
+                                 "relocations not bound at start")
+                symbols = run(["readelf", "--dyn-syms", "--wide", binary]).stdout
+                self.assertIn("__stack_chk_fail", symbols, "no stack protector")
+        # Qt Charts is loaded with the usage window's module, not at every start; the package
+        # still depends on it.
+        self.assertNotIn("libQt6Charts", run(["readelf", "--dynamic", program]).stdout)
+        self.assertIn("libQt6Charts", run(["readelf", "--dynamic", modules[0]]).stdout)
+        self.assertIn("libqt6charts6", self.field("Depends"))
 
     def test_program_sources_compiled_with_the_distributions_flags(self):
         """Fortify leaves a mark in the binary only where it can check a call; the program has

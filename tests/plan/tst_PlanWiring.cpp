@@ -20,6 +20,7 @@
 #include "monitor/Program.h"
 #include "monitor/ProgramWindows.h"
 #include "plan/PlanFeature.h"
+#include "plan/UsageChartModule.h"
 #include "plan/frmPlan.h"
 #include "plan/frmUsage.h"
 #include "settings/frmSettings.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -148,7 +150,10 @@ QStringList MenuCaptions(QMenu* menu) {
     return captions;
 }
 
-QList<qreal> Bars(QChartView* view) {
+QList<qreal> Bars(QWidget* chart) {
+    const auto* view = qobject_cast<QChartView*>(chart);
+    if (!view)
+        return {};
     const auto* bars = static_cast<QBarSeries*>(view->chart()->series().at(0));
     QList<qreal> values;
     const QBarSet* set = bars->barSets().at(0);
@@ -157,7 +162,10 @@ QList<qreal> Bars(QChartView* view) {
     return values;
 }
 
-QList<QPointF> LimitLine(QChartView* view) {
+QList<QPointF> LimitLine(QWidget* chart) {
+    const auto* view = qobject_cast<QChartView*>(chart);
+    if (!view)
+        return {};
     const auto* line = static_cast<QLineSeries*>(view->chart()->series().at(1));
     return line->isVisible() ? line->points() : QList<QPointF>();
 }
@@ -176,6 +184,7 @@ private slots:
     void notificationsReachTheServerOrTheTray();
     void windowsFitAtTheDesktopsFontSizes_data();
     void windowsFitAtTheDesktopsFontSizes();
+    void chartsComeFromTheirModule();
     void cleanup() { QApplication::setFont(QFont()); }
 
 private:
@@ -527,6 +536,44 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
                 QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(what));
         }
     }
+}
+
+// The charts are drawn by a module the program loads with the first usage window, not at its
+// start; without the module the window still opens, with a label saying why in their place.
+void tst_PlanWiring::chartsComeFromTheirModule() {
+    UsageChartModule& module = UsageChartModule::Instance();
+    QVERIFY2(module.isLoaded(), qPrintable(module.failure()));
+    QVERIFY(module.failure().isEmpty());
+    QWidget window;
+    QWidget* chart = module.MakeChart(&window, QStringLiteral("chtTest"),
+                                      {QStringLiteral("Minutes per day"), QStringLiteral("Day"),
+                                       QStringLiteral("Limit"), QStringLiteral("Data limit")});
+    QVERIFY(qobject_cast<QChartView*>(chart));
+    QCOMPARE(chart->objectName(), QStringLiteral("chtTest"));
+    QCOMPARE(chart->accessibleName(), QStringLiteral("Minutes per day"));
+    module.Fill(chart, {{"1", "2", "3"}, {5, 0, 7}, {}, false, 4, 0});
+    QCOMPARE(Bars(chart), QList<qreal>({5, 0, 7}));
+    QCOMPARE(LimitLine(chart), QList<QPointF>({{-0.5, 4}, {2.5, 4}}));
+
+    // The program itself does not load Qt Charts: only the module does.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/linetally");
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+    QVERIFY(readelf.waitForFinished());
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    QVERIFY2(dynamic.contains("libQt6Widgets"), dynamic.constData());
+    QVERIFY2(!dynamic.contains("libQt6Charts"), dynamic.constData());
+
+    UsageChartModule missing({m_folder.filePath(QStringLiteral("linetally-charts.so"))});
+    QVERIFY(!missing.isLoaded());
+    QWidget* label = missing.MakeChart(&window, QStringLiteral("chtDays"),
+                                       {QStringLiteral("Minutes per day"), QStringLiteral("Day"),
+                                        QStringLiteral("Limit"), QStringLiteral("Data limit")});
+    QVERIFY(qobject_cast<QLabel*>(label));
+    QVERIFY2(qobject_cast<QLabel*>(label)->text().contains(QStringLiteral("no such file")),
+             qPrintable(qobject_cast<QLabel*>(label)->text()));
+    QCOMPARE(label->accessibleName(), QStringLiteral("Minutes per day"));
+    missing.Fill(label, {{"1"}, {5}, {}, false, 4, 0});
 }
 
 QTEST_MAIN(tst_PlanWiring)
