@@ -17,7 +17,8 @@ QStringList Candidates() {
     if (!named.isEmpty())
         return {named};
     const QString inFolder = QStringLiteral(LINETALLY_MODULE_DIR "/") + QLatin1String(ModuleFile);
-    return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + inFolder),
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(QLatin1String(ModuleFile)), programFolder.filePath(QStringLiteral("../") + inFolder),
             QStringLiteral("/usr/") + inFolder};
 }
 

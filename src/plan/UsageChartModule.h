@@ -10,10 +10,11 @@ class QWidget;
 namespace linetally::plan {
 
 // The module that draws the usage window's charts (UsageChart.h), loaded at its first use
-// and kept for the rest of the program. It is looked for in the program's private library
-// folder (lib/<multiarch>/linetally/) beside the folder of the running executable (the
-// build folder's bin/ and tests/, an installed bin/), then under /usr, where the package
-// installs it; LINETALLY_CHARTS_MODULE names another file.
+// and kept for the rest of the program. It is looked for beside the running executable (a
+// portable copy of the program), in the program's private library folder
+// (lib/<multiarch>/linetally/) beside the executable's folder (the build folder's bin/ and
+// tests/, an installed bin/), then under /usr, where the package installs it;
+// LINETALLY_CHARTS_MODULE names another file.
 class UsageChartModule {
 public:
     static UsageChartModule& Instance();

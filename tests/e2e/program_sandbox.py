@@ -1,11 +1,12 @@
 """The program as a user installs it, inside a scenario's temporary folder.
 
-A copy of the built executable with a fresh empty usage database beside it (the program
-always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, a
+A copy of the built executable and its chart module with a fresh empty usage database
+beside it (the program always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, a
 folder of interface counters shaped like /sys/class/net, and the settings file in the
 scenario's XDG_CONFIG_HOME. Lines are brought up and down with the stand-in pppd; their
 counters are set by the scenario."""
 
+import glob
 import os
 import shutil
 import signal
@@ -40,6 +41,10 @@ class ProgramSandbox:
             os.makedirs(folder, exist_ok=True)
         self.executable = os.path.join(self.program_dir, "linetally")
         shutil.copy2(os.path.join(bin_dir, "linetally"), self.executable)
+        # A portable copy takes the chart module of the usage window along, beside the program.
+        modules = glob.glob(os.path.join(bin_dir, "..", "lib", "*", "linetally", "linetally-charts.so"))
+        if modules:
+            shutil.copy2(modules[0], os.path.join(self.program_dir, "linetally-charts.so"))
         self.database = os.path.join(self.program_dir, "db2.mdb")
         subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), self.database], check=True,
                        capture_output=True, timeout=30)

@@ -84,6 +84,10 @@ class PlanScenarios:
                             for n in names), names)
         bars = [n for n in self.window_nodes("Usage") if n["name"] == "Minutes of the limit"]
         self.assertTrue(bars and bars[0]["role"] == "progress bar", bars)
+        # The charts are drawn (the chart module was loaded), not the lines that stand in for them.
+        charts = [n for n in self.window_nodes("Usage") if n["name"] in ("Minutes per day", "Last 12 cycles")]
+        self.assertEqual(len(charts), 2, charts)
+        self.assertTrue(all(n["role"] != "label" for n in charts), charts)
         self.save_artifact("usage-window.png", window)
         self.tab_to("Usage", "Plan...")
 
