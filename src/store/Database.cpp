@@ -187,10 +187,10 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
         RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
     // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
+    if (!readOnly)
+        AddMissingIndexesAndSums();
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
-    if (!readOnly)
-        AddMissingIndexes();
     ReadSchema();
     m_openConnection = std::make_shared<Database*>(this);
 }
@@ -207,7 +207,7 @@ void Database::ReadSchema() {
         throw EngineError(query.lastError(), m_path);
 }
 
-void Database::AddMissingIndexes() {
+void Database::AddMissingIndexesAndSums() {
     // Only the speed of the history's statements depends on them (the covering index, the
     // day's sums the summaries read): when they cannot be made (the file is locked by
     // another program past the timeout, the disk is full, a table is missing), the file is
@@ -415,7 +415,9 @@ void Database::DetachLeftOver() {
 }
 
 void Database::MakeRoomForResult() {
-    // SQLite attaches at most ten files to a connection.
+    // SQLite attaches at most ten files to a connection, and each file waiting to be
+    // detached keeps its place: past a few, the reads still running are finished so that
+    // the files can go.
     constexpr qsizetype MostWaiting = 4;
     DetachLeftOver();
     if (m_detachLater.size() >= MostWaiting) {

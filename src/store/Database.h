@@ -139,7 +139,7 @@ private:
     void RunBackgroundSlice();
     void Verify(std::chrono::milliseconds busyTimeout, Access access);
     void ReadSchema();
-    void AddMissingIndexes();
+    void AddMissingIndexesAndSums();
     void RunPlain(const QString& sql);
     void Close();
 
