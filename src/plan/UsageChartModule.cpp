@@ -36,22 +36,21 @@ UsageChartModule::UsageChartModule(const QStringList& candidates) {
             failures.append(QStringLiteral("%1: no such file").arg(QDir::cleanPath(candidate)));
             continue;
         }
-        // Kept loaded for the rest of the program: its charts may live as long.
-        auto* library = new QLibrary(candidate);
-        if (!library->load()) {
-            failures.append(library->errorString());
-            delete library;
+        // Once loaded, the module stays loaded for the rest of the program (QLibrary does not
+        // unload it when it goes): its charts may live as long.
+        QLibrary library(candidate);
+        if (!library.load()) {
+            failures.append(library.errorString());
             continue;
         }
-        m_make = reinterpret_cast<MakeUsageChartFunction>(library->resolve(kMakeUsageChart));
-        m_fill = reinterpret_cast<FillUsageChartFunction>(library->resolve(kFillUsageChart));
+        m_make = reinterpret_cast<MakeUsageChartFunction>(library.resolve(kMakeUsageChart));
+        m_fill = reinterpret_cast<FillUsageChartFunction>(library.resolve(kFillUsageChart));
         if (isLoaded())
             return;
         failures.append(QStringLiteral("%1: not a chart module").arg(candidate));
         m_make = nullptr;
         m_fill = nullptr;
-        library->unload();
-        delete library;
+        library.unload();
     }
     m_failure = failures.join(QStringLiteral("; "));
 }
