@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,10 +270,16 @@ void frmQueries::CreateControls() {
     cboConnections = new QComboBox(fraConnections);
     cboConnections->setObjectName(QStringLiteral("cboConnections"));
     cboConnections->setAccessibleName(QStringLiteral("Connection"));
-    cboConnections->setEditable(true);
-    cboConnections->setInsertPolicy(QComboBox::NoInsert);
     // No inline completion: it would take Enter for itself whenever the box's whole text is
-    // selected, as it is when Tab enters the box, instead of Enter running "&Result".
+    // selected, as it is when Tab enters the box, instead of Enter running "&Result". The box is
+    // made editable by giving it an edit that already has an (empty) completer: made editable
+    // the usual way, it would build a completer over its list, only to have it dropped here, and
+    // its drop-down list at once, both at every start. The size is fixed as it would be then.
+    auto* connectionEdit = new QLineEdit(cboConnections);
+    connectionEdit->setCompleter(new QCompleter(connectionEdit));
+    cboConnections->setLineEdit(connectionEdit);
+    cboConnections->adjustSize();
+    cboConnections->setInsertPolicy(QComboBox::NoInsert);
     cboConnections->setCompleter(nullptr);
     layout.place(cboConnections, {1710, 495, 1410, 315});
     cboConnections->setEditText(QStringLiteral("cboConnections"));

@@ -167,12 +167,24 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     return database;
 }
 
+namespace {
+// SQLite sets aside room for 20 pages for each connection as it opens, and writes through all
+// of it; opening the usage file reads a few. The pages are allocated as they are used instead.
+// SQLite takes the setting only before its first use: asked once, before the first opening
+// (when something else used SQLite first, it is refused and changes nothing).
+void PageCacheGrowsAsUsed() {
+    static const int result = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    Q_UNUSED(result);
+}
+} // namespace
+
 bool Database::IsFileAtPath() const {
     const auto identity = FileIdentity(m_path);
     return identity && identity->first == m_device && identity->second == m_inode;
 }
 
 void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
+    PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
     m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_connection.setDatabaseName(FileUri(m_path, readOnly));

@@ -24,16 +24,35 @@ QVariant Bytes(const std::optional<LinkTraffic>& traffic, qint64 LinkTraffic::*f
 // SQLite refuses every change of `durations` while it enforces a key whose parent column
 // has no unique index; a one-column PRIMARY KEY (INTEGER or with its own index) or a
 // whole (not partial) unique index on DurationID alone will do.
+//
+// Asked at every opening, with plain PRAGMA statements: each is prepared in a fraction of the
+// time of one query that joins their table forms.
 bool ParentKeyUsable(Database& database) {
-    const Recordset rows = database.ReadRows(
-        QStringLiteral(
-            "SELECT EXISTS (SELECT 1 FROM pragma_index_list('durations') AS l WHERE l.\"unique\" = 1 "
-            "AND l.partial = 0 AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1 "
-            "AND (SELECT i.name FROM pragma_index_info(l.name) AS i) = 'DurationID' COLLATE NOCASE) "
-            "OR ((SELECT count(*) FROM pragma_table_info('durations') WHERE pk > 0) = 1 AND EXISTS (SELECT 1 "
-            "FROM pragma_table_info('durations') WHERE name = 'DurationID' COLLATE NOCASE AND pk = 1))"),
-        {}, {QStringLiteral("Usable")});
-    return !rows.AtEnd() && rows.Fields(QStringLiteral("Usable")).toInt32() != 0;
+    const auto isDurationId = [](const Field& name) {
+        return name.Value().toString().compare(QStringLiteral("DurationID"), Qt::CaseInsensitive) == 0;
+    };
+    Recordset indexes = database.ReadRows(QStringLiteral("PRAGMA index_list(durations)"), {}, {});
+    for (; !indexes.AtEnd(); indexes.MoveNext()) {
+        if (indexes.Fields(QStringLiteral("unique")).toInt32() != 1 ||
+            indexes.Fields(QStringLiteral("partial")).toInt32() != 0)
+            continue;
+        // The name as an SQL string: it is the index's, not the program's.
+        QString name = indexes.Fields(QStringLiteral("name")).Value().toString();
+        name.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const Recordset columns = database.ReadRows(QStringLiteral("PRAGMA index_info('%1')").arg(name), {}, {});
+        if (columns.RecordCount() == 1 && isDurationId(columns.Fields(QStringLiteral("name"))))
+            return true;
+    }
+    Recordset columns = database.ReadRows(QStringLiteral("PRAGMA table_info(durations)"), {}, {});
+    int keyColumns = 0;
+    bool keyIsDurationId = false;
+    for (; !columns.AtEnd(); columns.MoveNext()) {
+        if (columns.Fields(QStringLiteral("pk")).toInt32() > 0) {
+            ++keyColumns;
+            keyIsDurationId = isDurationId(columns.Fields(QStringLiteral("name")));
+        }
+    }
+    return keyColumns == 1 && keyIsDurationId;
 }
 
 // The tables, their join and the history statement's own filter: the periods of the history.

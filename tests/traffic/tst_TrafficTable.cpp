@@ -66,6 +66,8 @@ private slots:
     void failedClearLeavesNoOrphans_data();
     void failedClearLeavesNoOrphans();
     void fileWithoutUniqueDurationIds();
+    void keyEnforcedOnlyOverUniqueDurationIds_data();
+    void keyEnforcedOnlyOverUniqueDurationIds();
 };
 
 void tst_TrafficTable::fileWithoutTheTableGainsIt() {
@@ -208,6 +210,45 @@ void tst_TrafficTable::fileWithoutUniqueDurationIds() {
     QVERIFY(RunStatements(f.file.path(), {"DELETE FROM durations"}));
     SaveDuration(f.db(), Period(9), Day, WithTraffic(std::nullopt));
     QCOMPARE(f.rows(kTraffic), QStringList{"0|NULL|NULL"});
+}
+
+void tst_TrafficTable::keyEnforcedOnlyOverUniqueDurationIds_data() {
+    const QString withColumns =
+        QStringLiteral("CREATE TABLE durations (DurationID INTEGER%1, DayID INTEGER, FromTime TEXT, ToTime TEXT, "
+                       "Duration INTEGER, ConnectionName TEXT%2)");
+    const QStringList withoutIndex{"DROP INDEX durations_DurationID"};
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("enforced");
+    QTest::newRow("unique index (as made)") << QStringList() << true;
+    QTest::newRow("unique index, named with a quote, column in lower case")
+        << (withoutIndex + QStringList{"CREATE UNIQUE INDEX \"it's\" ON durations (durationid)"}) << true;
+    QTest::newRow("INTEGER PRIMARY KEY") << QStringList{"DROP TABLE durations",
+                                                        withColumns.arg(" PRIMARY KEY", QString())}
+                                         << true;
+    QTest::newRow("no index, no key") << withoutIndex << false;
+    QTest::newRow("primary key of two columns")
+        << QStringList{"DROP TABLE durations", withColumns.arg(QString(), ", PRIMARY KEY (DurationID, DayID)")}
+        << false;
+    QTest::newRow("partial unique index")
+        << (withoutIndex + QStringList{"CREATE UNIQUE INDEX part ON durations (DurationID) WHERE DurationID >= 0"})
+        << false;
+    QTest::newRow("unique index of two columns")
+        << (withoutIndex + QStringList{"CREATE UNIQUE INDEX two ON durations (DurationID, DayID)"}) << false;
+}
+
+// The key is enforced (a period deleted through the program's connection takes its traffic
+// with it) exactly when SQLite can enforce it; otherwise the periods still change freely.
+void tst_TrafficTable::keyEnforcedOnlyOverUniqueDurationIds() {
+    QFETCH(QStringList, before);
+    QFETCH(bool, enforced);
+    OpenedFile f(before);
+    SaveDuration(f.db(), Period(31), Day, WithTraffic(LinkTraffic{1, 2}));
+    SaveDuration(f.db(), Period(7), Day, WithTraffic(LinkTraffic{5, 6}));
+    QCOMPARE(
+        ErrorNumberOf([&] { f.db().ExecuteAction(QStringLiteral("DELETE FROM durations WHERE DurationID = 0"), {}); }),
+        0);
+    QCOMPARE(f.rows(kDurations), QStringList{"1|7"});
+    QCOMPARE(f.rows(kTraffic), enforced ? QStringList{"1|5|6"} : (QStringList{"0|1|2", "1|5|6"}));
 }
 
 QTEST_GUILESS_MAIN(tst_TrafficTable)
