@@ -8,9 +8,9 @@
 //     the grid reads (the median of several runs, elapsed and processor time);
 //   - the real history window (offscreen unless a platform is chosen), from the click on
 //     "&Result" to the first rows drawn.
-// Prints the query plan of the traffic's summary statement, and times Clear History of the
-// whole file with its traffic (on copies of it). The file is made in FOLDER
-// (default: a temporary folder) and removed afterwards.
+// Prints the query plan of the traffic's summary statement over the rows (run when the day
+// sums cannot serve), and times Clear History of the whole file with its traffic (on copies
+// of it). The file is made in FOLDER (default: a temporary folder) and removed afterwards.
 
 #include "BenchUsageFile.h"
 #include "common/Clock.h"
@@ -214,8 +214,8 @@ void PrintPlan(const QString& path) {
         db.setDatabaseName(path);
         if (!db.open())
             Fail(db.lastError().text());
-        std::printf("\nquery plan of the traffic's summary by date:\n");
-        // The statement TrafficTable::SummaryTotals runs, with its dates bound.
+        std::printf("\nquery plan of the traffic's summary by date over the rows (when the day sums cannot serve):\n");
+        // The statement TrafficTable::SummaryTotals runs over the rows, with its dates bound.
         const QString dialect = TrafficTable::SummaryStatement(OnYear(1, 0));
         QSqlQuery plan(db);
         plan.prepare("EXPLAIN QUERY PLAN " + TranslateStatement(dialect).sql);

@@ -186,6 +186,7 @@ bool Database::IsFileAtPath() const {
 void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
     PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
+    m_busyTimeout = busyTimeout;
     m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_connection.setDatabaseName(FileUri(m_path, readOnly));
     m_connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
@@ -312,6 +313,22 @@ void Database::ExecuteAction(const QString& sql, const QList<QueryParameter>& pa
         if (failure.isValid())
             throw EngineError(failure, m_path);
     });
+}
+
+void Database::RunInTransactionWaitingAtMost(std::chrono::milliseconds lockWait, const std::function<void()>& work) {
+    sqlite3* handle = Handle();
+    if (!handle || m_inTransaction || lockWait >= m_busyTimeout) {
+        RunInTransaction(work);
+        return;
+    }
+    sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
+    try {
+        RunInTransaction(work);
+    } catch (...) {
+        sqlite3_busy_timeout(handle, static_cast<int>(m_busyTimeout.count()));
+        throw;
+    }
+    sqlite3_busy_timeout(handle, static_cast<int>(m_busyTimeout.count()));
 }
 
 void Database::RunInTransaction(const std::function<void()>& work) {

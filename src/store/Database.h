@@ -76,6 +76,9 @@ public:
     // returns. When anything fails (or `work` raises), every change is undone and the error
     // raised again.
     void RunInTransaction(const std::function<void()>& work);
+    // As RunInTransaction, for work that can be left for later: waits at most `lockWait`
+    // (instead of the busy timeout) for another program's write lock.
+    void RunInTransactionWaitingAtMost(std::chrono::milliseconds lockWait, const std::function<void()>& work);
 
     // What tells that the file may have changed since something was read from it, for what
     // is kept of it in memory (RunningTotal.h):
@@ -144,6 +147,7 @@ private:
     void Close();
 
     QString m_path;
+    std::chrono::milliseconds m_busyTimeout = kBusyTimeout;
     QString m_connectionName;
     // The file's identity (device and inode) when it was opened.
     quint64 m_device = 0;

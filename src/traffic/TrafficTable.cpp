@@ -1,5 +1,7 @@
 #include "TrafficTable.h"
 
+#include "TrafficDayTotals.h"
+
 #include "common/AppError.h"
 #include "history/HistoryQuery.h"
 #include "store/Database.h"
@@ -55,11 +57,20 @@ bool ParentKeyUsable(Database& database) {
     return keyColumns == 1 && keyIsDurationId;
 }
 
+// Where a summary's traffic comes from: the rows of the periods, or the day's sums.
+struct SummarySource {
+    const char* from;  // the tables and their join, up to the history's own filter
+    const char* table; // the table of the sums' columns and of the connection's name
+};
+constexpr SummarySource kOverRows{"FROM days, durations, traffic WHERE days.DayID = durations.DayID "
+                                  "AND traffic.DurationID = durations.DurationID ",
+                                  nullptr};
+constexpr SummarySource kOverSums{"FROM days, traffic_day_totals WHERE days.DayID = traffic_day_totals.DayID ",
+                                  "traffic_day_totals"};
+
 // The tables, their join and the history statement's own filter: the periods of the history.
 QString PeriodsOfTheHistory(const HistoryChoices& choices) {
-    return QStringLiteral("FROM days, durations, traffic "
-                          "WHERE days.DayID = durations.DayID AND traffic.DurationID = durations.DurationID ") +
-           HistoryFilter(choices);
+    return QLatin1String(kOverRows.from) + HistoryFilter(choices);
 }
 
 // Each period of the history with its connection and traffic, ungrouped.
@@ -68,6 +79,28 @@ QString PeriodsStatement(const HistoryChoices& choices) {
                           "[cmpCost] NUMBER; SELECT durations.ConnectionName AS [Connection Name], "
                           "traffic.BytesIn AS [Total Received], traffic.BytesOut AS [Total Sent] ") +
            PeriodsOfTheHistory(choices);
+}
+
+// The group's key as the history statement's first column, under the same name; the sums
+// over the same periods.
+QString Summary(const HistoryChoices& choices, const SummarySource& source) {
+    const QString bytes = QLatin1String(source.table ? source.table : "traffic");
+    const QString names = QLatin1String(source.table ? source.table : "durations");
+    QString filter = HistoryFilter(choices);
+    filter.replace(QStringLiteral("durations."), names + QLatin1Char('.'));
+    QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
+                                       "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral("days.DayDate AS [Date ], ");
+    else if (choices.intSummarySelected == 1)
+        statement += names + QStringLiteral(".ConnectionName AS [Connection Name], ");
+    statement += QStringLiteral("SUM(%1.BytesIn) AS [Total Received], SUM(%1.BytesOut) AS [Total Sent] ").arg(bytes);
+    statement += QLatin1String(source.from) + filter;
+    if (choices.intSummarySelected == 0)
+        statement += QStringLiteral(" GROUP BY days.DayDate ");
+    else if (choices.intSummarySelected == 1)
+        statement += QStringLiteral(" GROUP BY ") + names + QStringLiteral(".ConnectionName ");
+    return statement;
 }
 
 QString CreateIfMissing() {
@@ -80,10 +113,15 @@ QString CreateIfMissing() {
 
 void Prepare(Database& database) {
     try {
-        if (ParentKeyUsable(database))
+        const bool durationIdsUnique = ParentKeyUsable(database);
+        if (durationIdsUnique)
             database.EnforceForeignKeys();
-        if (!Exists(database))
+        TrafficDayTotals::Parts parts = TrafficDayTotals::ReadParts(database);
+        if (!parts.trafficTable) {
             database.ExecuteAction(QString::fromLatin1(kCreate), {});
+            parts.trafficTable = true;
+        }
+        TrafficDayTotals::Prepare(database, parts, durationIdsUnique);
     } catch (const AppError&) {
         // Locked or read-only for now: tried again at the next opening, and by Record.
     }
@@ -98,7 +136,7 @@ bool Exists(Database& database) {
 
 void Clear(Database& database) {
     // Without a WHERE clause SQLite drops the rows a page at a time.
-    if (Exists(database))
+    if (Exists(database) && !TrafficDayTotals::Clear(database))
         database.ExecuteAction(QStringLiteral("DELETE FROM traffic"), {});
 }
 
@@ -136,11 +174,14 @@ QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const
 QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
                                                             const PeriodBounds& bounds,
                                                             const QVariantList& connections) {
-    // Sums by name in one pass over the periods, where grouping by name would sort them all.
-    const bool byName =
-        choices.intSummarySelected == 1 && !connections.isEmpty() && connections.size() <= kMaxNamedConnections;
-    const TranslatedStatement statement =
-        TranslateStatement(byName ? PeriodsStatement(choices) : SummaryStatement(choices));
+    // The day's sums when they can stand in for the rows; else, with a few names, sums by name
+    // in one pass over the periods, where grouping by name would sort them all.
+    const bool overSums = TrafficDayTotals::Refresh(database, ParentKeyUsable(database));
+    const bool byName = !overSums && choices.intSummarySelected == 1 && !connections.isEmpty() &&
+                        connections.size() <= kMaxNamedConnections;
+    const TranslatedStatement statement = TranslateStatement(overSums ? Summary(choices, kOverSums)
+                                                             : byName ? PeriodsStatement(choices)
+                                                                      : SummaryStatement(choices));
     QList<QueryParameter> parameters;
     for (const DeclaredParameter& declared : statement.parameters)
         parameters.append(QueryParameter(declared));
@@ -180,23 +221,7 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
     return totals;
 }
 
-// The group's key as the history statement's first column, under the same name; the sums
-// over the same periods.
-QString SummaryStatement(const HistoryChoices& choices) {
-    QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
-                                       "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
-    if (choices.intSummarySelected == 0)
-        statement += QStringLiteral("days.DayDate AS [Date ], ");
-    else if (choices.intSummarySelected == 1)
-        statement += QStringLiteral("durations.ConnectionName AS [Connection Name], ");
-    statement += QStringLiteral("SUM(traffic.BytesIn) AS [Total Received], SUM(traffic.BytesOut) AS [Total Sent] ");
-    statement += PeriodsOfTheHistory(choices);
-    if (choices.intSummarySelected == 0)
-        statement += QStringLiteral(" GROUP BY days.DayDate ");
-    else if (choices.intSummarySelected == 1)
-        statement += QStringLiteral(" GROUP BY durations.ConnectionName ");
-    return statement;
-}
+QString SummaryStatement(const HistoryChoices& choices) { return Summary(choices, kOverRows); }
 
 QString GroupKey(const QVariant& value) {
     // Null and the empty text are different groups.

@@ -55,13 +55,16 @@ QHash<qint64, std::pair<QVariant, QVariant>> OfPeriods(Database& database, const
 // periods are chosen by the history statement's own filter, with its parameters bound as
 // the history query binds them. Groups without a row are left out. With the connection
 // names of a summary by connection (up to kMaxNamedConnections), their sums are worked out in one pass instead
-// of sorting the periods by name. Raises the store's error.
+// of sorting the periods by name. While the file's traffic sums by day can stand in for
+// the rows (TrafficDayTotals), the groups' sums are read from them instead, in a moment
+// whatever the history's length. Raises the store's error.
 inline constexpr qsizetype kMaxNamedConnections = 32;
 QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, const HistoryChoices& choices,
                                                             const PeriodBounds& bounds,
                                                             const QVariantList& connections = {});
 
-// The statement SummaryTotals runs, in the query dialect: the group's key, then the sums.
+// The statement SummaryTotals runs over the rows, in the query dialect: the group's key, then
+// the sums.
 QString SummaryStatement(const HistoryChoices& choices);
 
 // The key under which SummaryTotals files the group whose first column holds `value`.

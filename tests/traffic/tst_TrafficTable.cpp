@@ -44,10 +44,11 @@ struct OpenedFile {
     QStringList rows(const QString& sql) const { return QueryRows(file.path(), sql); }
 };
 
-// The schema of the usage tables as SQLite keeps it.
+// The schema of the usage tables as SQLite keeps it, without the triggers of the traffic's sums.
 QStringList UsageSchema(const QString& path) {
     return QueryRows(path, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE tbl_name IN ('days', "
-                           "'durations', 'stored_queries') ORDER BY name");
+                           "'durations', 'stored_queries') AND name NOT LIKE 'traffic\\_day%' ESCAPE '\\' "
+                           "ORDER BY name");
 }
 
 } // namespace
