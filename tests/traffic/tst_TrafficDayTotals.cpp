@@ -7,6 +7,7 @@
 #include "store/DataControl.h"
 #include "store/Database.h"
 #include "store/DurationRecording.h"
+#include "store/QueryDef.h"
 #include "store/UsageDatabase.h"
 #include "traffic/TrafficDayTotals.h"
 #include "traffic/TrafficTable.h"
@@ -100,6 +101,7 @@ private slots:
     void keptByEveryChange_data();
     void keptByEveryChange();
     void keptByTheProgramsOwnWritesAndClearHistory();
+    void clearHistoryWhileALongResultIsRead();
     void madeOrRemovedAtOpening_data();
     void madeOrRemovedAtOpening();
     void summariesReadTheSumsAndGiveTheSameTraffic();
@@ -178,6 +180,28 @@ void tst_TrafficDayTotals::keptByTheProgramsOwnWritesAndClearHistory() {
     SaveDuration(f.db(), {QTime(9, 0), QTime(9, 30), 30, QStringLiteral("Home")}, QDate(2001, 5, 10), withTraffic);
     QCOMPARE(f.kept().size(), 1);
     QCOMPARE(f.kept(), f.rows(kAddedUp));
+}
+
+// Clear History changes the sums' schema for a moment (it drops a trigger): it must not be
+// refused while a long result is still being copied from its statement.
+void tst_TrafficDayTotals::clearHistoryWhileALongResultIsRead() {
+    OpenedFile f;
+    QVERIFY(RunStatements(f.file.path(),
+                          {"WITH RECURSIVE n(x) AS (SELECT 10 UNION ALL SELECT x + 1 FROM n WHERE x < 1009) "
+                           "INSERT INTO durations SELECT x, 0, '08:00:00', '08:01:00', 1, 'Home' FROM n",
+                           "INSERT INTO traffic SELECT DurationID, 1, 2 FROM durations WHERE DurationID >= 10"}));
+    HistoryChoices details;
+    details.intOptionSelected = 6; // a year
+    details.txtYear = QStringLiteral("2001");
+    QueryDef query(f.db(), QStringLiteral("Details"), QString());
+    const std::shared_ptr<RowSource> rows =
+        OpenHistoryRows(query, f.db(), details, PeriodBounds{QDate(2001, 1, 1), QDate(2001, 12, 31)}, nullptr);
+    QVERIFY(!rows->ReadRows(0, 10).isEmpty());
+    QVERIFY(!rows->IsReadToTheEnd());
+    QCOMPARE(ErrorNumberOf([&] { ClearHistory(f.db(), &TrafficTable::Clear); }), 0);
+    QCOMPARE(f.rows("SELECT count(*) FROM traffic"), QStringList{"0"});
+    QCOMPARE(f.rows(kParts), QStringList{"10"});
+    QCOMPARE(f.kept(), QStringList());
 }
 
 void tst_TrafficDayTotals::madeOrRemovedAtOpening_data() {
