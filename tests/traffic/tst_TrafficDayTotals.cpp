@@ -2,6 +2,7 @@
 // always what adding up the periods' rows gives, whoever changes the rows or the periods,
 // and the summaries' traffic the same as adding up the rows would give.
 
+#include "OpenedTrafficFile.h"
 #include "UsageDatabaseFixture.h"
 #include "history/HistoryQuery.h"
 #include "store/DataControl.h"
@@ -43,20 +44,9 @@ const QStringList kPeriods = {
     "(2, NULL, 300), (3, 4000, NULL), (5, 5000, 500)",
 };
 
-// The usage file opened as the program opens it, with the traffic's preparation.
-struct OpenedFile {
-    TempUsageDatabase file;
-    DataControl control;
-
-    explicit OpenedFile(const QStringList& before = kPeriods) {
-        if (!RunStatements(file.path(), before))
-            qWarning("could not prepare the file");
-        control.setOpenedStep(&TrafficTable::Prepare);
-        control.setDatabaseName(file.path());
-        control.Refresh();
-    }
-    Database& db() { return control.Database(); }
-    QStringList rows(const QString& sql) const { return QueryRows(file.path(), sql); }
+// The usage file with kPeriods, opened as the program opens it.
+struct OpenedFile : OpenedTrafficFile {
+    explicit OpenedFile(const QStringList& before = kPeriods) : OpenedTrafficFile(before) {}
     // The sums once the changed days are worked out again, as a summary finds them.
     QStringList kept() {
         if (!TrafficDayTotals::Refresh(db(), true))

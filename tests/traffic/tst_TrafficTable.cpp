@@ -2,6 +2,7 @@
 // one transaction with the period's row, emptied by Clear History, and never left with rows
 // of periods that are gone.
 
+#include "OpenedTrafficFile.h"
 #include "UsageDatabaseFixture.h"
 #include "common/AppError.h"
 #include "store/DataControl.h"
@@ -27,22 +28,7 @@ RecordingStep WithTraffic(std::optional<LinkTraffic> traffic) {
     return [traffic](Database& database, qint32 durationId) { TrafficTable::Record(database, durationId, traffic); };
 }
 
-// The usage file opened as the program opens it: through a data control whose opening runs
-// the table's preparation.
-struct OpenedFile {
-    TempUsageDatabase file;
-    DataControl control;
-
-    explicit OpenedFile(const QStringList& before = {}) {
-        if (!RunStatements(file.path(), before))
-            qWarning("could not prepare the file");
-        control.setOpenedStep(&TrafficTable::Prepare);
-        control.setDatabaseName(file.path());
-        control.Refresh();
-    }
-    Database& db() { return control.Database(); }
-    QStringList rows(const QString& sql) const { return QueryRows(file.path(), sql); }
-};
+using OpenedFile = OpenedTrafficFile;
 
 // The schema of the usage tables as SQLite keeps it, without the triggers of the traffic's sums.
 QStringList UsageSchema(const QString& path) {
