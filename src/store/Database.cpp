@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -322,13 +323,8 @@ void Database::RunInTransactionWaitingAtMost(std::chrono::milliseconds lockWait,
         return;
     }
     sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
-    try {
-        RunInTransaction(work);
-    } catch (...) {
-        sqlite3_busy_timeout(handle, static_cast<int>(m_busyTimeout.count()));
-        throw;
-    }
-    sqlite3_busy_timeout(handle, static_cast<int>(m_busyTimeout.count()));
+    const auto restore = qScopeGuard([&] { sqlite3_busy_timeout(handle, static_cast<int>(m_busyTimeout.count())); });
+    RunInTransaction(work);
 }
 
 void Database::RunInTransaction(const std::function<void()>& work) {

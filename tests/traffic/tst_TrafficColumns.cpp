@@ -276,7 +276,8 @@ void tst_TrafficColumns::everyPageJoinedByItsPeriod() {
 
 void tst_TrafficColumns::everyConnectionJoinedByItsName_data() {
     QTest::addColumn<int>("names");
-    // A few are summed by name in one pass; many by grouping the periods.
+    // Read from the day sums here; in a file without them a few are summed by name in one
+    // pass, many by grouping the periods (tst_TrafficDayTotals compares those with the sums).
     QTest::newRow("a few connections") << 3;
     QTest::newRow("many connections") << int(TrafficTable::kMaxNamedConnections) + 5;
 }
