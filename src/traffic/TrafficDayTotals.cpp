@@ -5,6 +5,7 @@
 #include "store/Recordset.h"
 
 #include <QSet>
+#include <iterator>
 
 namespace linetally::TrafficDayTotals {
 
@@ -20,6 +21,10 @@ QString Sums(const QString& daysFilter) {
            daysFilter + QStringLiteral(" GROUP BY durations.DayID, durations.ConnectionName");
 }
 
+QString IsSummed(const char* day) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM traffic_day_totals AS s WHERE s.DayID = %1)").arg(QLatin1String(day));
+}
+
 // Notes the day of the periods with DurationID `id` as changed; with `ifSummed`, only when
 // the day has sums (a day without sums and not noted has no period with a row, so a row
 // that goes cannot change it).
@@ -27,9 +32,7 @@ QString NoteDayOf(const char* id, bool ifSummed) {
     return QStringLiteral("INSERT INTO traffic_days_changed (DayID) SELECT DayID FROM durations "
                           "WHERE DurationID = %1 AND DayID IS NOT NULL %2"
                           "AND NOT EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = durations.DayID); ")
-        .arg(QLatin1String(id), ifSummed ? QStringLiteral("AND EXISTS (SELECT 1 FROM traffic_day_totals AS s "
-                                                          "WHERE s.DayID = durations.DayID) ")
-                                         : QString());
+        .arg(QLatin1String(id), ifSummed ? QStringLiteral("AND %1 ").arg(IsSummed("durations.DayID")) : QString());
 }
 
 // Notes the day `day` (of a period written) as changed when `condition` holds.
@@ -41,10 +44,6 @@ QString NoteDay(const char* day, const QString& condition) {
 
 QString HasRow(const char* id) {
     return QStringLiteral("EXISTS (SELECT 1 FROM traffic WHERE DurationID = %1)").arg(QLatin1String(id));
-}
-
-QString IsSummed(const char* day) {
-    return QStringLiteral("EXISTS (SELECT 1 FROM traffic_day_totals AS s WHERE s.DayID = %1)").arg(QLatin1String(day));
 }
 
 QString Trigger(const char* name, const char* when, const QString& body) {
@@ -77,17 +76,31 @@ QStringList Schema() {
     };
 }
 
-// Whatever was left of an earlier set goes first: sums without all their triggers may be stale.
-const char* const kDrop[] = {
-    "DROP TRIGGER IF EXISTS traffic_day_totals_RowInsert",
-    "DROP TRIGGER IF EXISTS traffic_day_totals_RowDelete",
-    "DROP TRIGGER IF EXISTS traffic_day_totals_RowUpdate",
-    "DROP TRIGGER IF EXISTS traffic_day_totals_PeriodInsert",
-    "DROP TRIGGER IF EXISTS traffic_day_totals_PeriodDelete",
-    "DROP TRIGGER IF EXISTS traffic_day_totals_PeriodUpdate",
-    "DROP TABLE IF EXISTS traffic_day_totals",
-    "DROP TABLE IF EXISTS traffic_days_changed",
+// Every part of the sums, as the file's schema names it: type, name, table. Whatever was left
+// of an earlier set is dropped before the set is made (sums without all their triggers may be
+// stale); an index goes with its table.
+struct Part {
+    const char* type;
+    const char* name;
+    const char* table;
 };
+constexpr Part kParts[] = {
+    {"trigger", "traffic_day_totals_RowInsert", "traffic"},
+    {"trigger", "traffic_day_totals_RowDelete", "traffic"},
+    {"trigger", "traffic_day_totals_RowUpdate", "traffic"},
+    {"trigger", "traffic_day_totals_PeriodInsert", "durations"},
+    {"trigger", "traffic_day_totals_PeriodDelete", "durations"},
+    {"trigger", "traffic_day_totals_PeriodUpdate", "durations"},
+    {"table", "traffic_day_totals", "traffic_day_totals"},
+    {"table", "traffic_days_changed", "traffic_days_changed"},
+    {"index", "traffic_day_totals_Key", "traffic_day_totals"},
+    {"index", "traffic_days_changed_Key", "traffic_days_changed"},
+};
+static_assert(std::size(kParts) == kSumParts);
+
+QString PartKey(const QString& type, const QString& name, const QString& table) {
+    return type + QLatin1Char('|') + name + QLatin1Char('|') + table;
+}
 
 qint32 Count(Database& database, const QString& statement) {
     const Recordset rows = database.ReadRows(statement, {}, {QStringLiteral("Count")});
@@ -97,25 +110,18 @@ qint32 Count(Database& database, const QString& statement) {
 } // namespace
 
 Parts ReadParts(Database& database) {
+    static const QSet<QString> sumParts = [] {
+        QSet<QString> keys;
+        for (const Part& part : kParts)
+            keys.insert(PartKey(QLatin1String(part.type), QLatin1String(part.name), QLatin1String(part.table)));
+        return keys;
+    }();
     // One short statement: it runs at every opening.
-    static const QSet<QString> sumParts{
-        QStringLiteral("table|traffic_day_totals|traffic_day_totals"),
-        QStringLiteral("table|traffic_days_changed|traffic_days_changed"),
-        QStringLiteral("index|traffic_day_totals_Key|traffic_day_totals"),
-        QStringLiteral("index|traffic_days_changed_Key|traffic_days_changed"),
-        QStringLiteral("trigger|traffic_day_totals_RowInsert|traffic"),
-        QStringLiteral("trigger|traffic_day_totals_RowDelete|traffic"),
-        QStringLiteral("trigger|traffic_day_totals_RowUpdate|traffic"),
-        QStringLiteral("trigger|traffic_day_totals_PeriodInsert|durations"),
-        QStringLiteral("trigger|traffic_day_totals_PeriodDelete|durations"),
-        QStringLiteral("trigger|traffic_day_totals_PeriodUpdate|durations"),
-    };
     const Recordset rows = database.ReadRows(
-        QStringLiteral("SELECT type || '|' || name || '|' || tbl_name FROM sqlite_master WHERE name LIKE 'traffic%'"),
-        {}, {QStringLiteral("Part")});
+        QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name LIKE 'traffic%'"), {}, {});
     Parts parts;
     for (const QVariantList& row : rows.Rows()) {
-        const QString part = row.value(0).toString();
+        const QString part = PartKey(row.value(0).toString(), row.value(1).toString(), row.value(2).toString());
         if (part.compare(QStringLiteral("table|traffic|traffic"), Qt::CaseInsensitive) == 0)
             parts.trafficTable = true;
         else if (sumParts.contains(part))
@@ -130,8 +136,12 @@ void Prepare(Database& database, const Parts& parts, bool durationIdsUnique) {
         return;
     try {
         database.RunInTransaction([&] {
-            for (const char* statement : kDrop)
-                database.ExecuteAction(QString::fromLatin1(statement), {});
+            for (const Part& part : kParts) {
+                if (qstrcmp(part.type, "index") != 0)
+                    database.ExecuteAction(
+                        QStringLiteral("DROP %1 IF EXISTS %2").arg(QLatin1String(part.type), QLatin1String(part.name)),
+                        {});
+            }
             if (wanted) {
                 for (const QString& statement : Schema())
                     database.ExecuteAction(statement, {});
@@ -164,8 +174,8 @@ bool Refresh(Database& database, bool durationIdsUnique) {
     }
 }
 
-bool Clear(Database& database) {
-    if (ReadParts(database).sumParts != kSumParts)
+bool Clear(Database& database, const Parts& parts) {
+    if (parts.sumParts != kSumParts)
         return false;
     // Without a trigger and without a WHERE clause SQLite drops the rows a page at a time.
     database.ExecuteAction(QStringLiteral("DELETE FROM traffic_day_totals"), {});

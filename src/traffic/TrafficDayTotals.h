@@ -47,8 +47,9 @@ bool Refresh(Database& database, bool durationIdsUnique);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
 // its sums, the trigger that would note each row's day dropped meanwhile. False, with nothing
-// done, when the file lacks any part of the sums. Raises the store's error.
-bool Clear(Database& database);
+// done, when the file (whose parts are `parts`) lacks any part of the sums. Raises the
+// store's error.
+bool Clear(Database& database, const Parts& parts);
 
 } // namespace TrafficDayTotals
 

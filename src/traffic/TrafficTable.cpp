@@ -60,13 +60,14 @@ bool ParentKeyUsable(Database& database) {
 // Where a summary's traffic comes from: the rows of the periods, or the day's sums.
 struct SummarySource {
     const char* from;  // the tables and their join, up to the history's own filter
-    const char* table; // the table of the sums' columns and of the connection's name
+    const char* bytes; // the table of BytesIn and BytesOut
+    const char* names; // the table of ConnectionName
 };
 constexpr SummarySource kOverRows{"FROM days, durations, traffic WHERE days.DayID = durations.DayID "
                                   "AND traffic.DurationID = durations.DurationID ",
-                                  nullptr};
+                                  "traffic", "durations"};
 constexpr SummarySource kOverSums{"FROM days, traffic_day_totals WHERE days.DayID = traffic_day_totals.DayID ",
-                                  "traffic_day_totals"};
+                                  "traffic_day_totals", "traffic_day_totals"};
 
 // The tables, their join and the history statement's own filter: the periods of the history.
 QString PeriodsOfTheHistory(const HistoryChoices& choices) {
@@ -84,8 +85,8 @@ QString PeriodsStatement(const HistoryChoices& choices) {
 // The group's key as the history statement's first column, under the same name; the sums
 // over the same periods.
 QString Summary(const HistoryChoices& choices, const SummarySource& source) {
-    const QString bytes = QLatin1String(source.table ? source.table : "traffic");
-    const QString names = QLatin1String(source.table ? source.table : "durations");
+    const QString bytes = QLatin1String(source.bytes);
+    const QString names = QLatin1String(source.names);
     QString filter = HistoryFilter(choices);
     filter.replace(QStringLiteral("durations."), names + QLatin1Char('.'));
     QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
@@ -127,16 +128,12 @@ void Prepare(Database& database) {
     }
 }
 
-bool Exists(Database& database) {
-    const Recordset rows = database.ReadRows(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'traffic' COLLATE NOCASE"),
-        {}, {QStringLiteral("Found")});
-    return !rows.AtEnd() && rows.Fields(QStringLiteral("Found")).toInt32() > 0;
-}
+bool Exists(Database& database) { return TrafficDayTotals::ReadParts(database).trafficTable; }
 
 void Clear(Database& database) {
+    const TrafficDayTotals::Parts parts = TrafficDayTotals::ReadParts(database);
     // Without a WHERE clause SQLite drops the rows a page at a time.
-    if (Exists(database) && !TrafficDayTotals::Clear(database))
+    if (parts.trafficTable && !TrafficDayTotals::Clear(database, parts))
         database.ExecuteAction(QStringLiteral("DELETE FROM traffic"), {});
 }
 
