@@ -44,6 +44,15 @@ class TrafficScenarios:
         self.assertEqual(rows[0][3:], ["2", "0", "2", "Provider", "2.5 MB", "48 KB"])
         self.save_artifact("history-window-traffic.png", window)
 
+        # Today's summary by date adds up the same traffic (from the file's sums by day).
+        self.click_control("Summary", "radio button")
+        x.key("Return")
+        headers, rows = self.wait_grid(["Date ", "Total Duration", "Total Hours", "Total Minutes",
+                                        "Total Received", "Total Sent"])
+        self.assertEqual([row[1:] for row in rows], [["2", "0", "2", "2.5 MB", "48 KB"]])
+        self.save_artifact("history-window-traffic-summary.png", window)
+        self.click_control("Details", "radio button")
+
         # Cleared again, the grid is the history's own.
         x.key("alt+t")
         wait_until(lambda: "checked" not in self.history_control("Traffic")["states"], 10,
