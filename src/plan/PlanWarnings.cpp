@@ -1,11 +1,11 @@
 #include "PlanWarnings.h"
 
+#include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "traffic/TrafficUnits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,10 +36,11 @@ QString WarningState::DefaultPath() {
 }
 
 QSet<QString> WarningState::SentIn(const QDate& cycleFirst) const {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxStateFileSize)
+    RegularFile file(m_filePath);
+    const std::optional<QByteArray> bytes = file.Read(MaxStateFileSize + 1);
+    if (!bytes || bytes->size() > MaxStateFileSize)
         return {};
-    const QJsonObject object = QJsonDocument::fromJson(file.read(MaxStateFileSize)).object();
+    const QJsonObject object = QJsonDocument::fromJson(*bytes).object();
     if (object.value(QStringLiteral("cycle")).toString() != cycleFirst.toString(Qt::ISODate))
         return {};
     QSet<QString> sent;

@@ -24,7 +24,7 @@ public:
 
     const QString& filePath() const { return m_filePath; }
     // The file's state for that cycle; nothing sent when the file holds another cycle, is
-    // missing or damaged.
+    // missing, damaged or no regular file.
     QSet<QString> SentIn(const QDate& cycleFirst) const;
     // Writes the cycle's sent notices, replacing the file whole; false when it could not.
     bool Save(const QDate& cycleFirst, const QSet<QString>& sent) const;

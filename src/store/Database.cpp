@@ -7,6 +7,7 @@
 #include "ResultTable.h"
 #include "SqliteStatement.h"
 #include "UsageIndexes.h"
+#include "common/RegularFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,10 +36,15 @@ int g_connectionCount = 0;
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 // An SQLite database file starts with this 16-byte text in a 100-byte header.
-bool HasSqliteHeader(QFile& file) {
+bool HasSqliteHeader(RegularFile& file) {
     static const QByteArray kMagic("SQLite format 3\0", 16);
-    const QByteArray header = file.read(100);
-    return header.size() == 100 && header.startsWith(kMagic);
+    const std::optional<QByteArray> header = file.Read(100);
+    return header && header->size() == 100 && header->startsWith(kMagic);
+}
+
+AppError NotRegularFile(const QString& path) {
+    return AppError(CannotOpenFile,
+                    QStringLiteral("Could not open the file: %1.").arg(RegularFile::NotRegularText(Quoted(path))));
 }
 
 // "file:" URI of an existing file, opened read-write (mode=rw) or read-only (mode=ro), and
@@ -146,24 +152,37 @@ std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, std::chron
 
 std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
                                              Access access) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw DatabaseError(CouldNotFindFile, Quoted(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw DatabaseError(CannotOpenFile, Quoted(path));
-    if (!HasSqliteHeader(file))
-        throw DatabaseError(UnrecognizedFormat, Quoted(path));
-    file.close();
-
-    const auto identity = FileIdentity(path);
-    if (!identity)
-        throw DatabaseError(CouldNotFindFile, Quoted(path));
+    // SQLite opens the file by its name: a FIFO there would keep a read-only opening waiting
+    // for a writer for good (a read-write one fails at its first read), and so would one in
+    // place of the journal, which SQLite opens to read whenever it is there. What stands at
+    // both names is looked at here first, without waiting: only a FIFO put there in the
+    // moment between is left for SQLite to meet.
+    struct stat identity {};
+    {
+        RegularFile file(path);
+        switch (file.status()) {
+        case RegularFile::Status::Open:
+            break;
+        case RegularFile::Status::Missing:
+            throw DatabaseError(CouldNotFindFile, Quoted(path));
+        case RegularFile::Status::NotRegular:
+            throw NotRegularFile(path);
+        case RegularFile::Status::Failed:
+            throw DatabaseError(CannotOpenFile, Quoted(path));
+        }
+        if (!HasSqliteHeader(file))
+            throw DatabaseError(UnrecognizedFormat, Quoted(path));
+        identity = file.info();
+    } // closed before SQLite opens the file: closing a file lets go of the process's locks on it
+    const QString journal = path + QStringLiteral("-journal");
+    if (RegularFile(journal).status() == RegularFile::Status::NotRegular)
+        throw NotRegularFile(journal);
 
     std::unique_ptr<Database> database(
         new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
-    database->m_device = identity->first;
-    database->m_inode = identity->second;
+    // The file that was looked at, so that one put in its place is noticed.
+    database->m_device = identity.st_dev;
+    database->m_inode = identity.st_ino;
     database->Verify(busyTimeout, access);
     return database;
 }

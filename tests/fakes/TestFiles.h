@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <unistd.h>
 
 namespace linetally::test {
 
@@ -15,5 +16,27 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+
+// File permissions do not bind root. When the tests run as root, the cases about them run
+// with the effective user and group of nobody, so that the permissions take effect.
+class RunAsNobodyWhenRoot {
+public:
+    RunAsNobodyWhenRoot() {
+        if (::geteuid() == 0)
+            m_active = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~RunAsNobodyWhenRoot() {
+        if (m_active) {
+            [[maybe_unused]] const int user = ::seteuid(0);
+            [[maybe_unused]] const int group = ::setegid(0);
+        }
+    }
+    RunAsNobodyWhenRoot(const RunAsNobodyWhenRoot&) = delete;
+    RunAsNobodyWhenRoot& operator=(const RunAsNobodyWhenRoot&) = delete;
+    bool permissionsApply() const { return ::geteuid() != 0; }
+
+private:
+    bool m_active = false;
+};
 
 } // namespace linetally::test

@@ -5,6 +5,7 @@
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
+#include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/TestFiles.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -125,6 +127,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void databaseMissingOrUnreadable();
+    void filesThatAreNoRegularFiles_data();
+    void filesThatAreNoRegularFiles();
     void sameRowsAsTheHistoryWindow_data();
     void sameRowsAsTheHistoryWindow();
     void readsWithoutChangingAnything();
@@ -467,6 +471,68 @@ void tst_Report::databaseMissingOrUnreadable() {
     QVERIFY2(outcome.err.startsWith("linetally report: ") && outcome.err.count(u'\n') == 1, qPrintable(outcome.err));
 }
 
+// A FIFO, a folder or a link to a FIFO where the report reads a file: nothing waits (a FIFO's
+// opening would wait for a writer for good). A usage database that is none ends the report as
+// one that cannot be read; settings that cannot be read are said on one line, and the report
+// goes on without them.
+void tst_Report::filesThatAreNoRegularFiles_data() {
+    QTest::addColumn<QString>("file"); // which file is no regular file
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("arguments");
+    for (const char* kind : {"FIFO", "folder", "link to a FIFO"}) {
+        QTest::addRow("--database FILE: %s", kind) << "--database" << kind << "--database %1";
+        QTest::addRow("the database beside the program: %s", kind) << "beside" << kind << "";
+        QTest::addRow("the user's own database: %s", kind) << "own" << kind << "";
+        QTest::addRow("the settings: %s", kind) << "settings" << kind << "--month 2000-02 --by total";
+        QTest::addRow("the settings, for the billing cycle: %s", kind) << "settings" << kind << "--cycle --by total";
+    }
+}
+
+void tst_Report::filesThatAreNoRegularFiles() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, arguments);
+    ReportFixture fixture;
+    QString path = fixture.folder.filePath("other.mdb");
+    if (file == "beside") {
+        path = fixture.environment.databaseBesideExecutable;
+    } else if (file == "own") {
+        fixture.environment.databaseBesideExecutable = fixture.folder.filePath("bin/db2.mdb");
+        path = fixture.environment.databasePerUser;
+    } else if (file == "settings") {
+        path = fixture.environment.settingsFile;
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        const QString fifo = kind == "FIFO" ? path : fixture.folder.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (fifo != path)
+            QVERIFY(QFile::link(fifo, path));
+    }
+
+    Outcome outcome;
+    {
+        const Deadline deadline(QTest::currentDataTag());
+        outcome = fixture.run(Args(arguments.contains("%1") ? arguments.arg(path) : arguments));
+    }
+    if (file != "settings") {
+        QCOMPARE(outcome.exitCode, 3);
+        QCOMPARE(outcome.out, QString());
+        QCOMPARE(outcome.err, "linetally report: Could not open the file: '" + path + "' is not a regular file.\n");
+        return;
+    }
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.contains("Total Duration"), qPrintable(outcome.out));
+    QVERIFY2(!outcome.out.contains("Cost"), qPrintable(outcome.out)); // the cost per minute is a setting
+    QVERIFY2(outcome.err.startsWith("linetally report: settings: Error number: 321, Description: The settings file " +
+                                    path + " is not a regular file. ") &&
+                 outcome.err.count(u'\n') == 1,
+             qPrintable(outcome.err));
+}
+
 // One table for both: the history window's choices and the report's options that mean the
 // same. The report's CSV is, byte for byte, what the window's "Export to CSV..." writes.
 void tst_Report::sameRowsAsTheHistoryWindow_data() {
@@ -649,6 +715,21 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})", "]}"}));
     writer.release();
+
+    // A FIFO where it reads a file, given or its own, is said at once, without waiting for good.
+    const QString fifo = fixture.folder.filePath("fifo.mdb");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    outcome = run({"--database", fifo});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.err, "linetally report: Could not open the file: '" + fifo + "' is not a regular file.\n");
+    const QString settings = home.filePath("config/Brisko/Linetally.conf");
+    QVERIFY(QFile::remove(settings));
+    QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    outcome = run({"--cycle", "--by", "total", "--format", "csv", "--database", fixture.path});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.contains("The settings file " + settings + " is not a regular file.") &&
+                 outcome.err.count(u'\n') == 1,
+             qPrintable(outcome.err));
 
     outcome = run({"--month", "2000-2"});
     QCOMPARE(outcome.exitCode, 2);
