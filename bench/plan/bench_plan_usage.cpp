@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
     WarningState state(settings.filePath("plan-warnings.json"));
     NoNotices notices;
     NoMessages messages;
-    PlanMonitor monitor(sources, state, notices);
+    PlanMonitor monitor(sources, state, notices, messages);
 
     std::printf("\nquery plans of the cycle's statements\n");
     PrintPlan(*database, "SELECT days.DayDate, SUM(durations.Duration) FROM days JOIN durations ON durations.DayID = "
@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
     // The parts of an opening: the figures read on a fresh monitor, the window made.
     std::vector<double> standing, cycleDays, lastCycles, made;
     for (int i = 0; i < 7; ++i) {
-        PlanMonitor fresh(sources, state, notices);
+        PlanMonitor fresh(sources, state, notices, messages);
         standing.push_back(Milliseconds([&] { fresh.Standing(); }));
         cycleDays.push_back(Milliseconds([&] { fresh.CycleDays(); }));
         lastCycles.push_back(Milliseconds([&] { fresh.LastCycles(12); }));
@@ -145,7 +145,7 @@ int main(int argc, char* argv[]) {
     // Opening the window: made, its figures read and shown, painted.
     std::vector<double> opens;
     for (int i = 0; i < 7; ++i) {
-        PlanMonitor fresh(sources, state, notices); // nothing read yet, as at the first opening
+        PlanMonitor fresh(sources, state, notices, messages); // nothing read yet, as at the first opening
         opens.push_back(Milliseconds([&] {
             frmUsage window(fresh, messages, {});
             window.show();

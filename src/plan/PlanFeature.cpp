@@ -44,7 +44,7 @@ void PlanFeature::Install(Program& program, frmQueries& history, TrafficFeature&
                             }
                             return current;
                         }};
-    m_monitor = std::make_unique<PlanMonitor>(std::move(sources), m_state, *m_notifier);
+    m_monitor = std::make_unique<PlanMonitor>(std::move(sources), m_state, *m_notifier, m_services.messages);
 
     QObject::connect(&main, &frmMain::minuteCounted, m_monitor.get(), &PlanMonitor::MinuteCounted);
     // The hang-up runs after the poll that counted the minute, as a click on the Connect

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace linetally::test {
@@ -37,6 +39,31 @@ public:
 
 private:
     bool m_active = false;
+};
+
+// Files of this process may grow no larger than `bytes` while it lives, as on a full
+// disk; the superuser is held to it too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_set = false;
 };
 
 } // namespace linetally::test
