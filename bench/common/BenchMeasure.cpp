@@ -23,7 +23,7 @@ double CpuMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double WallMilliseconds() { return Milliseconds(CLOCK_MONOTONIC); }
 
-double At(std::vector<double> values, double share) {
+double valueAt(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
@@ -33,7 +33,7 @@ double At(std::vector<double> values, double share) {
 
 } // namespace
 
-void TakeSmokeArgument(int& argc, char* argv[]) {
+void takeSmokeArgument(int& argc, char* argv[]) {
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0)
@@ -45,41 +45,41 @@ void TakeSmokeArgument(int& argc, char* argv[]) {
     argv[argc] = nullptr;
 }
 
-bool IsSmokeRun() { return g_smoke; }
+bool isSmokeRun() { return g_smoke; }
 
-int Runs(int wanted) { return g_smoke ? 1 : wanted; }
+int runCount(int wanted) { return g_smoke ? 1 : wanted; }
 
-Times Time(const std::function<void()>& work) {
+Times timeOf(const std::function<void()>& work) {
     const double cpuStart = CpuMilliseconds();
     const double wallStart = WallMilliseconds();
     work();
     return {WallMilliseconds() - wallStart, CpuMilliseconds() - cpuStart};
 }
 
-void Samples::Measure(const std::function<void()>& work) {
-    const Times times = Time(work);
+void Samples::measure(const std::function<void()>& work) {
+    const Times times = timeOf(work);
     m_elapsed.push_back(times.elapsed);
     m_cpu.push_back(times.cpu);
 }
 
-Times Samples::At(double share) const { return {bench::At(m_elapsed, share), bench::At(m_cpu, share)}; }
+Times Samples::at(double share) const { return {valueAt(m_elapsed, share), valueAt(m_cpu, share)}; }
 
-Times Median(int runs, const std::function<void()>& work) {
+Times medianOf(int runs, const std::function<void()>& work) {
     Samples samples;
     for (int i = 0; i < runs; ++i)
-        samples.Measure(work);
-    return samples.Median();
+        samples.measure(work);
+    return samples.median();
 }
 
-void PrintPerCall(const char* label, const Samples& samples) {
-    const Times median = samples.Median();
-    const Times p90 = samples.At(0.9);
+void printPerCall(const char* label, const Samples& samples) {
+    const Times median = samples.median();
+    const Times p90 = samples.at(0.9);
     std::printf("%s (%d runs)\n", label, samples.size());
     std::printf("  CPU per call:  median %8.1f us   p90 %8.1f us\n", median.cpu * 1e3, p90.cpu * 1e3);
     std::printf("  wall per call: median %8.1f us   p90 %8.1f us\n", median.elapsed * 1e3, p90.elapsed * 1e3);
 }
 
-Memory ResidentMemory() {
+Memory residentMemory() {
     Memory memory;
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))

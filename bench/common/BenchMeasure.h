@@ -7,12 +7,12 @@ namespace linetally::bench {
 
 // `--smoke` anywhere on a benchmark's command line: its whole path once, on a small usage
 // file, with one run of every figure, so that a test sees that it still runs to its end.
-// The figures of such a run mean nothing. Call TakeSmokeArgument first thing in main: it
+// The figures of such a run mean nothing. Call takeSmokeArgument first thing in main: it
 // takes the argument out of argv.
-void TakeSmokeArgument(int& argc, char* argv[]);
-bool IsSmokeRun();
+void takeSmokeArgument(int& argc, char* argv[]);
+bool isSmokeRun();
 // `wanted` runs, or one in a smoke run.
-int Runs(int wanted);
+int runCount(int wanted);
 
 // What one run took, in milliseconds: the elapsed time (steady clock), and the processor
 // time of this process (user and system, every thread), which on a busy machine shows the
@@ -23,17 +23,17 @@ struct Times {
 };
 
 // Times one run of work.
-Times Time(const std::function<void()>& work);
+Times timeOf(const std::function<void()>& work);
 
 // The times of many runs.
 class Samples {
 public:
     // Times one run of work and keeps its times.
-    void Measure(const std::function<void()>& work);
+    void measure(const std::function<void()>& work);
     // Each kind of time at `share` of its values in order (0.5 the median, 0.9 the 90th
     // percentile, 1 the largest); 0 when there are none.
-    Times At(double share) const;
-    Times Median() const { return At(0.5); }
+    Times at(double share) const;
+    Times median() const { return at(0.5); }
     const std::vector<double>& elapsed() const { return m_elapsed; }
     int size() const { return int(m_elapsed.size()); }
 
@@ -43,11 +43,11 @@ private:
 };
 
 // The medians of `runs` runs of work.
-Times Median(int runs, const std::function<void()>& work);
+Times medianOf(int runs, const std::function<void()>& work);
 
 // A cheap call timed many times: `label (N runs)`, then the median and the 90th percentile
 // of the processor and the elapsed time per call, in microseconds.
-void PrintPerCall(const char* label, const Samples& samples);
+void printPerCall(const char* label, const Samples& samples);
 
 // The resident memory of this process and its peak so far, in MiB; 0 where /proc does not
 // tell.
@@ -55,6 +55,6 @@ struct Memory {
     double resident = 0;
     double peak = 0;
 };
-Memory ResidentMemory();
+Memory residentMemory();
 
 } // namespace linetally::bench

@@ -37,18 +37,18 @@ namespace {
 // running it once a second takes.
 bool Measure(const char* label, int runs, bool isPoll, const std::function<bool()>& action) {
     bool ok = true;
-    for (int i = 0; i < Runs(20) && ok; ++i)
+    for (int i = 0; i < runCount(20) && ok; ++i)
         ok = action();
     Samples samples;
     for (int i = 0; i < runs && ok; ++i)
-        samples.Measure([&] { ok = action(); });
+        samples.measure([&] { ok = action(); });
     if (!ok) {
         std::printf("%s: the call failed\n", label);
         return false;
     }
-    PrintPerCall(label, samples);
+    printPerCall(label, samples);
     if (isPoll) {
-        std::printf("  share of one core when polling once a second: %.4f %%\n", samples.Median().cpu / 1e3 * 100.0);
+        std::printf("  share of one core when polling once a second: %.4f %%\n", samples.median().cpu / 1e3 * 100.0);
     }
     return true;
 }
@@ -102,7 +102,7 @@ bool BenchNetworkManager(int polls) {
         return false;
     }
     const bool polled = Measure("NetworkManager poll", polls, true, [&] { return PollOnce(ras, 3); });
-    const bool listed = Measure("NetworkManager phonebook listing (once per start)", Runs(50), false, [&] {
+    const bool listed = Measure("NetworkManager phonebook listing (once per start)", runCount(50), false, [&] {
         QStringList names;
         qint32 count = 0;
         return ras.GetEntryNames(names, count) && count == 45;
@@ -167,7 +167,7 @@ bool BenchPppd(int polls) {
             return false;
         }
     }
-    const Sleepers sleepers(IsSmokeRun() ? 3 : 300);
+    const Sleepers sleepers(isSmokeRun() ? 3 : 300);
     PppdDialup dialup(peers, run);
     Ras ras(dialup);
     std::printf("pppd: 50 peers, 3 lines up, %zu other processes, 33 files in the run folder.\n", sleepers.size());
@@ -177,9 +177,9 @@ bool BenchPppd(int polls) {
 } // namespace
 
 int main(int argc, char** argv) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
-    const int polls = argc > 1 ? std::max(1, std::atoi(argv[1])) : Runs(1000);
+    const int polls = argc > 1 ? std::max(1, std::atoi(argv[1])) : runCount(1000);
     const bool networkManager = BenchNetworkManager(polls);
     std::printf("\n");
     const bool pppd = BenchPppd(polls);

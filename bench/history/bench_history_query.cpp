@@ -81,13 +81,13 @@ qsizetype ReadAllPages(RowSource& rows) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     g_periods = file.periods();
     const QString& path = file.path();
     const Spread spread = SpreadArgument(argc, argv);
-    const Times filled = Time([&] { Fill(path, spread); });
+    const Times filled = timeOf([&] { Fill(path, spread); });
     std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), g_periods,
                 kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), filled.elapsed / 1000.0);
 
@@ -104,8 +104,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("%-48s %5s %12s %12s\n", "median of runs", "runs", "elapsed", "processor");
     const auto report = [](const char* what, int runs, const std::function<void()>& work) {
-        const Times times = Median(Runs(runs), work);
-        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, Runs(runs), times.elapsed, times.cpu);
+        const Times times = medianOf(runCount(runs), work);
+        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, runCount(runs), times.elapsed, times.cpu);
     };
     report("details of the heavy year, to the first page", 9, [&] {
         Result(heavyDetails, control);
@@ -147,16 +147,16 @@ int main(int argc, char* argv[]) {
     // Memory: paging through the heavy year's details, then the same rows read whole.
     Result(heavyDetails, control);
     control.rowSource()->ReadRows(0, kPageSize);
-    const Memory before = ResidentMemory();
+    const Memory before = residentMemory();
     const qsizetype paged = ReadAllPages(*control.rowSource());
-    const Memory after = ResidentMemory();
+    const Memory after = residentMemory();
     std::printf("\nresident memory, paging through %lld rows: %.1f MiB before, %.1f MiB after (peak %.1f -> %.1f)\n",
                 static_cast<long long>(paged), before.resident, after.resident, before.peak, after.peak);
     control.setRowSource(nullptr);
     {
         QueryDef& history = control.Database().QueryDefs("History");
         const Recordset whole = history.OpenRecordset(dbOpenDynaset);
-        const Memory read = ResidentMemory();
+        const Memory read = residentMemory();
         std::printf("for comparison, the same %lld rows read whole: %.1f MiB (peak %.1f)\n",
                     static_cast<long long>(whole.RecordCount()), read.resident, read.peak);
     }

@@ -56,27 +56,27 @@ Times ClickToFirstRows(frmQueries& w, int runs) {
     Samples clicks;
     for (int i = 0; i < runs; ++i) {
         QApplication::processEvents();
-        clicks.Measure([&] {
+        clicks.measure([&] {
             QTest::mouseClick(w.cmdAction, Qt::LeftButton);
             w.dbgmyGrid->viewport()->repaint();
         });
         if (w.dbgmyGrid->model()->rowCount() == 0)
             Fail("no rows");
     }
-    return clicks.Median();
+    return clicks.median();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     const Spread spread = SpreadArgument(argc, argv);
     const QString& path = file.path();
-    const Times filled = Time([&] { Fill(path, file.periods(), spread); });
+    const Times filled = timeOf([&] { Fill(path, file.periods(), spread); });
     std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), file.periods(),
                 kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), filled.elapsed / 1000.0);
 
@@ -97,19 +97,19 @@ int main(int argc, char* argv[]) {
     const auto report = [](const char* what, const Times& times) {
         std::printf("%-44s %11.1f ms %11.1f ms\n", what, times.elapsed, times.cpu);
     };
-    report("details of 2010 (median of 7)", ClickToFirstRows(w, Runs(7)));
+    report("details of 2010 (median of 7)", ClickToFirstRows(w, runCount(7)));
 
     // Scrolling through every row of the last details shown.
     QApplication::processEvents();
-    const double before = ResidentMemory().resident;
-    const Times scrolled = Time([&] {
+    const double before = residentMemory().resident;
+    const Times scrolled = timeOf([&] {
         while (w.dbgmyGrid->model()->canFetchMore(QModelIndex())) {
             w.dbgmyGrid->scrollToBottom();
             w.dbgmyGrid->viewport()->repaint();
             QApplication::processEvents();
         }
     });
-    const double after = ResidentMemory().resident;
+    const double after = residentMemory().resident;
     std::printf("scrolled through %d rows in %.1f s; resident memory %.1f MiB before, %.1f MiB after (%+.1f MiB)\n",
                 w.dbgmyGrid->model()->rowCount(), scrolled.elapsed / 1000.0, before, after, after - before);
 
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
                                "summary, total of 2010 (median of 7)"};
     for (int summary = 0; summary < 3; ++summary) {
         QTest::mouseClick(w.optScopeSummary[summary], Qt::LeftButton);
-        report(summaries[summary], ClickToFirstRows(w, Runs(7)));
+        report(summaries[summary], ClickToFirstRows(w, runCount(7)));
     }
     w.Unload();
     return 0;

@@ -80,7 +80,7 @@ void RecordFromAnotherProgram(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The line's counters: files as the kernel's interface statistics show them.
@@ -139,9 +139,9 @@ int main(int argc, char* argv[]) {
     };
     const auto measure = [&](int minutes) {
         Samples samples;
-        for (int i = 0; i < Runs(minutes); ++i) {
+        for (int i = 0; i < runCount(minutes); ++i) {
             const qint32 before = main.lMinutes();
-            samples.Measure(minute);
+            samples.measure(minute);
             if (main.lMinutes() != before + 1)
                 Fail("the minute was not counted");
         }
@@ -153,8 +153,8 @@ int main(int argc, char* argv[]) {
     std::printf("%s: %s\n\n", qPrintable(main.lblStatus->text()), qPrintable(main.lblTotalDuration->text()));
     std::printf("%-58s %11s %11s %11s\n", "per counted minute", "CPU median", "CPU p90", "wall median");
     const auto report = [](const char* what, const Samples& minutes) {
-        std::printf("%-58s %8.0f us %8.0f us %8.0f us\n", what, minutes.Median().cpu * 1e3, minutes.At(0.9).cpu * 1e3,
-                    minutes.Median().elapsed * 1e3);
+        std::printf("%-58s %8.0f us %8.0f us %8.0f us\n", what, minutes.median().cpu * 1e3, minutes.at(0.9).cpu * 1e3,
+                    minutes.median().elapsed * 1e3);
     };
     report("checkpoint on tmpfs (no fsync cost), 101 minutes", measure(101));
 
@@ -163,12 +163,12 @@ int main(int argc, char* argv[]) {
     program.setPeriodCheckpoint(inMemory);
 
     Samples afterOther;
-    for (int i = 0; i < Runs(5); ++i) {
+    for (int i = 0; i < runCount(5); ++i) {
         RecordFromAnotherProgram(file.path());
-        afterOther.Measure(minute);
+        afterOther.measure(minute);
     }
     std::printf("%-58s %8.0f us\n", "the minute after another program recorded (median of 5)",
-                afterOther.Median().cpu * 1e3);
+                afterOther.median().cpu * 1e3);
     std::printf("\ntotal shown: %s\n", qPrintable(main.lblTotalDuration->text()));
     main.Unload();
     return 0;

@@ -77,12 +77,12 @@ void PrintPlan(Database& database, const QString& sql) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchUsageFile file(argc, argv);
-    const Times filling = Time([&] { Fill(file.path(), file.periods()); });
+    const Times filling = timeOf([&] { Fill(file.path(), file.periods()); });
     std::printf("usage file: %d periods with traffic, made in %.1f s\n", file.periods(), filling.elapsed / 1e3);
 
     QTemporaryDir settings;
@@ -115,23 +115,23 @@ int main(int argc, char* argv[]) {
 
     // The parts of an opening: the figures read on a fresh monitor, the window made.
     Samples standing, cycleDays, lastCycles, made;
-    for (int i = 0; i < Runs(7); ++i) {
+    for (int i = 0; i < runCount(7); ++i) {
         PlanMonitor fresh(sources, state, notices);
-        standing.Measure([&] { fresh.Standing(); });
-        cycleDays.Measure([&] { fresh.CycleDays(); });
-        lastCycles.Measure([&] { fresh.LastCycles(12); });
-        made.Measure([&] { frmUsage window(fresh, messages, {}); });
+        standing.measure([&] { fresh.Standing(); });
+        cycleDays.measure([&] { fresh.CycleDays(); });
+        lastCycles.measure([&] { fresh.LastCycles(12); });
+        made.measure([&] { frmUsage window(fresh, messages, {}); });
     }
     std::printf("\nparts of an opening, medians: the cycle's standing %.1f ms, its days %.1f ms, the last 12 cycles "
                 "%.1f ms, the window made %.1f ms\n",
-                standing.Median().elapsed, cycleDays.Median().elapsed, lastCycles.Median().elapsed,
-                made.Median().elapsed);
+                standing.median().elapsed, cycleDays.median().elapsed, lastCycles.median().elapsed,
+                made.median().elapsed);
 
     // Opening the window: made, its figures read and shown, painted.
     Samples opens;
-    for (int i = 0; i < Runs(7); ++i) {
+    for (int i = 0; i < runCount(7); ++i) {
         PlanMonitor fresh(sources, state, notices); // nothing read yet, as at the first opening
-        opens.Measure([&] {
+        opens.measure([&] {
             frmUsage window(fresh, messages, {});
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
@@ -140,36 +140,36 @@ int main(int argc, char* argv[]) {
         });
     }
     std::printf("\nopening the usage window: first %.1f ms, median of %d %.1f ms\n", opens.elapsed().front(),
-                opens.size(), opens.Median().elapsed);
+                opens.size(), opens.median().elapsed);
 
     frmUsage window(monitor, messages, {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail("the usage window did not show");
     Samples minutes;
-    for (int i = 0; i < Runs(60); ++i) {
+    for (int i = 0; i < runCount(60); ++i) {
         ++currentMinutes;
-        minutes.Measure([&] { monitor.MinuteCounted(); });
+        minutes.measure([&] { monitor.MinuteCounted(); });
     }
     std::printf("a counted minute with the window open (check and figures shown): median %.2f ms, worst %.2f ms\n",
-                minutes.Median().elapsed, minutes.At(1).elapsed);
+                minutes.median().elapsed, minutes.at(1).elapsed);
     Samples quiet;
     window.hide();
-    for (int i = 0; i < Runs(60); ++i) {
+    for (int i = 0; i < runCount(60); ++i) {
         ++currentMinutes;
-        quiet.Measure([&] { monitor.MinuteCounted(); });
+        quiet.measure([&] { monitor.MinuteCounted(); });
     }
-    std::printf("a counted minute with the window closed (the check alone): median %.2f ms\n", quiet.Median().elapsed);
+    std::printf("a counted minute with the window closed (the check alone): median %.2f ms\n", quiet.median().elapsed);
     window.show();
     Samples afterRecording;
-    for (int i = 0; i < Runs(9); ++i) {
+    for (int i = 0; i < runCount(9); ++i) {
         database->ReadRows(QStringLiteral("INSERT INTO durations SELECT MAX(DurationID) + 1, MAX(DayID), '10:00:00', "
                                           "'10:05:00', 5, 'Office' FROM durations"),
                            {}, {});
-        afterRecording.Measure([&] { monitor.MinuteCounted(); });
+        afterRecording.measure([&] { monitor.MinuteCounted(); });
     }
     std::printf("the first counted minute after a recording (the cycle read again): median %.2f ms\n",
-                afterRecording.Median().elapsed);
+                afterRecording.median().elapsed);
     std::printf("notices sent: %d\n", notices.count);
     return 0;
 }

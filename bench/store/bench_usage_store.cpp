@@ -39,10 +39,10 @@ struct Pair {
 Pair Medians(int runs, const std::function<void()>& translated, const std::function<void()>& hand) {
     Samples translatedTimes, handTimes;
     for (int i = 0; i < runs; ++i) {
-        translatedTimes.Measure(translated);
-        handTimes.Measure(hand);
+        translatedTimes.measure(translated);
+        handTimes.measure(hand);
     }
-    return {translatedTimes.Median().elapsed, handTimes.Median().elapsed};
+    return {translatedTimes.median().elapsed, handTimes.median().elapsed};
 }
 
 // Reads every row, as a recordset does.
@@ -153,7 +153,7 @@ void Report(const char* what, int runs, const Pair& pair) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     g_periods = file.periods();
@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
     hand.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
     if (!hand.open())
         Fail(hand.lastError().text());
-    const Times filled = Time([&] { FillEvenly(hand, g_periods); });
+    const Times filled = timeOf([&] { FillEvenly(hand, g_periods); });
     {
         QSqlQuery pragma(hand);
         Exec(pragma, "PRAGMA synchronous = FULL");
@@ -178,7 +178,7 @@ int main(int argc, char* argv[]) {
 
     const auto report = [](const char* what, int runs, const std::function<void()>& translated,
                            const std::function<void()>& byHand) {
-        Report(what, Runs(runs), Medians(Runs(runs), translated, byHand));
+        Report(what, runCount(runs), Medians(runCount(runs), translated, byHand));
     };
     report(
         "total of minutes", 11, [&] { TotalMinutes(*database); },

@@ -105,7 +105,7 @@ void QueryLevel(const QString& path) {
     for (const Question& question : kQuestions) {
         Times times[2];
         for (int shown = 0; shown < 2; ++shown) {
-            times[shown] = Median(Runs(question.runs), [&] {
+            times[shown] = medianOf(runCount(question.runs), [&] {
                 if (!RunHistoryQuery(OnYear(question.scope, question.summary), control, messages, kLastDay,
                                      shown ? &columns : nullptr))
                     Fail("the history query failed");
@@ -124,7 +124,7 @@ void QueryLevel(const QString& path) {
             continue;
         const HistoryChoices choices = OnYear(question.scope, question.summary);
         const PeriodBounds bounds{QDate(kHeavyYear, 1, 1), QDate(kHeavyYear, 12, 31)};
-        const Times times = Median(Runs(question.runs), [&] {
+        const Times times = medianOf(runCount(question.runs), [&] {
             if (TrafficTable::SummaryTotals(control.Database(), choices, bounds).isEmpty())
                 Fail("no traffic");
         });
@@ -166,7 +166,7 @@ void WindowLevel(const QString& path) {
         for (int shown = 0; shown < 2; ++shown) {
             if (w.chkExtraColumns->isChecked() != bool(shown))
                 QTest::mouseClick(w.chkExtraColumns, Qt::LeftButton);
-            medians[shown] = Median(Runs(std::min(question.runs, 7)), [&] {
+            medians[shown] = medianOf(runCount(std::min(question.runs, 7)), [&] {
                                  QTest::mouseClick(w.cmdAction, Qt::LeftButton);
                                  w.dbgmyGrid->viewport()->repaint();
                                  if (w.dbgmyGrid->model()->rowCount() == 0)
@@ -215,7 +215,7 @@ void ClearHistoryTimes(const QString& path) {
             control.setOpenedStep(&TrafficTable::Prepare);
             control.setDatabaseName(copy);
             control.Refresh();
-            const Times cleared = Time([&] {
+            const Times cleared = timeOf([&] {
                 ClearHistory(control.Database(),
                              withTheTablesStep ? ClearingStep(&TrafficTable::Clear) : ClearingStep());
             });
@@ -231,13 +231,13 @@ void ClearHistoryTimes(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     const Spread spread = SpreadArgument(argc, argv);
-    const Times filled = Time([&] { Fill(file.path(), file.periods(), spread); });
+    const Times filled = timeOf([&] { Fill(file.path(), file.periods(), spread); });
     std::printf("file: %s, %d periods over %lld days (%s), each with its traffic, filled in %.1f s\n",
                 qPrintable(file.path()), file.periods(), kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread),
                 filled.elapsed / 1000.0);

@@ -30,12 +30,12 @@ namespace {
 
 // Runs the action 50 times, then times it `runs` times and prints the figures per call.
 void Measure(const char* label, int runs, const std::function<void()>& action) {
-    for (int i = 0; i < Runs(50); ++i)
+    for (int i = 0; i < runCount(50); ++i)
         action();
     Samples samples;
     for (int i = 0; i < runs; ++i)
-        samples.Measure(action);
-    PrintPerCall(label, samples);
+        samples.measure(action);
+    printPerCall(label, samples);
 }
 
 // A dial-up service whose one line runs on a named interface.
@@ -65,9 +65,9 @@ void MeasurePolls(const char* label, const QString& folder, const QString& inter
 } // namespace
 
 int main(int argc, char* argv[]) {
-    TakeSmokeArgument(argc, argv);
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(100, std::atoi(argv[1])) : Runs(20000);
+    const int runs = argc > 1 ? std::max(100, std::atoi(argv[1])) : runCount(20000);
 
     if (QFile::exists("/sys/class/net/lo/statistics/rx_bytes"))
         MeasurePolls("a poll, sysfs of this machine (lo)", "/sys/class/net", "lo", runs);
@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
         std::printf("the line's interface is not found\n");
         return 1;
     }
-    Measure("the interface of a pppd line, looked up at the start of a period", Runs(std::max(100, runs / 20)),
+    Measure("the interface of a pppd line, looked up at the start of a period", runCount(std::max(100, runs / 20)),
             [&] { pppd.linkInterface(handle); });
     return 0;
 }
