@@ -21,7 +21,7 @@ QString Filter(const QDate& first, const QDate& last, const QString& scope, QLis
     parameters = {Bound(QStringLiteral("First"), ParameterType::DateTime, first),
                   Bound(QStringLiteral("Last"), ParameterType::DateTime, last)};
     QString filter = QStringLiteral(" WHERE days.DayDate BETWEEN :p0 AND :p1");
-    if (scope != QStringLiteral("all")) {
+    if (!scope.isEmpty()) {
         parameters.append(Bound(QStringLiteral("Connection"), ParameterType::Text, scope));
         filter += QStringLiteral(" AND durations.ConnectionName = :p2");
     }

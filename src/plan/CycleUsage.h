@@ -25,10 +25,10 @@ struct DayUse {
 using DailyUse = QMap<QDate, DayUse>;
 
 // The recorded use of each day from first to last (both inclusive) of the connection named
-// scope, or of all connections for "all". A period counts on the day it was recorded (the day
-// it ended), as in the history. The sums come from the indexes of the usage file over those
-// days (days by DayDate, durations by DayID, traffic by DurationID); nothing else of the file
-// is read. Raises the store's error.
+// scope, or of all connections for an empty scope (as PlanSettings::scope). A period counts on
+// the day it was recorded (the day it ended), as in the history. The sums come from the indexes
+// of the usage file over those days (days by DayDate, durations by DayID, traffic by
+// DurationID); nothing else of the file is read. Raises the store's error.
 DailyUse ReadDailyUse(Database& database, const QDate& first, const QDate& last, const QString& scope);
 
 // What has changed in the usage file: a value that differs after anything was written to it,

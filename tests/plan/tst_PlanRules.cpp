@@ -13,7 +13,8 @@ using namespace linetally::plan;
 
 namespace {
 
-PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80, const QString& scope = "all") {
+// scope: the one connection that counts; empty: all of them.
+PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80, const QString& scope = {}) {
     PlanSettings plan;
     plan.cycleStartDay = start;
     plan.limitMinutes = minutes;
@@ -59,8 +60,8 @@ void tst_PlanRules::standing_data() {
     QTest::addColumn<qint64>("daysLeft");
     QTest::addColumn<qint64>("projected");
 
-    // Recorded (see standing()): 14/12 100, 15/12 200, 20/12 300, 14/01 50 minutes; "A"
-    // recorded 20/12 only.
+    // Recorded (see standing()): 14/12 100, 15/12 200, 20/12 300, 14/01 50 minutes; one
+    // connection ("A", or one named "all") recorded 20/12 only.
     // Cycle 15/12-14/01 (31 days), today 24/12: 10 days gone, 500 minutes -> 1,550.
     QTest::newRow("15th, mid-cycle") << Plan(15, 1500) << QDate(2026, 12, 24) << CurrentUse{} << qint64(500) << 33
                                      << qint64(22) << qint64(1550);
@@ -72,6 +73,9 @@ void tst_PlanRules::standing_data() {
                                     << qint64(300) << 75 << qint64(22) << qint64(930);
     QTest::newRow("one connection, online") << Plan(15, 400, 0, 80, "A") << QDate(2026, 12, 24) << Online("A", 100)
                                             << qint64(400) << 100 << qint64(22) << qint64(1240);
+    // A connection named "all" is one connection like any other.
+    QTest::newRow("a connection named all") << Plan(15, 400, 0, 80, "all") << QDate(2026, 12, 24) << Online("B", 700)
+                                            << qint64(300) << 75 << qint64(22) << qint64(930);
     // On the cycle's first day the whole rate is today's.
     QTest::newRow("first day") << Plan(15, 1500) << QDate(2026, 12, 15) << CurrentUse{} << qint64(200) << 13
                                << qint64(31) << qint64(6200);
@@ -95,7 +99,7 @@ void tst_PlanRules::standing() {
     QFETCH(qint64, daysLeft);
     QFETCH(qint64, projected);
     DailyUse recorded;
-    // What the usage file gives for the plan's scope: all connections, or "A" alone.
+    // What the usage file gives for the plan's scope: all connections, or one alone.
     if (plan.allConnections()) {
         recorded.insert(QDate(2026, 12, 14), {100, 0, false}); // the day before the 15th's cycle
         recorded.insert(QDate(2026, 12, 15), {200, 0, false});
@@ -223,7 +227,7 @@ void tst_PlanRules::damagedWarningStateSendsAgain() {
 void tst_PlanRules::typedPlan_data() {
     QTest::addColumn<PlanInput>("input");
     QTest::addColumn<QString>("problem");
-    const PlanInput good{"15", "1500", "0", "all", "80", true};
+    const PlanInput good{"15", "1500", "0", "", "80", true}; // all connections
     QTest::newRow("good") << good << QString();
     const auto with = [&good](auto member, const QString& value) {
         PlanInput input = good;
@@ -244,6 +248,7 @@ void tst_PlanRules::typedPlan_data() {
     QTest::newRow("megabytes fraction") << with(&PlanInput::limitMegabytes, "1.5") << megabytes;
     QTest::newRow("scope with a line break")
         << with(&PlanInput::scope, "a\nb") << QString("Choose all connections or one connection.");
+    QTest::newRow("a connection named all") << with(&PlanInput::scope, "all") << QString();
     QTest::newRow("warn 100") << with(&PlanInput::warnPercent, "100") << warn;
     QTest::newRow("warn 0") << with(&PlanInput::warnPercent, "0") << warn;
     QTest::newRow("two faults: the first is named") << with(&PlanInput::cycleStartDay, "x") << day;
@@ -257,6 +262,7 @@ void tst_PlanRules::typedPlan() {
     QCOMPARE(plan.has_value(), problem.isEmpty());
     if (plan) {
         QCOMPARE(InputOf(*plan).cycleStartDay, input.cycleStartDay);
+        QCOMPARE(plan->allConnections(), input.scope.isEmpty());
         QCOMPARE(plan->limitMinutes, 1500);
         QCOMPARE(plan->hangUpAtLimit, true);
     }

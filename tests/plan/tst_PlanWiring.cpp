@@ -225,6 +225,7 @@ private slots:
     void warnedOncePerCycleAcrossARestart();
     void hangUpAtTheLimitThroughTheMainWindow();
     void planWindowChecksAndWrites();
+    void planWindowKeepsAllConnectionsApartFromANameAll();
     void notificationsReachTheServerOrTheTray();
     void windowsFitAtTheDesktopsFontSizes_data();
     void windowsFitAtTheDesktopsFontSizes();
@@ -482,6 +483,32 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
     QTest::mouseClick(usage->cmdPlan, Qt::LeftButton);
     QCOMPARE(ReadPlanSettings(m_settings), expected);
     QVERIFY(p.messages.shown.isEmpty());
+}
+
+// Each choice of the plan window's connections, "All connections" and connections named "all",
+// "All" and "Home ISP", is written and shown again as chosen, and the usage window names it.
+void tst_PlanWiring::planWindowKeepsAllConnectionsApartFromANameAll() {
+    FakeMessageBox messages;
+    const QStringList connections{"all", "All", "Home ISP"};
+    const QStringList shown{"all connections", "all", "All", "Home ISP"};
+    for (int choice = 0; choice < 4; ++choice) {
+        {
+            frmPlan window(m_settings, messages, connections);
+            window.cboScope->setCurrentIndex(choice);
+            window.cmdOK_Click();
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(ReadPlanSettings(m_settings).allConnections(), choice == 0);
+        frmPlan again(m_settings, messages, connections);
+        QCOMPARE(again.cboScope->currentIndex(), choice);
+        QCOMPARE(again.cboScope->count(), 4);
+        WiredProgram p(m_file->path(), m_state, m_settings);
+        p.plan->ShowUsage();
+        QTRY_VERIFY(p.plan->usageWindow()->isVisible());
+        QVERIFY2(p.plan->usageWindow()->lblCycle->text().endsWith(", " + shown.at(choice)),
+                 qPrintable(p.plan->usageWindow()->lblCycle->text()));
+    }
+    QVERIFY(messages.shown.isEmpty());
 }
 
 void tst_PlanWiring::notificationsReachTheServerOrTheTray() {
