@@ -209,10 +209,11 @@ void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>&
     QStringList spoken;
     for (const CycleTotal& total : cycles) {
         categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
-        minutes.append(double(total.minutes));
-        megabytes.append(double(total.bytes) * MegabytesPerByte);
-        traffic = traffic || total.hasTraffic;
-        spoken.append(QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.minutes)));
+        minutes.append(double(total.use.minutes));
+        megabytes.append(double(total.use.bytes) * MegabytesPerByte);
+        traffic = traffic || total.use.hasTraffic;
+        spoken.append(
+            QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.use.minutes)));
     }
     UsageChartModule::Instance().Fill(chtCycles,
                                       {categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),

@@ -41,6 +41,8 @@ private slots:
     void daysOfTheCycle_data();
     void daysOfTheCycle();
     void trafficBesideTheMinutes();
+    void sumsAtTheBounds_data();
+    void sumsAtTheBounds();
     void readAgainOnlyWhenTheFileChanged();
 
 private:
@@ -98,6 +100,37 @@ void tst_CycleUsage::trafficBesideTheMinutes() {
     QCOMPARE(use.value(QDate(2027, 1, 14)), (DayUse{21, 0, false}));
     QCOMPARE(ReadDailyUse(*database, QDate(2026, 12, 15), QDate(2027, 1, 14), "B").value(QDate(2026, 12, 15)),
              (DayUse{11, 0, false}));
+}
+
+void tst_CycleUsage::sumsAtTheBounds_data() {
+    QTest::addColumn<QStringList>("statements"); // more on 31/12, where B has 6 minutes
+    QTest::addColumn<DayUse>("use");             // of 31/12
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    const QString period = "INSERT INTO durations VALUES (%1, 4, '12:00:00', '12:01:00', %2, 'A')";
+    const QString traffic = "INSERT INTO traffic VALUES (%1, %2, %3)";
+    QTest::newRow("received and sent at the largest figure")
+        << QStringList{period.arg(10).arg(1), traffic.arg(10).arg(largest).arg(largest)} << DayUse{7, largest, true};
+    QTest::newRow("received past the largest figure over two periods")
+        << QStringList{period.arg(10).arg(1), period.arg(11).arg(1), traffic.arg(10).arg(largest).arg(0),
+                       traffic.arg(11).arg(1).arg(0)}
+        << DayUse{8, largest, true};
+    QTest::newRow("minutes past the largest figure")
+        << QStringList{period.arg(10).arg(largest), period.arg(11).arg(1)} << DayUse{largest, 0, false};
+    QTest::newRow("2^53 - 1 bytes, exact")
+        << QStringList{period.arg(10).arg(1), traffic.arg(10).arg(4503599627370495).arg(4503599627370496)}
+        << DayUse{7, 9007199254740991, true};
+}
+
+// Counters stopped at their largest figure, and sums past it: the day's figures are held at the
+// largest figure instead of failing or turning negative.
+void tst_CycleUsage::sumsAtTheBounds() {
+    QFETCH(QStringList, statements);
+    QFETCH(DayUse, use);
+    const std::unique_ptr<Database> database = Database::Open(m_file->path());
+    TrafficTable::Prepare(*database);
+    QVERIFY(RunStatements(m_file->path(), statements));
+    QCOMPARE(ReadDailyUse(*database, QDate(2026, 12, 15), QDate(2027, 1, 14), QString()).value(QDate(2026, 12, 31)),
+             use);
 }
 
 void tst_CycleUsage::readAgainOnlyWhenTheFileChanged() {
