@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
     qint64 currentMinutes = 0;
     PlanSources sources{settingsFile, [&database]() -> Database& { return *database; }, &clock,
                         [&currentMinutes] {
-                            return CurrentUse{true, QStringLiteral("Office"), currentMinutes, currentMinutes * 100000};
+                            return CurrentUse{true, QStringLiteral("Office"), currentMinutes,
+                                              LinkTraffic{currentMinutes * 90000, currentMinutes * 10000}};
                         }};
     WarningState state(settings.filePath("plan-warnings.json"));
     NoNotices notices;
@@ -106,9 +107,9 @@ int main(int argc, char* argv[]) {
     PlanMonitor monitor(sources, state, notices);
 
     std::printf("\nquery plans of the cycle's statements\n");
-    PrintPlan(*database, "SELECT days.DayDate, SUM(durations.Duration) FROM days JOIN durations ON durations.DayID = "
+    PrintPlan(*database, "SELECT days.DayDate, TOTAL(durations.Duration) FROM days JOIN durations ON durations.DayID = "
                          "days.DayID WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
-    PrintPlan(*database, "SELECT days.DayDate, SUM(COALESCE(traffic.BytesIn, 0) + COALESCE(traffic.BytesOut, 0)), "
+    PrintPlan(*database, "SELECT days.DayDate, TOTAL(traffic.BytesIn) + TOTAL(traffic.BytesOut), "
                          "COUNT(traffic.BytesIn) + COUNT(traffic.BytesOut) FROM days JOIN durations ON "
                          "durations.DayID = days.DayID JOIN traffic ON traffic.DurationID = durations.DurationID "
                          "WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
