@@ -83,7 +83,7 @@ QString Day(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")
 QString ReportByName(ReportBy by) { return QString::fromUtf16(kByNames.at(static_cast<std::size_t>(by))); }
 
 ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
-                                     const std::function<ReportDays()>& cycle) {
+                                     const std::function<ReportCycle()>& cycle) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -126,6 +126,7 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     }
 
     ReportDays days = MonthOf(today);
+    std::optional<QString> cycleConnection;
     const QString period = periodOptions.value(0);
     if (period == QLatin1String("to")) {
         const QString text = parser.value(period);
@@ -148,7 +149,9 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
             return Error(QStringLiteral("--year: '%1' is not a year (YYYY).").arg(text));
         days = *year;
     } else if (period == QLatin1String("cycle")) {
-        days = cycle();
+        const ReportCycle current = cycle();
+        days = current.days;
+        cycleConnection = current.connection;
     } else if (from) {
         days.last = today; // --from alone: up to today
     }
@@ -177,8 +180,10 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
             return Error(QStringLiteral("--format takes %1, not '%2'.").arg(Choices(kFormatNames), text));
         request.format = static_cast<ReportFormat>(*format);
     }
-    if (parser.isSet(QStringLiteral("connection")))
-        request.connection = parser.value(QStringLiteral("connection"));
+    // The billing cycle counts the plan's connection, unless another is named.
+    request.connection = parser.isSet(QStringLiteral("connection"))
+                             ? std::optional<QString>(parser.value(QStringLiteral("connection")))
+                             : cycleConnection;
     if (parser.isSet(QStringLiteral("database"))) {
         request.databaseFile = parser.value(QStringLiteral("database"));
         if (request.databaseFile.isEmpty())
@@ -205,7 +210,8 @@ QString ReportHelp() {
         "  --month YYYY-MM    a calendar month\n"
         "  --year YYYY        a calendar year\n"
         "  --cycle            the current billing cycle of the plan (the calendar month\n"
-        "                     when no plan is set)\n"
+        "                     when no plan is set), of the plan's connection when it\n"
+        "                     counts one; --connection names another\n"
         "Rows:\n"
         "  --by period        every recorded online period (the history's Details)\n"
         "  --by day           a summary by date (the default)\n"

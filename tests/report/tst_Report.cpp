@@ -11,9 +11,13 @@
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "monitor/CommandLine.h"
+#include "plan/PlanMonitor.h"
+#include "plan/PlanNotifier.h"
+#include "plan/PlanSettings.h"
 #include "report/ReportCommand.h"
 #include "report/ReportFormats.h"
 #include "report/ReportRequest.h"
+#include "store/Database.h"
 #include "traffic/TrafficColumns.h"
 #include "traffic/TrafficTable.h"
 
@@ -21,10 +25,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,6 +130,7 @@ private slots:
     void costAndTrafficOnlyWhenThere();
     void billingCycle_data();
     void billingCycle();
+    void cycleAgreesWithTheUsageWindow();
     void usageErrors_data();
     void usageErrors();
     void databaseMissingOrUnreadable();
@@ -171,7 +180,7 @@ void tst_Report::periods() {
     QFETCH(QDate, last);
     const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [&today] {
         const QDate start(today.year(), today.month(), 1);
-        return ReportDays{start, start.addMonths(1).addDays(-1)};
+        return ReportCycle{{start, start.addMonths(1).addDays(-1)}, std::nullopt};
     });
     QVERIFY2(parsed.request, qPrintable(parsed.error));
     QCOMPARE(parsed.request->first, first);
@@ -356,40 +365,121 @@ void tst_Report::costAndTrafficOnlyWhenThere() {
 }
 
 // --cycle follows the plan's cycle start day in the settings file; without a plan it is the
-// calendar month.
+// calendar month. A plan that counts one connection counts only its periods, as the usage
+// window does, unless --connection names another.
 void tst_Report::billingCycle_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("more"); // further arguments
     QTest::addColumn<QString>("output");
     const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
+    const auto total = [](const char* from, const char* to, const char* row) {
+        return QStringLiteral(R"({"from": "%1", "to": "%2", "by": "total", "rows": [)"
+                              "\n  %3\n]}\n")
+            .arg(QLatin1String(from), QLatin1String(to), QLatin1String(row));
+    };
     // 15 February to 14 March: 121 minutes on 29 February and 1 on 1 March.
-    QTest::newRow("start day 15, after it") << QDate(2000, 2, 20) << fifteenth
-                                            << R"({"from": "2000-02-15", "to": "2000-03-14", "by": "total", "rows": [)"
-                                               "\n"
-                                               R"(  {"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})"
-                                               "\n]}\n";
+    QTest::newRow("start day 15, after it")
+        << QDate(2000, 2, 20) << fifteenth << QStringList()
+        << total("2000-02-15", "2000-03-14", R"({"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})");
     // 15 January to 14 February: 60 minutes on 31 January, 125 on 3 February.
     QTest::newRow("start day 15, before it")
-        << QDate(2000, 2, 10) << fifteenth
-        << R"({"from": "2000-01-15", "to": "2000-02-14", "by": "total", "rows": [)"
-           "\n"
-           R"(  {"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})"
-           "\n]}\n";
-    QTest::newRow("no plan: the month") << QDate(2000, 2, 10) << kCostSettings
-                                        << R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)"
-                                           "\n"
-                                           R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})"
-                                           "\n]}\n";
+        << QDate(2000, 2, 10) << fifteenth << QStringList()
+        << total("2000-01-15", "2000-02-14",
+                 R"({"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})");
+    QTest::newRow("no plan: the month")
+        << QDate(2000, 2, 10) << kCostSettings << QStringList()
+        << total("2000-02-01", "2000-02-29",
+                 R"({"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})");
+    // Home alone: 60 minutes on 31 January and 95 on 3 February; Work's 30 are left out.
+    QTest::newRow("scope Home, start day 15")
+        << QDate(2000, 2, 10) << fifteenth + "Scope=Home\n" << QStringList()
+        << total("2000-01-15", "2000-02-14",
+                 R"({"minutes": 155, "cost": 310, "bytes_in": 2500000, "bytes_out": 48000})");
+    QTest::newRow("scope Home, the month")
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n" << QStringList()
+        << total("2000-02-01", "2000-02-29",
+                 R"({"minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999})");
+    QTest::newRow("--connection over the scope")
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n" << QStringList{"--connection", kWork}
+        << total("2000-02-01", "2000-02-29", R"({"minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})");
 }
 
 void tst_Report::billingCycle() {
     QFETCH(QDate, today);
     QFETCH(QByteArray, settings);
+    QFETCH(QStringList, more);
     QFETCH(QString, output);
     const ReportFixture fixture(today, settings);
-    const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+    const Outcome outcome = fixture.run(Args("--cycle --by total --format json") + more);
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.out, output);
+}
+
+// The report's --cycle beside the usage window's figures (PlanMonitor::Standing) for the same
+// plan, on random periods of three connections (one named like a day), random cycle start
+// days, scopes and days.
+void tst_Report::cycleAgreesWithTheUsageWindow() {
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QStringList names = {"Home", kWork, "2000-02-01"};
+    ReportFixture fixture;
+    QStringList statements = {"DELETE FROM traffic", "DELETE FROM durations", "DELETE FROM days"};
+    int period = 0;
+    for (int day = 0; day < 91; day += 1 + random.bounded(3)) {
+        statements.append(QStringLiteral("INSERT INTO days (DayID, DayDate) VALUES (%1, '%2')")
+                              .arg(day)
+                              .arg(QDate(2000, 1, 1).addDays(day).toString(Qt::ISODate)));
+        for (int n = random.bounded(1, 4); n > 0; --n, ++period) {
+            statements.append(QStringLiteral("INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                             "ConnectionName) VALUES (%1, %2, '10:00:00', '11:00:00', %3, '%4')")
+                                  .arg(period)
+                                  .arg(day)
+                                  .arg(random.bounded(1, 300))
+                                  .arg(QString(names.at(random.bounded(3))).replace("'", "''")));
+            if (random.bounded(2) == 1)
+                statements.append(QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)")
+                                      .arg(period)
+                                      .arg(random.bounded(10000000))
+                                      .arg(random.bounded(1000000)));
+        }
+    }
+    QVERIFY(RunStatements(fixture.path, statements));
+    const std::unique_ptr<Database> database = Database::OpenReadOnly(fixture.path);
+    class NoNotices : public plan::PlanNotifier {
+        void Notify(const QString&, const QString&, bool) override {}
+    } notifier;
+    plan::WarningState warnings(fixture.folder.filePath("plan-warnings.json"));
+    FakeClock clock;
+    plan::PlanMonitor window({fixture.environment.settingsFile, [&database]() -> Database& { return *database; },
+                              &clock, [] { return plan::CurrentUse{}; }},
+                             warnings, notifier);
+
+    for (int round = 0; round < 12; ++round) {
+        plan::PlanSettings plan;
+        plan.cycleStartDay = random.bounded(1, 29);
+        const int scope = random.bounded(4);
+        plan.scope = scope == 3 ? QStringLiteral("all") : names.at(scope);
+        plan::WritePlanSettings(fixture.environment.settingsFile, plan);
+        const QDate today = QDate(2000, 2, 1).addDays(random.bounded(60));
+        clock.current = QDateTime(today, QTime(12, 0));
+        fixture.environment.today = today;
+        const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+        const QString context = QStringLiteral("seed %1, round %2: start day %3, scope %4, today %5")
+                                    .arg(seed)
+                                    .arg(round)
+                                    .arg(plan.cycleStartDay)
+                                    .arg(plan.scope, today.toString(Qt::ISODate));
+        QVERIFY2(outcome.exitCode == 0, qPrintable(context + ": " + outcome.err));
+        const QJsonObject total =
+            QJsonDocument::fromJson(outcome.out.toUtf8()).object().value("rows").toArray().at(0).toObject();
+        const plan::PlanStanding standing = window.Standing();
+        QVERIFY2(total.value("minutes").isDouble(), qPrintable(context + ": " + outcome.out));
+        QVERIFY2(total.value("minutes").toInteger() == standing.usedMinutes,
+                 qPrintable(context + QStringLiteral(": %1 minutes in the window").arg(standing.usedMinutes)));
+        QVERIFY2(total.value("bytes_in").toInteger() + total.value("bytes_out").toInteger() == standing.usedBytes,
+                 qPrintable(context + QStringLiteral(": %1 bytes in the window").arg(standing.usedBytes)));
+    }
 }
 
 void tst_Report::usageErrors_data() {
