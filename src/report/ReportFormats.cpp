@@ -188,10 +188,19 @@ void WriteReportJson(ReportRows& rows, const ReportRequest& request, QIODevice& 
     Write(out, QStringLiteral("{\"from\": %1, \"to\": %2, \"by\": %3, \"rows\": [")
                    .arg(day(request.first), day(request.last), JsonString(ReportByName(request.by))));
     const QList<QVariantList> values = AllRows(*rows.rows);
+    // The total's one row over no periods holds Null sums: for a script they are 0. A Null
+    // anywhere else is a value that is not known (traffic that was not counted).
+    const auto minutes =
+        std::find_if(keyed.cbegin(), keyed.cend(), [](const auto& keyColumn) { return keyColumn.first == u"minutes"; });
+    const bool noPeriods = request.by == ReportBy::Total && values.size() == 1 && minutes != keyed.cend() &&
+                           values.first().value(minutes->second).isNull();
     for (qsizetype r = 0; r < values.size(); ++r) {
         QStringList fields;
-        for (const auto& [key, column] : keyed)
-            fields.append(JsonString(key) + QStringLiteral(": ") + JsonValue(values.at(r).value(column)));
+        for (const auto& [key, column] : keyed) {
+            const QVariant value = values.at(r).value(column);
+            fields.append(JsonString(key) + QStringLiteral(": ") +
+                          (noPeriods && value.isNull() ? QStringLiteral("0") : JsonValue(value)));
+        }
         Write(out,
               (r == 0 ? QStringLiteral("\n  {") : QStringLiteral(",\n  {")) + fields.join(QStringLiteral(", ")) + u'}');
     }

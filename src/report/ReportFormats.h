@@ -20,7 +20,9 @@ void WriteReportCsv(ReportRows& rows, QIODevice& out);
 // One JSON object, {"from", "to", "by", "rows"}; each row an object with the lower-case keys
 // that apply to the choice, in this order: date (YYYY-MM-DD), from, to (hh:mm:ss),
 // connection, minutes (Duration or Total Duration), cost, bytes_in, bytes_out. Numbers are
-// JSON numbers, no value is null. The hours and minutes columns are left out.
+// JSON numbers; the total over no periods is 0, and null is a value that is not known (the
+// traffic of periods whose traffic was not counted). The hours and minutes columns are left
+// out.
 void WriteReportJson(ReportRows& rows, const ReportRequest& request, QIODevice& out);
 
 // A JSON string: quoted, with quotes, backslashes and control characters escaped.

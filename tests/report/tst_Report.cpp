@@ -318,14 +318,22 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("no rows, csv") << "--month 2000-04 --format csv"
                                   << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
                                            "Total Received,Total Sent"});
-    // The total has its one row, with no values, also over no periods.
-    QTest::newRow("total of no periods")
+    // The total has its one row also over no periods: in the grid's text and CSV with empty
+    // cells, in JSON with sums of 0.
+    QTest::newRow("total of no periods, json")
         << "--today --by total --format json"
         << Lines({
                R"({"from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
-               R"(  {"minutes": null, "cost": null, "bytes_in": null, "bytes_out": null})",
+               R"(  {"minutes": 0, "cost": 0, "bytes_in": 0, "bytes_out": 0})",
                "]}",
            });
+    QTest::newRow("total of no periods, csv")
+        << "--today --by total --format csv"
+        << Crlf({"Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent", ",,,,,"});
+    QTest::newRow("total of no periods, text")
+        << "--today --by total"
+        << Lines({"Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+                  "--------------  -----------  -------------  ----------  --------------  ----------", ""});
 }
 
 void tst_Report::rowsOfEveryChoiceAndFormat() {
