@@ -35,6 +35,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -117,6 +120,23 @@ QString Lines(const QStringList& lines, const QString& end = QStringLiteral("\n"
 
 QString Crlf(const QStringList& lines) { return Lines(lines, QStringLiteral("\r\n")); }
 
+// The real program's environment here: no display, no Wayland, no session bus and no Qt
+// platform named, a home of its own, and messages in English.
+QProcessEnvironment WithoutDisplayOrBus(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QLatin1String(name));
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("LC_ALL", "C.UTF-8");
+    return environment;
+}
+
+// Where the real program's standard output goes in outputThatCannotBeWritten.
+enum class Output { FullDevice, ClosedDescriptor, ClosedPipe, ClosedPipeSigpipeIgnored };
+
 } // namespace
 
 class tst_Report : public QObject {
@@ -141,6 +161,8 @@ private slots:
     void jsonStrings();
     void commandLineHandsOnTheReport();
     void realProgramWithoutDisplayOrBus();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 // The days each period option gives, on 15 February 2000 unless told otherwise.
@@ -716,13 +738,7 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(WriteFile(home.filePath("config/Brisko/Linetally.conf"), kCostSettings));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
-        environment.remove(QLatin1String(name));
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("share"));
-    environment.insert("XDG_RUNTIME_DIR", home.path());
+    const QProcessEnvironment environment = WithoutDisplayOrBus(home);
 
     HelperProcess writer;
     QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
@@ -757,6 +773,66 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.startsWith("Usage: linetally report ") && outcome.out.contains("Examples:"),
              qPrintable(outcome.out));
+}
+
+// The real program, whose standard output cannot take the rows or the help: a full device,
+// a closed descriptor, a pipe whose reader has gone. A failed write is told in one line with
+// exit status 4; a reader that has gone ends the program quietly by SIGPIPE, unless SIGPIPE
+// is ignored.
+void tst_Report::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<bool>("killed"); // by SIGPIPE
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QStringList rows = {"--year", "2000", "--by", "period"};
+    const QString cannot = QStringLiteral("linetally report: cannot write the output: %1\n");
+    QTest::newRow("rows to a full device")
+        << rows << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("help to a full device")
+        << QStringList{"--help"} << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("rows to a closed descriptor")
+        << rows << Output::ClosedDescriptor << false << 4 << cannot.arg("Bad file descriptor");
+    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << true << int(SIGPIPE) << QString();
+    QTest::newRow("rows to a closed pipe, SIGPIPE ignored")
+        << rows << Output::ClosedPipeSigpipeIgnored << false << 4 << cannot.arg("Broken pipe");
+}
+
+void tst_Report::outputThatCannotBeWritten() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(bool, killed);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const ReportFixture fixture;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplayOrBus(home));
+    // Runs in the child, before the program starts: only calls that are safe there.
+    program.setChildProcessModifier([output] {
+        if (output == Output::FullDevice) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        } else if (output == Output::ClosedDescriptor) {
+            ::close(STDOUT_FILENO);
+        } else {
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[1]);
+            }
+            ::signal(SIGPIPE, output == Output::ClosedPipe ? SIG_DFL : SIG_IGN);
+        }
+    });
+    program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally",
+                  QStringList{"report", "--database", fixture.path} + arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
+    QCOMPARE(program.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
 }
 
 QTEST_MAIN(tst_Report)
