@@ -132,7 +132,8 @@ void WriteReportText(ReportRows& rows, QIODevice& out) {
             const QVariant value = row.value(c);
             const auto display = rows.cellTexts.constFind(columns.at(c));
             const QString text =
-                display != rows.cellTexts.constEnd() ? (*display)(value) : ResultGridModel::FormatValue(value);
+                display != rows.cellTexts.constEnd() ? (*display)(value)
+                                                     : ResultGridModel::FormatValue(columns.at(c), value);
             if (!value.isNull() && !IsNumber(value))
                 rightAligned[c] = false;
             widths[c] = std::max(widths[c], text.size());
