@@ -23,7 +23,8 @@ namespace {
 
 const QString kName = QStringLiteral("linetally report: ");
 
-void WriteLine(QIODevice& device, const QString& text) { device.write((text + u'\n').toUtf8()); }
+// One line of a message: a control character in it (a file name's line break) is written out.
+void WriteLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
 
 // Writes the whole output and hands it on (a file's buffer flushed); false when it could not.
 bool WriteOutput(QIODevice& out, const QByteArray& bytes) {

@@ -115,6 +115,28 @@ QString JsonString(const QString& text) {
     return quoted;
 }
 
+QString PrintableText(const QString& text) {
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+            printable += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return printable;
+}
+
+QString Excerpt(const QString& value) {
+    constexpr qsizetype kLength = 40;
+    if (value.size() <= kLength)
+        return PrintableText(value);
+    // Not between the two halves of a character written as a surrogate pair.
+    const qsizetype cut = value.at(kLength - 1).isHighSurrogate() ? kLength - 1 : kLength;
+    return PrintableText(value.left(cut)) + QStringLiteral("...");
+}
+
 void WriteReportText(ReportRows& rows, QIODevice& out) {
     const QStringList& columns = rows.rows->ColumnNames();
     const QList<QVariantList> values = AllRows(*rows.rows);
@@ -131,9 +153,9 @@ void WriteReportText(ReportRows& rows, QIODevice& out) {
         for (qsizetype c = 0; c < count; ++c) {
             const QVariant value = row.value(c);
             const auto display = rows.cellTexts.constFind(columns.at(c));
-            const QString text =
-                display != rows.cellTexts.constEnd() ? (*display)(value)
-                                                     : ResultGridModel::FormatValue(columns.at(c), value);
+            const QString text = PrintableText(display != rows.cellTexts.constEnd()
+                                                   ? (*display)(value)
+                                                   : ResultGridModel::FormatValue(columns.at(c), value));
             if (!value.isNull() && !IsNumber(value))
                 rightAligned[c] = false;
             widths[c] = std::max(widths[c], text.size());

@@ -39,7 +39,7 @@ struct ReportCycle {
 };
 
 // The outcome of reading the report's arguments: a request, the help, or a usage error (a
-// one-line message, without the program's name).
+// one-line message, without the program's name, quoting at most an Excerpt of a value).
 struct ReportArguments {
     std::optional<ReportRequest> request;
     bool help = false;

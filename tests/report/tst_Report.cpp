@@ -159,6 +159,8 @@ private slots:
     void readsWithoutChangingAnything();
     void whileAnotherProcessWrites();
     void jsonStrings();
+    void connectionNamesAsTheyAre_data();
+    void connectionNamesAsTheyAre();
     void commandLineHandsOnTheReport();
     void realProgramWithoutDisplayOrBus();
     void outputThatCannotBeWritten_data();
@@ -543,6 +545,24 @@ void tst_Report::usageErrors_data() {
                                   << "--by takes period, day, connection or total, not 'week'.";
     QTest::newRow("unknown --format") << "--format xml"
                                       << "--format takes text, csv or json, not 'xml'.";
+    // A value is quoted on one line, its control characters written out, at most 40 of its
+    // characters.
+    const QString long40 = QString(40, u'x');
+    QTest::newRow("a value with a line break") << "--by week\nly\r"
+                                               << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
+    QTest::newRow("a value of 40 characters") << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
+    QTest::newRow("a value of 100,000 characters")
+        << "--year " + QString(100000, u'9') << "--year: '" + QString(40, u'9') + "...' is not a year (YYYY).";
+    QTest::newRow("a word with an escape sequence")
+        << "--today \x1b]0;title\x07"
+        << "Unexpected argument '\\x1b]0;title\\x07'.";
+    QTest::newRow("an unknown option of 100,000 characters")
+        << "--" + QString(100000, u'y') << "Unknown option '" + QString(40, u'y') + "...'.";
+    QTest::newRow("an unknown option with a line break") << "--by\nday"
+                                                          << "Unknown option 'by\\x0aday'.";
+    QTest::newRow("a day cut before a pair of surrogates")
+        << "--from " + QString(39, u'1') + QString::fromUtf8("\U0001F4DE")
+        << "--from: '" + QString(39, u'1') + "...' is not a day (YYYY-MM-DD).";
 }
 
 void tst_Report::usageErrors() {
@@ -585,6 +605,12 @@ void tst_Report::databaseMissingOrUnreadable() {
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(outcome.out, QString());
     QVERIFY2(outcome.err.startsWith("linetally report: ") && outcome.err.count(u'\n') == 1, qPrintable(outcome.err));
+
+    // A file name with a line break is told on one line.
+    outcome = fixture.run({"--database", fixture.folder.filePath("two\nlines.mdb")});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.err,
+             "linetally report: Could not find file. '" + fixture.folder.filePath("two\\x0alines.mdb") + "'\n");
 }
 
 // One table for both: the history window's choices and the report's options that mean the
@@ -718,6 +744,49 @@ void tst_Report::jsonStrings() {
     QCOMPARE(JsonString("Work, \"late\""), R"("Work, \"late\"")");
     QCOMPARE(JsonString("a\\b\tc\nd\x01"), R"("a\\b\tc\nd\u0001")");
     QCOMPARE(JsonString("Zürich €"), "\"Zürich €\"");
+}
+
+// A connection's name in each format: a name that reads as a day stays a name; control
+// characters reach a terminal written out (\xHH), while CSV and JSON keep their own quoting.
+void tst_Report::connectionNamesAsTheyAre_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("csv"); // its field
+    QTest::addColumn<QString>("json");
+    QTest::newRow("a day") << "2023-12-31" << "2023-12-31" << "2023-12-31" << R"("connection": "2023-12-31")";
+    QTest::newRow("escape sequences") << "\x1b]0;owned\x07Home\x1b[2J"
+                                      << R"(\x1b]0;owned\x07Home\x1b[2J)"
+                                      << "\x1b]0;owned\x07Home\x1b[2J"
+                                      << R"("connection": "\u001b]0;owned\u0007Home\u001b[2J")";
+    QTest::newRow("line breaks and a tab")
+        << "Line\r\nTwo\tend" << R"(Line\x0d\x0aTwo\x09end)" << "\"Line\r\nTwo\tend\""
+        << R"("connection": "Line\r\nTwo\tend")";
+    QTest::newRow("DEL and a C1 control") << QString::fromUtf8("Del\x7f \u009b2J") << R"(Del\x7f \x9b2J)"
+                                          << QString::fromUtf8("Del\x7f \u009b2J")
+                                          << QString::fromUtf8(R"("connection": "Del 2J")");
+}
+
+void tst_Report::connectionNamesAsTheyAre() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, csv);
+    QFETCH(QString, json);
+    ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                         "ConnectionName) VALUES (9, 1, '12:00:00', '12:07:00', 7, '" +
+                                             QString(name).replace("'", "''") + "')"}));
+    const QStringList day = Args("--from 2000-02-03 --to 2000-02-03");
+    for (const char* by : {"connection", "period"}) {
+        const Outcome shown = fixture.run(day + QStringList{"--by", by});
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY2(shown.out.contains(text), qPrintable(shown.out));
+        for (const QChar c : shown.out)
+            QVERIFY2(c == u'\n' || !(c < u' ' || (c >= u'\x7f' && c <= u'\x9f')), qPrintable(shown.out));
+        // The name is the first field by connection, the seventh of a period's.
+        const QString field = (by == QLatin1String("period") ? u',' : u'\n') + csv + u',';
+        QVERIFY2(fixture.run(day + QStringList{"--by", by, "--format", "csv"}).out.contains(field), by);
+        QVERIFY2(fixture.run(day + QStringList{"--by", by, "--format", "json"}).out.contains(json), by);
+    }
 }
 
 // "report" first hands the rest of the command line to the report, before any window.
