@@ -158,6 +158,7 @@ private slots:
     void sameRowsAsTheHistoryWindow();
     void readsWithoutChangingAnything();
     void whileAnotherProcessWrites();
+    void unfinishedWriteOfAnotherProgram();
     void jsonStrings();
     void connectionNamesAsTheyAre_data();
     void connectionNamesAsTheyAre();
@@ -738,6 +739,37 @@ void tst_Report::whileAnotherProcessWrites() {
                                 "01/03/2000,00:05:00,00:06:00,1,0,1,Home,,"}));
     writer.release();
     QCOMPARE(writer.process().exitCode(), 0);
+}
+
+// A writer killed in the middle of a write leaves a hot journal, which a reader may not roll
+// back: the report says what has to be done and changes nothing; once the program has opened
+// the file (and rolled the write back), the report reads it.
+void tst_Report::unfinishedWriteOfAnotherProgram() {
+    ReportFixture fixture;
+    {
+        HelperProcess writer;
+        QVERIFY(writer.start({"lock", "spill", fixture.path}, "locked"));
+        writer.process().kill();
+        QVERIFY(writer.process().waitForFinished());
+    }
+    const QString journal = fixture.path + "-journal";
+    QVERIFY(QFile::exists(journal));
+    const QByteArray before = FileBytes(fixture.path);
+    const QByteArray journalBefore = FileBytes(journal);
+
+    Outcome outcome = fixture.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, "linetally report: Another program's write to the file was left unfinished; it must be "
+                          "completed first: start Linetally once, or run sqlite3 on the file. '" +
+                              fixture.path + "'\n");
+    QCOMPARE(FileBytes(fixture.path), before);
+    QCOMPARE(FileBytes(journal), journalBefore);
+
+    Database::Open(fixture.path);
+    outcome = fixture.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.endsWith("\r\n246,4,6,492,2501500,48999\r\n"), qPrintable(outcome.out));
 }
 
 void tst_Report::jsonStrings() {
