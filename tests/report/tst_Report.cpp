@@ -1,7 +1,8 @@
 // `linetally report`: its periods and usage errors, hand-worked rows of every choice in every
-// format, the same rows as the history window for the same choices, a usage file that is only
-// read (also while another process writes to it), and the real program without a display or
-// a session bus.
+// format, the same rows as the history window for the same choices and the same figures as
+// the usage window for the plan's cycle, a usage file that is only read and left as it was
+// (also while another process writes to it, also in WAL mode), and the real program without
+// a display or a session bus, also with an output that cannot be written.
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
@@ -156,7 +157,10 @@ private slots:
     void databaseMissingOrUnreadable();
     void sameRowsAsTheHistoryWindow_data();
     void sameRowsAsTheHistoryWindow();
+    void readsWithoutChangingAnything_data();
     void readsWithoutChangingAnything();
+    void walFileLeftAsFound_data();
+    void walFileLeftAsFound();
     void whileAnotherProcessWrites();
     void unfinishedWriteOfAnotherProgram();
     void jsonStrings();
@@ -426,15 +430,18 @@ void tst_Report::billingCycle_data() {
                  R"({"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})");
     // Home alone: 60 minutes on 31 January and 95 on 3 February; Work's 30 are left out.
     QTest::newRow("scope Home, start day 15")
-        << QDate(2000, 2, 10) << fifteenth + "Scope=Home\n" << QStringList()
+        << QDate(2000, 2, 10) << fifteenth + "Scope=Home\n"
+        << QStringList()
         << total("2000-01-15", "2000-02-14",
                  R"({"minutes": 155, "cost": 310, "bytes_in": 2500000, "bytes_out": 48000})");
     QTest::newRow("scope Home, the month")
-        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n" << QStringList()
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n"
+        << QStringList()
         << total("2000-02-01", "2000-02-29",
                  R"({"minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999})");
     QTest::newRow("--connection over the scope")
-        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n" << QStringList{"--connection", kWork}
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n"
+        << QStringList{"--connection", kWork}
         << total("2000-02-01", "2000-02-29", R"({"minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})");
 }
 
@@ -549,18 +556,19 @@ void tst_Report::usageErrors_data() {
     // A value is quoted on one line, its control characters written out, at most 40 of its
     // characters.
     const QString long40 = QString(40, u'x');
-    QTest::newRow("a value with a line break") << "--by week\nly\r"
-                                               << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
-    QTest::newRow("a value of 40 characters") << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
+    QTest::newRow("a value with a line break")
+        << "--by week\nly\r"
+        << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
+    QTest::newRow("a value of 40 characters")
+        << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
     QTest::newRow("a value of 100,000 characters")
         << "--year " + QString(100000, u'9') << "--year: '" + QString(40, u'9') + "...' is not a year (YYYY).";
-    QTest::newRow("a word with an escape sequence")
-        << "--today \x1b]0;title\x07"
-        << "Unexpected argument '\\x1b]0;title\\x07'.";
+    QTest::newRow("a word with an escape sequence") << "--today \x1b]0;title\x07"
+                                                    << "Unexpected argument '\\x1b]0;title\\x07'.";
     QTest::newRow("an unknown option of 100,000 characters")
         << "--" + QString(100000, u'y') << "Unknown option '" + QString(40, u'y') + "...'.";
     QTest::newRow("an unknown option with a line break") << "--by\nday"
-                                                          << "Unknown option 'by\\x0aday'.";
+                                                         << "Unknown option 'by\\x0aday'.";
     QTest::newRow("a day cut before a pair of surrogates")
         << "--from " + QString(39, u'1') + QString::fromUtf8("\U0001F4DE")
         << "--from: '" + QString(39, u'1') + "...' is not a day (YYYY-MM-DD).";
@@ -709,11 +717,18 @@ void tst_Report::sameRowsAsTheHistoryWindow() {
 }
 
 // Every format leaves the file exactly as it was and makes nothing beside it (no journal, no
-// index, no table of the features).
+// index, no table of the features), also in write-ahead-log mode (no -wal, no -shm).
+void tst_Report::readsWithoutChangingAnything_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::newRow("rollback journal") << "DELETE";
+    QTest::newRow("write-ahead log") << "WAL";
+}
+
 void tst_Report::readsWithoutChangingAnything() {
+    QFETCH(QString, journal);
     ReportFixture fixture;
     // An older file, without the index the program adds when it opens one.
-    QVERIFY(RunStatements(fixture.path, {"DROP INDEX durations_DayTotals"}));
+    QVERIFY(RunStatements(fixture.path, {"DROP INDEX durations_DayTotals", "PRAGMA journal_mode = " + journal}));
     const QByteArray before = FileBytes(fixture.path);
     const QStringList entries = FolderEntries(fixture.folder.path());
     for (const char* format : {"text", "csv", "json"}) {
@@ -724,6 +739,51 @@ void tst_Report::readsWithoutChangingAnything() {
     }
     QCOMPARE(FileBytes(fixture.path), before);
     QCOMPARE(FolderEntries(fixture.folder.path()), entries);
+}
+
+// A WAL file read while another program opens it: its -wal and -shm stay while that program
+// has them open, and go when the last connection closes, with what it wrote in the file.
+void tst_Report::walFileLeftAsFound_data() {
+    QTest::addColumn<bool>("writerStays"); // else it records periods and is killed
+    QTest::newRow("a writer opens it and stays") << true;
+    QTest::newRow("a recorder opens it and is killed") << false;
+}
+
+void tst_Report::walFileLeftAsFound() {
+    QFETCH(bool, writerStays);
+    ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {"PRAGMA journal_mode = WAL"}));
+    const QStringList entries = FolderEntries(fixture.folder.path());
+    auto reader = Database::OpenReadOnly(fixture.path);
+    QCOMPARE(reader->ReadRows("SELECT count(*) FROM durations", {}, {"n"}).Rows().first().first().toInt(), 5);
+
+    HelperProcess writer;
+    if (writerStays) {
+        QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
+    } else {
+        QVERIFY(writer.start({"record", fixture.path, "0"}, "ready"));
+        // Two periods committed, then the recorder dies without closing the file.
+        for (int committed = 0; committed < 2;) {
+            QVERIFY(writer.process().canReadLine() || writer.process().waitForReadyRead(10000));
+            while (writer.process().canReadLine() && committed < 2) {
+                writer.process().readLine();
+                ++committed;
+            }
+        }
+        writer.process().kill();
+        QVERIFY(writer.process().waitForFinished(5000));
+    }
+    reader.reset();
+    if (writerStays) {
+        // The writer's log is its own while it has the file open.
+        QVERIFY(QFile::exists(fixture.path + "-wal"));
+        writer.release();
+        QCOMPARE(writer.process().exitCode(), 0);
+    }
+    QCOMPARE(FolderEntries(fixture.folder.path()), entries);
+    const QStringList recorded =
+        QueryRows(fixture.path, "SELECT count(*) FROM durations WHERE ConnectionName LIKE 'r0-%'");
+    QCOMPARE(recorded.value(0).toInt() >= 2, !writerStays);
 }
 
 // Another process in the middle of a write transaction, with a period it has not committed:
@@ -785,17 +845,21 @@ void tst_Report::connectionNamesAsTheyAre_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("csv"); // its field
     QTest::addColumn<QString>("json");
-    QTest::newRow("a day") << "2023-12-31" << "2023-12-31" << "2023-12-31" << R"("connection": "2023-12-31")";
+    QTest::newRow("a day") << "2023-12-31"
+                           << "2023-12-31"
+                           << "2023-12-31"
+                           << R"("connection": "2023-12-31")";
     QTest::newRow("escape sequences") << "\x1b]0;owned\x07Home\x1b[2J"
                                       << R"(\x1b]0;owned\x07Home\x1b[2J)"
                                       << "\x1b]0;owned\x07Home\x1b[2J"
                                       << R"("connection": "\u001b]0;owned\u0007Home\u001b[2J")";
-    QTest::newRow("line breaks and a tab")
-        << "Line\r\nTwo\tend" << R"(Line\x0d\x0aTwo\x09end)" << "\"Line\r\nTwo\tend\""
-        << R"("connection": "Line\r\nTwo\tend")";
-    QTest::newRow("DEL and a C1 control") << QString::fromUtf8("Del\x7f \u009b2J") << R"(Del\x7f \x9b2J)"
-                                          << QString::fromUtf8("Del\x7f \u009b2J")
-                                          << QString::fromUtf8(R"("connection": "Del 2J")");
+    QTest::newRow("line breaks and a tab") << "Line\r\nTwo\tend"
+                                           << R"(Line\x0d\x0aTwo\x09end)"
+                                           << "\"Line\r\nTwo\tend\""
+                                           << R"("connection": "Line\r\nTwo\tend")";
+    QTest::newRow("DEL and a C1 control")
+        << QString::fromUtf8("Del\x7f \u009b2J") << R"(Del\x7f \x9b2J)" << QString::fromUtf8("Del\x7f \u009b2J")
+        << QString::fromUtf8(R"("connection": "Del 2J")");
 }
 
 void tst_Report::connectionNamesAsTheyAre() {
@@ -806,7 +870,7 @@ void tst_Report::connectionNamesAsTheyAre() {
     ReportFixture fixture;
     QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
                                          "ConnectionName) VALUES (9, 1, '12:00:00', '12:07:00', 7, '" +
-                                             QString(name).replace("'", "''") + "')"}));
+                                         QString(name).replace("'", "''") + "')"}));
     const QStringList day = Args("--from 2000-02-03 --to 2000-02-03");
     for (const char* by : {"connection", "period"}) {
         const Outcome shown = fixture.run(day + QStringList{"--by", by});
