@@ -35,10 +35,16 @@ int g_connectionCount = 0;
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 // An SQLite database file starts with this 16-byte text in a 100-byte header.
-bool HasSqliteHeader(QFile& file) {
+bool IsSqliteHeader(const QByteArray& header) {
     static const QByteArray kMagic("SQLite format 3\0", 16);
-    const QByteArray header = file.read(100);
     return header.size() == 100 && header.startsWith(kMagic);
+}
+
+// A file in write-ahead-log mode (its header's read version is 2) without the log and its
+// index beside it, nor a journal: no connection has it open now.
+bool IsWalFileAtRest(const QByteArray& header, const QString& path) {
+    return header.at(19) == 2 && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
+           !QFileInfo::exists(path + QStringLiteral("-shm")) && !QFileInfo::exists(path + QStringLiteral("-journal"));
 }
 
 // "file:" URI of an existing file, opened read-write (mode=rw) or read-only (mode=ro), and
@@ -152,7 +158,8 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw DatabaseError(CannotOpenFile, Quoted(path));
-    if (!HasSqliteHeader(file))
+    const QByteArray header = file.read(100);
+    if (!IsSqliteHeader(header))
         throw DatabaseError(UnrecognizedFormat, Quoted(path));
     file.close();
 
@@ -164,6 +171,8 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
         new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
     database->m_device = identity->first;
     database->m_inode = identity->second;
+    if (access == Access::ReadOnly && IsWalFileAtRest(header, path))
+        database->OpenWalCloser(busyTimeout);
     database->Verify(busyTimeout, access);
     return database;
 }
@@ -178,6 +187,24 @@ void PageCacheGrowsAsUsed() {
     Q_UNUSED(result);
 }
 } // namespace
+
+void Database::OpenWalCloser(std::chrono::milliseconds busyTimeout) {
+    PageCacheGrowsAsUsed();
+    sqlite3* connection = nullptr;
+    const QByteArray uri = FileUri(m_path, false).toUtf8();
+    if (sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        sqlite3_db_readonly(connection, "main") == 0) {
+        sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
+        // The first read opens the log and its index, and makes them when they are missing.
+        if (sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            m_walCloser = connection;
+            return;
+        }
+    }
+    // A file the user may only read, or a first read that failed: closed at once, and the
+    // reading connection goes on alone.
+    sqlite3_close(connection);
+}
 
 bool Database::IsFileAtPath() const {
     const auto identity = FileIdentity(m_path);
@@ -263,6 +290,8 @@ void Database::Close() {
     m_connection = QSqlDatabase();
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
+    // After the reading connection: when no other is open, this one removes the log's files.
+    sqlite3_close(std::exchange(m_walCloser, nullptr));
 }
 
 QueryDef& Database::QueryDefs(const QString& name) {
