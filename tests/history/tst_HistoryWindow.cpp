@@ -510,8 +510,9 @@ void tst_HistoryWindow::loadConnections_data() {
     QTest::newRow("no-entries marker") << QStringList{"No dial up connections detected !!"} << -5
                                        << QStringList{"No dial up connections detected !!"}
                                        << "No dial up connections detected !!" << QStringList{};
-    QTest::newRow("empty list") << QStringList{} << -1 << QStringList{} << "cboConnections"
-                                << QStringList{"Error number: 381\r\nDescription: Invalid property array index"};
+    // An empty phonebook: nothing to copy, as when it could not be listed, and no error box.
+    QTest::newRow("empty list") << QStringList{} << -1 << QStringList{"No dial up connections detected !!"}
+                                << "No dial up connections detected !!" << QStringList{};
 }
 
 void tst_HistoryWindow::loadConnections() {
