@@ -245,10 +245,16 @@ void tst_HistoryWindow::controlsAsDesigned() {
 
     QVERIFY(w.cmdAction->isDefault());
     QVERIFY(w.cboConnections->isEditable());
-    // The grid, with its caption, fills its designed place and below it "&Hide".
+    // The grid, with its caption, fills its designed place and below it "&Hide"; wider when the
+    // frames above it grew, as it ends in line with them.
     QCOMPARE(w.lblGridCaption->text(), QStringLiteral("Results"));
     QCOMPARE(w.dbgmyGrid->accessibleName(), QStringLiteral("Results"));
-    QCOMPARE(w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry()), Designed(97, 2835, 7080, 2895));
+    const QRect grid = w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry());
+    const QRect designedGrid = Designed(97, 2835, 7080, 2895);
+    QCOMPARE(grid.topLeft(), designedGrid.topLeft());
+    QCOMPARE(grid.height(), designedGrid.height());
+    QVERIFY(grid.width() >= designedGrid.width());
+    QCOMPARE(grid.right(), w.fraScope->geometry().right());
 }
 
 void tst_HistoryWindow::defaultsAfterLoad() {
