@@ -67,7 +67,8 @@ void Program::RequestEnd(EndRequest request) {
         return; // Start() ends the program once the start-up has run
     }
     if (QThread::currentThread()->loopLevel() > 1) {
-        // Inside the event loop of a box that waits: the end comes once that has returned.
+        // Inside an event loop that a procedure waits in: the end comes from the event loop
+        // after this, once the answered box's loop has ended and the procedure returned.
         QMetaObject::invokeMethod(this, &Program::RunEndRequest, Qt::QueuedConnection);
         return;
     }

@@ -63,6 +63,11 @@ class ProgramSandbox:
         with open(os.path.join(self.peers_dir, name), "w", encoding="utf-8") as peer:
             peer.write("# stand-in peer for the end-to-end tests\nnoauth\n")
 
+    def remove_peers(self):
+        """An empty pppd phonebook: the peers folder is there, with no entry in it."""
+        for name in os.listdir(self.peers_dir):
+            os.remove(os.path.join(self.peers_dir, name))
+
     def write_settings(self, **values):
         settings = dict(DEFAULT_SETTINGS)
         settings.update({key: str(value) for key, value in values.items()})
@@ -158,11 +163,6 @@ class ProgramSandbox:
                 return log.read()
         except FileNotFoundError:
             return ""
-
-    def remove_peers(self):
-        """An empty pppd phonebook: the peers folder is there, with no entry in it."""
-        for name in os.listdir(self.peers_dir):
-            os.remove(os.path.join(self.peers_dir, name))
 
     # -- dial-up lines ----------------------------------------------------------------------
     def bring_line_up(self, name, unit=0):
