@@ -112,8 +112,8 @@ int main(int argc, char* argv[]) {
     plan::PlanFeature planFeature({settingsStorage.fileName(), plan::WarningState::DefaultPath(), messages, clock, tray,
                                    ReachableBus(Bus::Session)});
     planFeature.Install(program, queries, traffic);
-    // The program may end while it is still starting (a signal handled inside a message box
-    // of the start-up): then there is no event loop left to run.
+    // The program may end as soon as it has started (a signal came while a box of the
+    // start-up waited): then there is no event loop left to run.
     bool ended = false;
     QObject::connect(&program, &Program::ended, &app, [&ended] {
         ended = true;
