@@ -37,11 +37,12 @@ QString Sums(const QString& filter) {
 
 // Adds the period NEW to its day's sums, making the day's row when it has none.
 QString Add() {
-    return QStringLiteral("INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
-                          "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NEW.DayID IS NOT NULL AND NOT EXISTS "
-                          "(SELECT 1 FROM day_totals WHERE DayID = NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
-                          "UPDATE day_totals SET Periods = Periods + 1, Duration = Duration + %1, "
-                          "Inexact = Inexact + %2 WHERE DayID = NEW.DayID AND ConnectionName IS NEW.ConnectionName; ")
+    return QStringLiteral(
+               "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
+               "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NEW.DayID IS NOT NULL AND NOT EXISTS "
+               "(SELECT 1 FROM day_totals WHERE DayID = NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
+               "UPDATE day_totals SET Periods = Periods + 1, Duration = Duration + %1, "
+               "Inexact = Inexact + %2 WHERE DayID = NEW.DayID AND ConnectionName IS NEW.ConnectionName; ")
         .arg(MinutesOf("NEW.Duration"), InexactOf("NEW.Duration"));
 }
 

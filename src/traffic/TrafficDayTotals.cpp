@@ -79,7 +79,8 @@ struct Part {
 const QList<Part>& SumParts() {
     static const QList<Part> parts = [] {
         const auto trigger = [](const char* name, const char* table, const char* when, const QString& body) {
-            return Part{QStringLiteral("trigger"), QLatin1String(name), QLatin1String(table), Trigger(name, when, body)};
+            return Part{QStringLiteral("trigger"), QLatin1String(name), QLatin1String(table),
+                        Trigger(name, when, body)};
         };
         return QList<Part>{
             {QStringLiteral("table"), QStringLiteral("traffic_day_totals"), QStringLiteral("traffic_day_totals"),

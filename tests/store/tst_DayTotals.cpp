@@ -25,16 +25,14 @@ const QString kAddedUp = QStringLiteral("SELECT DayID, ConnectionName, count(*),
 const QString kParts =
     QStringLiteral("SELECT type, name FROM sqlite_master WHERE name LIKE 'day_totals%' ORDER BY type, name");
 const QStringList kAllParts = {
-    "index|day_totals_Key",           "index|day_totals_changed_Key",   "table|day_totals",
-    "table|day_totals_changed",       "trigger|day_totals_AfterDelete", "trigger|day_totals_AfterInsert",
+    "index|day_totals_Key",           "index|day_totals_changed_Key",    "table|day_totals",
+    "table|day_totals_changed",       "trigger|day_totals_AfterDelete",  "trigger|day_totals_AfterInsert",
     "trigger|day_totals_AfterUpdate", "trigger|day_totals_BeforeInsert", "trigger|day_totals_BeforeUpdate"};
-const QStringList kDropAll = {"DROP TRIGGER IF EXISTS day_totals_AfterInsert",
-                              "DROP TRIGGER IF EXISTS day_totals_AfterDelete",
-                              "DROP TRIGGER IF EXISTS day_totals_AfterUpdate",
-                              "DROP TRIGGER IF EXISTS day_totals_BeforeInsert",
-                              "DROP TRIGGER IF EXISTS day_totals_BeforeUpdate",
-                              "DROP TABLE IF EXISTS day_totals",
-                              "DROP TABLE IF EXISTS day_totals_changed"};
+const QStringList kDropAll = {
+    "DROP TRIGGER IF EXISTS day_totals_AfterInsert",  "DROP TRIGGER IF EXISTS day_totals_AfterDelete",
+    "DROP TRIGGER IF EXISTS day_totals_AfterUpdate",  "DROP TRIGGER IF EXISTS day_totals_BeforeInsert",
+    "DROP TRIGGER IF EXISTS day_totals_BeforeUpdate", "DROP TABLE IF EXISTS day_totals",
+    "DROP TABLE IF EXISTS day_totals_changed"};
 
 // The sums as the version before made them: add and subtract, without the notes of days
 // whose period a REPLACE takes away.
@@ -129,6 +127,7 @@ private slots:
     void madeAtOpeningWhenMissingOrIncomplete();
     void earlierVersionBroughtUpToDateAtOpening();
     void notKeptBesideAnotherUniqueIndex();
+    void readOnlyOpeningAddsNothing_data();
     void readOnlyOpeningAddsNothing();
     void summariesReadTheSumsAndGiveTheSameRows();
     void inexactDurationsAreAddedUpFromThePeriods();
@@ -289,16 +288,27 @@ void tst_DayTotals::notKeptBesideAnotherUniqueIndex() {
     QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
 }
 
+void tst_DayTotals::readOnlyOpeningAddsNothing_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<bool>("overTheSums");
+    QTest::newRow("a file without the sums") << kDropAll << false;
+    QTest::newRow("a day noted by a REPLACE")
+        << QStringList{"REPLACE INTO durations VALUES (0, 0, '08:00:00', '09:05:00', 65, 'Home')"} << false;
+    QTest::newRow("sums up to date") << QStringList() << true;
+}
+
 void tst_DayTotals::readOnlyOpeningAddsNothing() {
     // As the report command opens the file: it stays as it was, and the summaries add up the
-    // periods themselves.
+    // periods themselves unless the sums are up to date.
+    QFETCH(QStringList, setup);
+    QFETCH(bool, overTheSums);
     TempUsageDatabase file;
     QVERIFY(file.isValid());
     QVERIFY(RunStatements(file.path(), kPeriods));
-    QVERIFY(RunStatements(file.path(), kDropAll));
+    QVERIFY(RunStatements(file.path(), setup));
     const QByteArray before = FileBytes(file.path());
     const std::unique_ptr<Database> database = Database::OpenReadOnly(file.path());
-    QVERIFY(!DayTotals::Usable(*database));
+    QCOMPARE(DayTotals::Usable(*database), overTheSums);
     QCOMPARE(SummaryRows(*database, Summary(1, false)), QStringList({"NULL|2|0|2", "Home|196|3|16", "Work|89|1|29"}));
     QCOMPARE(FileBytes(file.path()), before);
 }

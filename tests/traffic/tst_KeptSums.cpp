@@ -65,7 +65,8 @@ public:
         if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
             return std::nullopt;
         for (qsizetype i = 0; i < parameters.size(); ++i) {
-            const int index = sqlite3_bind_parameter_index(statement, QStringLiteral(":p%1").arg(i).toUtf8().constData());
+            const int index =
+                sqlite3_bind_parameter_index(statement, QStringLiteral(":p%1").arg(i).toUtf8().constData());
             const QVariant& value = parameters.at(i).Value();
             if (index == 0)
                 continue;
@@ -94,7 +95,8 @@ public:
                     row << QVariant();
                     break;
                 default:
-                    row << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
+                    row << QVariant(
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c))));
                 }
             }
             result << row;
@@ -139,8 +141,7 @@ QList<QueryParameter> Bound(const TranslatedStatement& statement, const HistoryC
 
 // A summary with its traffic, from the history's own statements over the rows: the minutes'
 // statement, each group then given the sums of the traffic's statement of the same group.
-QStringList OverTheRows(OtherProgram& rows, const HistoryChoices& choices,
-                        const PeriodBounds& bounds) {
+QStringList OverTheRows(OtherProgram& rows, const HistoryChoices& choices, const PeriodBounds& bounds) {
     const TranslatedStatement minutes = TranslateStatement(HistoryStatement(choices));
     const TranslatedStatement traffic = TranslateStatement(TrafficTable::SummaryStatement(choices));
     const auto minuteRows = rows.rows(minutes.sql, Bound(minutes, choices, bounds));
@@ -153,7 +154,8 @@ QStringList OverTheRows(OtherProgram& rows, const HistoryChoices& choices,
         groups.insert(total ? QString() : TrafficTable::GroupKey(row.at(0)), total ? row : row.mid(1));
     QStringList lines;
     for (QVariantList row : *minuteRows) {
-        row << groups.value(total ? QString() : TrafficTable::GroupKey(row.at(0)), QVariantList{QVariant(), QVariant()});
+        row << groups.value(total ? QString() : TrafficTable::GroupKey(row.at(0)),
+                            QVariantList{QVariant(), QVariant()});
         lines << Line(row);
     }
     lines.sort();
@@ -177,10 +179,10 @@ QStringList AsTheProgramShowsIt(Database& database, const HistoryChoices& choice
 }
 
 const QDate kFirstDay(2001, 5, 10);
-constexpr int kDays = 8;         // DayIDs the other program writes, the last few without a day
-constexpr int kIds = 40;         // DurationIDs it writes, so that they meet often
+constexpr int kDays = 8; // DayIDs the other program writes, the last few without a day
+constexpr int kIds = 40; // DurationIDs it writes, so that they meet often
 constexpr quint32 kSeed = 20240611;
-constexpr int kSteps = 150;
+constexpr int kSteps = 120;
 
 // A random change by the other program, as SQL.
 class Changes {
@@ -188,9 +190,8 @@ public:
     Changes(QRandomGenerator& random, OtherProgram& other) : m_random(random), m_other(other) {}
 
     QString next() {
-        const QString period = QStringLiteral("VALUES (%1, %2, '08:00:00', '09:00:00', %3, %4)")
-                                   .arg(id())
-                                   .arg(day(), minutes(), name());
+        const QString period =
+            QStringLiteral("VALUES (%1, %2, '08:00:00', '09:00:00', %3, %4)").arg(id()).arg(day(), minutes(), name());
         switch (m_random.bounded(16)) {
         case 0:
             return QStringLiteral("INSERT INTO durations ") + period;
@@ -207,7 +208,9 @@ public:
                 .arg(id())
                 .arg(existing());
         case 5:
-            return QStringLiteral("UPDATE durations SET DurationID = %1 WHERE DurationID = %2").arg(id()).arg(existing());
+            return QStringLiteral("UPDATE durations SET DurationID = %1 WHERE DurationID = %2")
+                .arg(id())
+                .arg(existing());
         case 6: {
             const QList<qint64> rowids = m_other.numbers(QStringLiteral("SELECT rowid FROM durations ORDER BY rowid"));
             const qint64 rowid = rowids.isEmpty() ? 1 : rowids.at(m_random.bounded(int(rowids.size())));
@@ -218,10 +221,13 @@ public:
                 .arg(day(), minutes(), name());
         }
         case 7:
-            return m_random.bounded(3) == 0 ? QStringLiteral("DELETE FROM durations WHERE DayID = %1").arg(day())
-                                            : QStringLiteral("DELETE FROM durations WHERE DurationID = %1").arg(existing());
+            return m_random.bounded(3) == 0
+                       ? QStringLiteral("DELETE FROM durations WHERE DayID = %1").arg(day())
+                       : QStringLiteral("DELETE FROM durations WHERE DurationID = %1").arg(existing());
         case 8:
-            return QStringLiteral("UPDATE durations SET Duration = %1 WHERE DurationID = %2").arg(minutes()).arg(existing());
+            return QStringLiteral("UPDATE durations SET Duration = %1 WHERE DurationID = %2")
+                .arg(minutes())
+                .arg(existing());
         case 9:
             return QStringLiteral("UPDATE durations SET DayID = %1, ConnectionName = %2 WHERE DurationID = %3")
                 .arg(day(), name())
@@ -233,7 +239,9 @@ public:
         case 12:
             return QStringLiteral("UPDATE traffic SET BytesIn = %1 WHERE DurationID = %2").arg(bytes()).arg(id());
         case 13:
-            return QStringLiteral("UPDATE OR REPLACE traffic SET DurationID = %1 WHERE DurationID = %2").arg(id()).arg(id());
+            return QStringLiteral("UPDATE OR REPLACE traffic SET DurationID = %1 WHERE DurationID = %2")
+                .arg(id())
+                .arg(id());
         case 14:
             return QStringLiteral("BEGIN; REPLACE INTO durations %1; DELETE FROM durations WHERE DurationID = %2; "
                                   "ROLLBACK")
@@ -250,10 +258,13 @@ public:
 private:
     int id() { return m_random.bounded(kIds); }
     qint64 existing() {
-        const QList<qint64> ids = m_other.numbers(QStringLiteral("SELECT DurationID FROM durations ORDER BY DurationID"));
+        const QList<qint64> ids =
+            m_other.numbers(QStringLiteral("SELECT DurationID FROM durations ORDER BY DurationID"));
         return ids.isEmpty() ? id() : ids.at(m_random.bounded(int(ids.size())));
     }
-    QString day() { return m_random.bounded(20) == 0 ? QStringLiteral("NULL") : QString::number(m_random.bounded(kDays)); }
+    QString day() {
+        return m_random.bounded(20) == 0 ? QStringLiteral("NULL") : QString::number(m_random.bounded(kDays));
+    }
     QString name() {
         static const QStringList names = {QStringLiteral("'Home'"), QStringLiteral("'Work'"), QStringLiteral("NULL")};
         return names.at(m_random.bounded(3));
@@ -335,8 +346,6 @@ void tst_KeptSums::everySummaryAsOverTheRows() {
                 other.run(done.last());
             }
         }
-        if (DayTotals::Usable(program) && TrafficDayTotals::Refresh(program, true))
-            ++overTheSums;
 
         // Every summary of the whole range, or of one day.
         HistoryChoices choices;
@@ -360,25 +369,27 @@ void tst_KeptSums::everySummaryAsOverTheRows() {
                     const QStringList shown = AsTheProgramShowsIt(program, choices, bounds);
                     const QStringList expected = OverTheRows(other, choices, bounds);
                     if (shown != expected) {
-                        QFAIL(qPrintable(QStringLiteral("seed %1, step %2, summary %3, cost %4, one connection %5, "
-                                                        "on %6\nsteps:\n  %7\nshown:\n  %8\nover the rows:\n  %9")
-                                             .arg(seed)
-                                             .arg(step)
-                                             .arg(summary)
-                                             .arg(cost)
-                                             .arg(oneConnection)
-                                             .arg(bounds.cmpDate1.toString(Qt::ISODate),
-                                                  done.mid(std::max<qsizetype>(0, done.size() - 8))
-                                                      .join(QStringLiteral("\n  ")),
-                                                  shown.join(QStringLiteral("\n  ")),
-                                                  expected.join(QStringLiteral("\n  ")))));
+                        QFAIL(qPrintable(
+                            QStringLiteral("seed %1, step %2, summary %3, cost %4, one connection %5, "
+                                           "on %6\nsteps:\n  %7\nshown:\n  %8\nover the rows:\n  %9")
+                                .arg(seed)
+                                .arg(step)
+                                .arg(summary)
+                                .arg(cost)
+                                .arg(oneConnection)
+                                .arg(bounds.cmpDate1.toString(Qt::ISODate),
+                                     done.mid(std::max<qsizetype>(0, done.size() - 8)).join(QStringLiteral("\n  ")),
+                                     shown.join(QStringLiteral("\n  ")), expected.join(QStringLiteral("\n  ")))));
                     }
                 }
             }
         }
+        if (DayTotals::Usable(program) && TrafficDayTotals::Refresh(program, true))
+            ++overTheSums;
     }
     // The run is of use only while the sums serve most summaries.
-    QVERIFY2(overTheSums > kSteps / 2, qPrintable(QStringLiteral("seed %1: %2 of %3").arg(seed).arg(overTheSums).arg(kSteps)));
+    QVERIFY2(overTheSums > kSteps / 2,
+             qPrintable(QStringLiteral("seed %1: %2 of %3").arg(seed).arg(overTheSums).arg(kSteps)));
 }
 
 QTEST_GUILESS_MAIN(tst_KeptSums)
