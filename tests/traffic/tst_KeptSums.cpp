@@ -203,9 +203,9 @@ public:
             return QStringLiteral("INSERT INTO durations %1 ON CONFLICT (DurationID) DO UPDATE SET DayID = "
                                   "excluded.DayID, Duration = excluded.Duration")
                 .arg(period);
-        case 4:
+        case 4: // onto a period that is there, mostly
             return QStringLiteral("UPDATE OR REPLACE durations SET DurationID = %1 WHERE DurationID = %2")
-                .arg(id())
+                .arg(m_random.bounded(4) ? existing() : id())
                 .arg(existing());
         case 5:
             return QStringLiteral("UPDATE durations SET DurationID = %1 WHERE DurationID = %2")
@@ -270,7 +270,7 @@ private:
         return names.at(m_random.bounded(3));
     }
     // Mostly whole minutes; now and then what only another program writes: Null, a fraction,
-    // minutes whose sum passes 64 bits.
+    // minutes past 32 bits, minutes whose sum with any other passes 64 bits.
     QString minutes() {
         switch (m_random.bounded(40)) {
         case 0:
@@ -278,7 +278,9 @@ private:
         case 1:
             return QStringLiteral("2.5");
         case 2:
-            return QStringLiteral("4611686018427387904");
+            return QStringLiteral("3000000000");
+        case 3:
+            return QStringLiteral("9223372036854775807");
         default:
             return QString::number(m_random.bounded(300));
         }
@@ -288,7 +290,7 @@ private:
         case 0:
             return QStringLiteral("NULL");
         case 1:
-            return QStringLiteral("4611686018427387904");
+            return QStringLiteral("9223372036854775807");
         default:
             return QString::number(m_random.bounded(1'000'000));
         }
