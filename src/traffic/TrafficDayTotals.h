@@ -49,15 +49,14 @@ void Prepare(Database& database, const Parts& parts, bool durationIdsUnique);
 // Before a summary: works out again the sums of the days changed since they were last
 // worked out, in one transaction, and tells whether the sums can stand in for the rows (every
 // part in the file as the program makes it, DurationIDs unique and no other unique index, no
-// inexact sum). False, with nothing changed, when
-// they cannot, or when the file cannot be written now. Never raises.
+// inexact sum). False, with nothing changed, when they cannot, or when the file cannot be
+// written now. Never raises.
 bool Refresh(Database& database, bool durationIdsUnique);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
 // its sums, the trigger that would note each row's day dropped meanwhile. False, with nothing
 // done, when the file (whose parts are `parts`) lacks any part of the sums as the program
-// makes them. Raises the
-// store's error.
+// makes them. Raises the store's error.
 bool Clear(Database& database, const Parts& parts);
 
 } // namespace TrafficDayTotals

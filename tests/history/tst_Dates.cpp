@@ -135,8 +135,8 @@ void tst_Dates::periodStep_data() {
     for (const auto& [year, february] : {std::pair{1900, 28}, {2000, 29}, {2004, 29}, {2100, 28}, {2400, 29}}) {
         const auto name = [year](const char* what) { return QByteArray(what) + ' ' + QByteArray::number(year); };
         bounds(name("this month Feb"), Option(2), QDate(year, 2, 3), QDate(year, 2, 1), QDate(year, 2, february));
-        bounds(name("on month 2/"), OnMonth("2", QString::number(year)), kAnyDay, QDate(year, 2, 1),
-               QDate(year, 2, february));
+        bounds("on month 2/" + QByteArray::number(year), OnMonth("2", QString::number(year)), kAnyDay,
+               QDate(year, 2, 1), QDate(year, 2, february));
         bounds(name("week 1 Mar"), Option(1), QDate(year, 3, 1), QDate(year, 3, 1), QDate(year, 2, february - 5));
         bounds(name("week 6 Mar"), Option(1), QDate(year, 3, 6), QDate(year, 3, 6), QDate(year, 2, february));
     }
