@@ -29,9 +29,9 @@ class QueryParameter;
 // The file is opened read-write and never created. Changes are made durable before a
 // statement returns (synchronous FULL with a rollback journal), so the file survives the
 // process being killed and the power failing. Opening adds what the file lacks of the index
-// of UsageIndexes.h and of the day sums with their triggers (DayTotals.h); nothing else is
-// changed. While another process holds the file locked, each operation waits up to the
-// busy timeout before it fails.
+// of UsageIndexes.h and brings the day sums with their triggers up to date (DayTotals.h);
+// nothing else is changed. While another process holds the file locked, each operation waits
+// up to the busy timeout before it fails.
 class Database {
 public:
     static constexpr std::chrono::milliseconds kBusyTimeout{3000};
@@ -40,8 +40,8 @@ public:
     // not exist, Could not open the file (3051) when it cannot be read or written,
     // Unrecognized database format (3343) when it is not an SQLite database or is damaged,
     // and the lock error (3260) when another process keeps it locked past the timeout.
-    // Nothing is created or changed but a missing index (UsageIndexes.h) or missing day sums
-    // and their triggers (DayTotals.h).
+    // Nothing is created or changed but a missing index (UsageIndexes.h) and the day sums with
+    // their triggers (DayTotals.h).
     static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
     // Opens the database file at `path` for reading only: nothing in the file is created or
     // changed (not even a missing index or day sums), a file the user may only read is

@@ -6,9 +6,11 @@
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
+#include "common/AppError.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/TestFiles.h"
+#include "history/PeriodStep.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "monitor/CommandLine.h"
@@ -146,6 +148,8 @@ class tst_Report : public QObject {
 private slots:
     void periods_data();
     void periods();
+    void periodsAsTheHistoryWindowGivesThem_data();
+    void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
     void costAndTrafficOnlyWhenThere();
@@ -183,7 +187,6 @@ void tst_Report::periods_data() {
     QTest::newRow("none, on the 31st") << "" << QDate(2001, 12, 31) << QDate(2001, 12, 1) << QDate(2001, 12, 31);
     QTest::newRow("--today") << "--today" << today << today << today;
     QTest::newRow("--month, leap year") << "--month 2000-02" << today << QDate(2000, 2, 1) << QDate(2000, 2, 29);
-    // The history window's own month end would name 29/2/2100, which is no day.
     QTest::newRow("--month, no leap year in 2100")
         << "--month 2100-02" << today << QDate(2100, 2, 1) << QDate(2100, 2, 28);
     QTest::newRow("--year") << "--year 2001" << today << QDate(2001, 1, 1) << QDate(2001, 12, 31);
@@ -224,6 +227,50 @@ void tst_Report::periods() {
     QVERIFY2(outcome.out.startsWith(QStringLiteral("{\"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
                                         .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
              qPrintable(outcome.out));
+}
+
+// February and the week across 1 March, in years with and without a 29 February: the history
+// window's period step against the report's days for the same period (for the week, the
+// calendar's seven days ending today).
+void tst_Report::periodsAsTheHistoryWindowGivesThem_data() {
+    QTest::addColumn<int>("option");        // the window's period
+    QTest::addColumn<QStringList>("typed"); // its month and year boxes
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("arguments");
+    for (const int year : {1900, 2000, 2004, 2100, 2400}) {
+        const QString text = QString::number(year);
+        QTest::addRow("on month/year 2/%d", year)
+            << 5 << QStringList{"2", text} << QDate(year, 2, 15) << "--month " + text + "-02";
+        QTest::addRow("this month, February %d", year) << 2 << QStringList() << QDate(year, 2, 15) << QString();
+        for (const int day : {1, 6}) {
+            const QDate today(year, 3, day);
+            QTest::addRow("this week on %d March %d", day, year)
+                << 1 << QStringList() << today << "--from " + today.addDays(-6).toString(Qt::ISODate) + " --today";
+        }
+    }
+}
+
+void tst_Report::periodsAsTheHistoryWindowGivesThem() {
+    QFETCH(int, option);
+    QFETCH(QStringList, typed);
+    QFETCH(QDate, today);
+    QFETCH(QString, arguments);
+    HistoryChoices choices;
+    choices.intOptionSelected = static_cast<qint16>(option);
+    if (option == 5)
+        choices.txtMonthYear = {typed.at(0), typed.at(1)};
+    FakeMessageBox messages;
+    std::optional<PeriodBounds> window;
+    try {
+        window = RunPeriodStep(choices, today, messages);
+    } catch (const AppError& error) {
+        QFAIL(qPrintable(error.description()));
+    }
+    QVERIFY(window);
+    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [] { return ReportDays{}; });
+    QVERIFY2(parsed.request, qPrintable(parsed.error));
+    QCOMPARE(parsed.request->first, std::min(window->cmpDate1, window->cmpDate2));
+    QCOMPARE(parsed.request->last, std::max(window->cmpDate1, window->cmpDate2));
 }
 
 // February 2000 of the fixture, worked out by hand: 3 February 125 minutes (95 + 30: 2 h 5
