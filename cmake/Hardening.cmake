@@ -4,10 +4,12 @@
 # so that a `cmake --install` build gets them as the .deb does, and follow the
 # distribution's choice as it changes.
 #
-# linetally_harden(target...) applies them to the program, its tools and the libraries they
-# are made of; tests and benchmarks, which are never installed, keep the plain flags. Not for
-# the sanitizer and fuzz builds, whose instrumentation they get in the way of, nor for
-# unoptimised builds, where fortify has nothing to work with.
+# linetally_add_library(name TYPE source...) and linetally_add_executable(name source...) make
+# the program, its tools, its modules and the libraries they are made of, and apply them;
+# every such target of src/ is made with them (linetally_require_hardened checks it). Tests
+# and benchmarks, which are never installed, keep the plain flags. Not for the sanitizer
+# and fuzz builds, whose instrumentation they get in the way of, nor for unoptimised
+# builds, where fortify has nothing to work with.
 option(LINETALLY_HARDENING "Build releases with the distribution's hardening flags (dpkg-buildflags)" ON)
 
 include(CheckPIESupported)
@@ -43,13 +45,42 @@ if(LINETALLY_HARDENING AND NOT LINETALLY_SANITIZE AND NOT LINETALLY_FUZZ
     endif()
 endif()
 
-function(linetally_harden)
-    foreach(target ${ARGN})
-        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-        target_compile_options(${target} PRIVATE ${LINETALLY_HARDENING_COMPILE_FLAGS})
+function(linetally_harden target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON LINETALLY_HARDENED ON)
+    target_compile_options(${target} PRIVATE ${LINETALLY_HARDENING_COMPILE_FLAGS})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|MODULE_LIBRARY|SHARED_LIBRARY)$")
+        target_link_options(${target} PRIVATE ${LINETALLY_HARDENING_LINK_FLAGS})
+    endif()
+endfunction()
+
+function(linetally_add_library name type)
+    if(NOT type MATCHES "^(STATIC|SHARED|MODULE)$")
+        message(FATAL_ERROR "linetally_add_library(${name} ${type} ...): the type is STATIC, SHARED or MODULE")
+    endif()
+    add_library(${name} ${type} ${ARGN})
+    linetally_harden(${name})
+endfunction()
+
+function(linetally_add_executable name)
+    add_executable(${name} ${ARGN})
+    linetally_harden(${name})
+endfunction()
+
+# Stops the configuration at a program or library of `directory` or its subfolders that was
+# not made with linetally_add_library or linetally_add_executable, and so is not hardened.
+function(linetally_require_hardened directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
         get_target_property(type ${target} TYPE)
-        if(type MATCHES "^(EXECUTABLE|MODULE_LIBRARY|SHARED_LIBRARY)$")
-            target_link_options(${target} PRIVATE ${LINETALLY_HARDENING_LINK_FLAGS})
+        get_target_property(hardened ${target} LINETALLY_HARDENED)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" AND NOT hardened)
+            message(FATAL_ERROR "${target} (${directory}) is not hardened: make it with linetally_add_library "
+                                "or linetally_add_executable")
         endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        linetally_require_hardened(${subdirectory})
     endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #include "BenchUsageFile.h"
 
+#include "BenchMeasure.h"
 #include "UsageDatabaseSchema.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,8 @@ void Exec(QSqlQuery& query, const QString& sql) {
 }
 
 BenchUsageFile::BenchUsageFile(int argc, char* argv[])
-    : m_folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString()) {
+    : m_folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + "/bench-XXXXXX" : QString()),
+      m_periods(isSmokeRun() ? 3'000 : 1'000'000) {
     if (argc > 2)
         m_periods = std::max(1, std::atoi(argv[2]));
     if (!m_folder.isValid())

@@ -21,7 +21,8 @@ void Exec(QSqlQuery& query, const QString& sql);
 
 // The empty usage file of a benchmark run as `bench [FOLDER [PERIODS]]`: made in FOLDER
 // (default: a temporary folder) and removed with this object; 1,000,000 periods are wanted
-// unless PERIODS says otherwise. Ends the benchmark when the file cannot be made.
+// (3,000 in a smoke run) unless PERIODS says otherwise. Ends the benchmark when the file
+// cannot be made.
 class BenchUsageFile {
 public:
     BenchUsageFile(int argc, char* argv[]);
@@ -31,7 +32,7 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_path;
-    int m_periods = 1'000'000;
+    int m_periods;
 };
 
 // Fills an empty usage file: one day row per day from kFirstDay to kLastDay, and one period

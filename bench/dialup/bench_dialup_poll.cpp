@@ -4,6 +4,9 @@
 //   pppd: 50 peers, 3 lines up, 300 unrelated processes running.
 // Prints the median CPU time of this process per poll (and the wall time), and the share
 // of one core that polling once a second takes.
+//
+//   bench_dialup_poll [--smoke] [POLLS]
+#include "BenchMeasure.h"
 #include "dialup/FakePppdLine.h"
 #include "dialup/NetworkManagerDialup.h"
 #include "dialup/NetworkManagerMock.h"
@@ -19,62 +22,33 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <vector>
 
 using namespace linetally;
+using namespace linetally::bench;
 
 namespace {
 
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values.at(values.size() / 2);
-}
-
-double Percentile90(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values.at(values.size() * 9 / 10);
-}
-
-// Runs the action many times; prints median and 90th percentile of CPU and wall time, and
-// for a poll the share of one core that running it once a second takes.
+// Runs the action 20 times, then times it `runs` times; prints the median and 90th percentile
+// of the processor and the elapsed time per call, and for a poll the share of one core that
+// running it once a second takes.
 bool Measure(const char* label, int runs, bool isPoll, const std::function<bool()>& action) {
-    for (int i = 0; i < 20; ++i) {
-        if (!action()) {
-            std::printf("%s: the call failed\n", label);
-            return false;
-        }
+    bool ok = true;
+    for (int i = 0; i < runCount(20) && ok; ++i)
+        ok = action();
+    Samples samples;
+    for (int i = 0; i < runs && ok; ++i)
+        samples.measure([&] { ok = action(); });
+    if (!ok) {
+        std::printf("%s: the call failed\n", label);
+        return false;
     }
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    cpu.reserve(static_cast<size_t>(runs));
-    wall.reserve(static_cast<size_t>(runs));
-    for (int i = 0; i < runs; ++i) {
-        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double wallStart = Seconds(CLOCK_MONOTONIC);
-        const bool ok = action();
-        cpu.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1e6);
-        wall.push_back((Seconds(CLOCK_MONOTONIC) - wallStart) * 1e6);
-        if (!ok) {
-            std::printf("%s: the call failed\n", label);
-            return false;
-        }
-    }
-    const double medianCpu = Median(cpu);
-    std::printf("%s (%d runs)\n", label, runs);
-    std::printf("  CPU per call:  median %8.1f us   p90 %8.1f us\n", medianCpu, Percentile90(cpu));
-    std::printf("  wall per call: median %8.1f us   p90 %8.1f us\n", Median(wall), Percentile90(wall));
+    printPerCall(label, samples);
     if (isPoll) {
-        std::printf("  share of one core when polling once a second: %.4f %%\n", medianCpu / 1e6 * 100.0);
+        std::printf("  share of one core when polling once a second: %.4f %%\n", samples.median().cpu / 1e3 * 100.0);
     }
     return true;
 }
@@ -128,7 +102,7 @@ bool BenchNetworkManager(int polls) {
         return false;
     }
     const bool polled = Measure("NetworkManager poll", polls, true, [&] { return PollOnce(ras, 3); });
-    const bool listed = Measure("NetworkManager phonebook listing (once per start)", 50, false, [&] {
+    const bool listed = Measure("NetworkManager phonebook listing (once per start)", runCount(50), false, [&] {
         QStringList names;
         qint32 count = 0;
         return ras.GetEntryNames(names, count) && count == 45;
@@ -193,7 +167,7 @@ bool BenchPppd(int polls) {
             return false;
         }
     }
-    const Sleepers sleepers(300);
+    const Sleepers sleepers(isSmokeRun() ? 3 : 300);
     PppdDialup dialup(peers, run);
     Ras ras(dialup);
     std::printf("pppd: 50 peers, 3 lines up, %zu other processes, 33 files in the run folder.\n", sleepers.size());
@@ -203,8 +177,9 @@ bool BenchPppd(int polls) {
 } // namespace
 
 int main(int argc, char** argv) {
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
-    const int polls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int polls = argc > 1 ? std::max(1, std::atoi(argv[1])) : runCount(1000);
     const bool networkManager = BenchNetworkManager(polls);
     std::printf("\n");
     const bool pppd = BenchPppd(polls);

@@ -11,6 +11,7 @@
 // time is the median of several runs. The file is made in FOLDER (default: a temporary
 // folder) and removed afterwards.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
 #include "common/MessageBox.h"
@@ -21,18 +22,11 @@
 #include "store/QueryDef.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <time.h>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
@@ -59,50 +53,6 @@ public:
     void show(const QString& text, const QString&) override { Fail("message: " + text); }
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
-
-// The resident memory of this process, and its peak, in MiB.
-std::pair<double, double> ResidentMemory() {
-    QFile status("/proc/self/status");
-    double resident = 0, peak = 0;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() >= 2 && fields[0] == "VmRSS:")
-                resident = fields[1].toDouble() / 1024;
-            if (fields.size() >= 2 && fields[0] == "VmHWM:")
-                peak = fields[1].toDouble() / 1024;
-        }
-    }
-    return {resident, peak};
-}
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The medians of the elapsed time and of the processor time of this process, in ms: on a
-// busy machine the second shows the work itself.
-struct Times {
-    double elapsed;
-    double cpu;
-};
-
-Times Median(int runs, const std::function<void()>& work) {
-    std::vector<double> elapsed, cpu;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        const double cpuStart = CpuMilliseconds();
-        timer.start();
-        work();
-        elapsed.push_back(timer.nsecsElapsed() / 1e6);
-        cpu.push_back(CpuMilliseconds() - cpuStart);
-    }
-    std::sort(elapsed.begin(), elapsed.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {elapsed[runs / 2], cpu[runs / 2]};
-}
 
 HistoryChoices OnYear(qint16 scope, qint16 summary, int year) {
     HistoryChoices choices;
@@ -131,16 +81,15 @@ qsizetype ReadAllPages(RowSource& rows) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     g_periods = file.periods();
     const QString& path = file.path();
-    QElapsedTimer fillTimer;
-    fillTimer.start();
     const Spread spread = SpreadArgument(argc, argv);
-    Fill(path, spread);
+    const Times filled = timeOf([&] { Fill(path, spread); });
     std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), g_periods,
-                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), fillTimer.elapsed() / 1000.0);
+                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), filled.elapsed / 1000.0);
 
     DataControl control;
     control.setDatabaseName(path);
@@ -154,62 +103,62 @@ int main(int argc, char* argv[]) {
                 kPageSize);
 
     std::printf("%-48s %5s %12s %12s\n", "median of runs", "runs", "elapsed", "processor");
-    const auto report = [](const char* what, int runs, Times times) {
-        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, runs, times.elapsed, times.cpu);
+    const auto report = [](const char* what, int runs, const std::function<void()>& work) {
+        const Times times = medianOf(runCount(runs), work);
+        std::printf("%-48s %5d %9.1f ms %9.1f ms\n", what, runCount(runs), times.elapsed, times.cpu);
     };
-    report("details of the heavy year, to the first page", 9, Median(9, [&] {
-               Result(heavyDetails, control);
-               control.rowSource()->ReadRows(0, kPageSize);
-           }));
-    report("details of an ordinary year (2000), first page", 9, Median(9, [&] {
-               Result(OnYear(0, 0, 2000), control);
-               control.rowSource()->ReadRows(0, kPageSize);
-           }));
-    report("details of the heavy year, the whole result copied", 5, Median(5, [&] {
-               Result(heavyDetails, control);
-               control.rowSource()->RowCount();
-           }));
-    report("a page from the end of the heavy year", 31, [&] {
+    report("details of the heavy year, to the first page", 9, [&] {
         Result(heavyDetails, control);
-        return Median(31, [&] { control.rowSource()->ReadRows(heavyRows - kPageSize, kPageSize); });
-    }());
-    report("summary by date over the heavy year, all rows", 15, Median(15, [&] {
-               Result(OnYear(1, 0, kHeavyYear), control);
-               ReadAllPages(*control.rowSource());
-           }));
-    report("summary by date over 2000, all rows", 15, Median(15, [&] {
-               Result(OnYear(1, 0, 2000), control);
-               ReadAllPages(*control.rowSource());
-           }));
-    report("summary total on year (heavy year)", 15, Median(15, [&] {
-               Result(OnYear(1, 2, kHeavyYear), control);
-               ReadAllPages(*control.rowSource());
-           }));
-    report("summary total on year 2000", 15, Median(15, [&] {
-               Result(OnYear(1, 2, 2000), control);
-               ReadAllPages(*control.rowSource());
-           }));
+        control.rowSource()->ReadRows(0, kPageSize);
+    });
+    report("details of an ordinary year (2000), first page", 9, [&] {
+        Result(OnYear(0, 0, 2000), control);
+        control.rowSource()->ReadRows(0, kPageSize);
+    });
+    report("details of the heavy year, the whole result copied", 5, [&] {
+        Result(heavyDetails, control);
+        control.rowSource()->RowCount();
+    });
+    Result(heavyDetails, control);
+    report("a page from the end of the heavy year", 31,
+           [&] { control.rowSource()->ReadRows(heavyRows - kPageSize, kPageSize); });
+    report("summary by date over the heavy year, all rows", 15, [&] {
+        Result(OnYear(1, 0, kHeavyYear), control);
+        ReadAllPages(*control.rowSource());
+    });
+    report("summary by date over 2000, all rows", 15, [&] {
+        Result(OnYear(1, 0, 2000), control);
+        ReadAllPages(*control.rowSource());
+    });
+    report("summary total on year (heavy year)", 15, [&] {
+        Result(OnYear(1, 2, kHeavyYear), control);
+        ReadAllPages(*control.rowSource());
+    });
+    report("summary total on year 2000", 15, [&] {
+        Result(OnYear(1, 2, 2000), control);
+        ReadAllPages(*control.rowSource());
+    });
     HistoryChoices byConnection = OnYear(1, 1, kHeavyYear);
-    report("summary by connection over the heavy year", 15, Median(15, [&] {
-               Result(byConnection, control);
-               ReadAllPages(*control.rowSource());
-           }));
+    report("summary by connection over the heavy year", 15, [&] {
+        Result(byConnection, control);
+        ReadAllPages(*control.rowSource());
+    });
 
     // Memory: paging through the heavy year's details, then the same rows read whole.
     Result(heavyDetails, control);
     control.rowSource()->ReadRows(0, kPageSize);
-    const auto [before, peakBefore] = ResidentMemory();
+    const Memory before = residentMemory();
     const qsizetype paged = ReadAllPages(*control.rowSource());
-    const auto [after, peakAfter] = ResidentMemory();
+    const Memory after = residentMemory();
     std::printf("\nresident memory, paging through %lld rows: %.1f MiB before, %.1f MiB after (peak %.1f -> %.1f)\n",
-                static_cast<long long>(paged), before, after, peakBefore, peakAfter);
+                static_cast<long long>(paged), before.resident, after.resident, before.peak, after.peak);
     control.setRowSource(nullptr);
     {
         QueryDef& history = control.Database().QueryDefs("History");
         const Recordset whole = history.OpenRecordset(dbOpenDynaset);
-        const auto [wholeResident, wholePeak] = ResidentMemory();
+        const Memory read = residentMemory();
         std::printf("for comparison, the same %lld rows read whole: %.1f MiB (peak %.1f)\n",
-                    static_cast<long long>(whole.RecordCount()), wholeResident, wholePeak);
+                    static_cast<long long>(whole.RecordCount()), read.resident, read.peak);
     }
 
     std::printf("\nquery plans:\n");

@@ -1,4 +1,4 @@
-// bench_history_window [FOLDER [PERIODS [heavy|one-year]]]
+// bench_history_window [--smoke] [FOLDER [PERIODS [heavy|one-year]]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
 // tenth of them in 2010 on top of an even spread, which makes 2010 four times heavier than
@@ -8,6 +8,7 @@
 // median of several clicks, elapsed and processor time), and the resident memory before and
 // after scrolling the grid through every row of the details.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
 #include "common/Clock.h"
@@ -17,8 +18,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,10 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
@@ -48,69 +44,41 @@ void Fill(const QString& path, int periods, Spread spread) {
     QSqlDatabase::removeDatabase("fill");
 }
 
-double ResidentMiB() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 class PrintedMessages : public MessageBox {
 public:
     void show(const QString& text, const QString&) override { std::printf("message: %s\n", qPrintable(text)); }
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
 
-struct Times {
-    double elapsed;
-    double cpu;
-};
-
 // From the click on "&Result" to the grid drawn with the first rows: the median of `runs`
 // clicks, each after the work the last one left for the event loop is done.
 Times ClickToFirstRows(frmQueries& w, int runs) {
-    std::vector<double> elapsed, cpu;
+    Samples clicks;
     for (int i = 0; i < runs; ++i) {
         QApplication::processEvents();
-        QElapsedTimer timer;
-        const double cpuStart = CpuMilliseconds();
-        timer.start();
-        QTest::mouseClick(w.cmdAction, Qt::LeftButton);
-        w.dbgmyGrid->viewport()->repaint();
-        elapsed.push_back(timer.nsecsElapsed() / 1e6);
-        cpu.push_back(CpuMilliseconds() - cpuStart);
+        clicks.measure([&] {
+            QTest::mouseClick(w.cmdAction, Qt::LeftButton);
+            w.dbgmyGrid->viewport()->repaint();
+        });
         if (w.dbgmyGrid->model()->rowCount() == 0)
             Fail("no rows");
     }
-    std::sort(elapsed.begin(), elapsed.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {elapsed[runs / 2], cpu[runs / 2]};
+    return clicks.median();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     const Spread spread = SpreadArgument(argc, argv);
     const QString& path = file.path();
-    QElapsedTimer fillTimer;
-    fillTimer.start();
-    Fill(path, file.periods(), spread);
+    const Times filled = timeOf([&] { Fill(path, file.periods(), spread); });
     std::printf("file: %s, %d periods over %lld days (%s), filled in %.1f s\n", qPrintable(path), file.periods(),
-                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), fillTimer.elapsed() / 1000.0);
+                kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread), filled.elapsed / 1000.0);
 
     PrintedMessages messages;
     SystemClock clock;
@@ -129,29 +97,28 @@ int main(int argc, char* argv[]) {
     const auto report = [](const char* what, const Times& times) {
         std::printf("%-44s %11.1f ms %11.1f ms\n", what, times.elapsed, times.cpu);
     };
-    report("details of 2010 (median of 7)", ClickToFirstRows(w, 7));
+    report("details of 2010 (median of 7)", ClickToFirstRows(w, runCount(7)));
 
     // Scrolling through every row of the last details shown.
     QApplication::processEvents();
-    const double before = ResidentMiB();
-    QElapsedTimer scrollTimer;
-    scrollTimer.start();
-    while (w.dbgmyGrid->model()->canFetchMore(QModelIndex())) {
-        w.dbgmyGrid->scrollToBottom();
-        w.dbgmyGrid->viewport()->repaint();
-        QApplication::processEvents();
-    }
-    const double scrolled = scrollTimer.elapsed() / 1000.0;
-    const double after = ResidentMiB();
+    const double before = residentMemory().resident;
+    const Times scrolled = timeOf([&] {
+        while (w.dbgmyGrid->model()->canFetchMore(QModelIndex())) {
+            w.dbgmyGrid->scrollToBottom();
+            w.dbgmyGrid->viewport()->repaint();
+            QApplication::processEvents();
+        }
+    });
+    const double after = residentMemory().resident;
     std::printf("scrolled through %d rows in %.1f s; resident memory %.1f MiB before, %.1f MiB after (%+.1f MiB)\n",
-                w.dbgmyGrid->model()->rowCount(), scrolled, before, after, after - before);
+                w.dbgmyGrid->model()->rowCount(), scrolled.elapsed / 1000.0, before, after, after - before);
 
     QTest::mouseClick(w.optScope[1], Qt::LeftButton);
     const char* summaries[] = {"summary by date of 2010 (median of 7)", "summary by connection of 2010 (median of 7)",
                                "summary, total of 2010 (median of 7)"};
     for (int summary = 0; summary < 3; ++summary) {
         QTest::mouseClick(w.optScopeSummary[summary], Qt::LeftButton);
-        report(summaries[summary], ClickToFirstRows(w, 7));
+        report(summaries[summary], ClickToFirstRows(w, runCount(7)));
     }
     w.Unload();
     return 0;

@@ -1,4 +1,4 @@
-// bench_monitor_minute [FOLDER [PERIODS]]
+// bench_monitor_minute [--smoke] [FOLDER [PERIODS]]
 //
 // The monitor's steady work while a line is up, on a usage file of 1,000,000 (or PERIODS)
 // recorded periods over 30 years: the real program (main window, history window holding the
@@ -13,6 +13,7 @@
 // after another program added a period to the file. The file is made in FOLDER (default: a
 // temporary folder) and removed afterwards.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
@@ -37,33 +38,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
 
 namespace {
-
-double CpuMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-double WallMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-double At(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values.at(static_cast<size_t>(share * (values.size() - 1)));
-}
 
 class FailingMessages : public MessageBox {
 public:
@@ -97,15 +77,10 @@ void RecordFromAnotherProgram(const QString& path) {
     QSqlDatabase::removeDatabase("other");
 }
 
-struct Figures {
-    double medianCpu;
-    double p90Cpu;
-    double medianWall;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The line's counters: files as the kernel's interface statistics show them.
@@ -163,26 +138,23 @@ int main(int argc, char* argv[]) {
         }
     };
     const auto measure = [&](int minutes) {
-        std::vector<double> cpu, wall;
-        for (int i = 0; i < minutes; ++i) {
+        Samples samples;
+        for (int i = 0; i < runCount(minutes); ++i) {
             const qint32 before = main.lMinutes();
-            const double cpuStart = CpuMicroseconds();
-            const double wallStart = WallMicroseconds();
-            minute();
-            cpu.push_back(CpuMicroseconds() - cpuStart);
-            wall.push_back(WallMicroseconds() - wallStart);
+            samples.measure(minute);
             if (main.lMinutes() != before + 1)
                 Fail("the minute was not counted");
         }
-        return Figures{At(cpu, 0.5), At(cpu, 0.9), At(wall, 0.5)};
+        return samples;
     };
 
     minute(); // the period begins, and the first minute is counted
     minute();
     std::printf("%s: %s\n\n", qPrintable(main.lblStatus->text()), qPrintable(main.lblTotalDuration->text()));
     std::printf("%-58s %11s %11s %11s\n", "per counted minute", "CPU median", "CPU p90", "wall median");
-    const auto report = [](const char* what, const Figures& f) {
-        std::printf("%-58s %8.0f us %8.0f us %8.0f us\n", what, f.medianCpu, f.p90Cpu, f.medianWall);
+    const auto report = [](const char* what, const Samples& minutes) {
+        std::printf("%-58s %8.0f us %8.0f us %8.0f us\n", what, minutes.median().cpu * 1e3, minutes.at(0.9).cpu * 1e3,
+                    minutes.median().elapsed * 1e3);
     };
     report("checkpoint on tmpfs (no fsync cost), 101 minutes", measure(101));
 
@@ -190,14 +162,13 @@ int main(int argc, char* argv[]) {
     report("checkpoint on the file's disk, 31 minutes", measure(31));
     program.setPeriodCheckpoint(inMemory);
 
-    std::vector<double> afterOther;
-    for (int i = 0; i < 5; ++i) {
+    Samples afterOther;
+    for (int i = 0; i < runCount(5); ++i) {
         RecordFromAnotherProgram(file.path());
-        const double cpuStart = CpuMicroseconds();
-        minute();
-        afterOther.push_back(CpuMicroseconds() - cpuStart);
+        afterOther.measure(minute);
     }
-    std::printf("%-58s %8.0f us\n", "the minute after another program recorded (median of 5)", At(afterOther, 0.5));
+    std::printf("%-58s %8.0f us\n", "the minute after another program recorded (median of 5)",
+                afterOther.median().cpu * 1e3);
     std::printf("\ntotal shown: %s\n", qPrintable(main.lblTotalDuration->text()));
     main.Unload();
     return 0;

@@ -1,4 +1,4 @@
-// bench_plan_usage [FOLDER [PERIODS]]
+// bench_plan_usage [--smoke] [FOLDER [PERIODS]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods spread evenly over 30
 // years (about 90 a day), each with its row of traffic, and times, on 20/12/2024 with a plan
@@ -11,6 +11,7 @@
 // and prints the query plans of the cycle's statements. The file is made in FOLDER (default:
 // a temporary folder) and removed afterwards.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "common/Clock.h"
 #include "common/MessageBox.h"
@@ -21,15 +22,11 @@
 #include "traffic/TrafficTable.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
@@ -70,18 +67,6 @@ void Fill(const QString& path, int periods) {
     QSqlDatabase::removeDatabase("fill");
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 void PrintPlan(Database& database, const QString& sql) {
     std::printf("  %s\n", qPrintable(sql));
     const Recordset rows = database.ReadRows("EXPLAIN QUERY PLAN " + sql, {}, {});
@@ -92,14 +77,13 @@ void PrintPlan(Database& database, const QString& sql) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchUsageFile file(argc, argv);
-    QElapsedTimer filling;
-    filling.start();
-    Fill(file.path(), file.periods());
-    std::printf("usage file: %d periods with traffic, made in %.1f s\n", file.periods(), filling.elapsed() / 1e3);
+    const Times filling = timeOf([&] { Fill(file.path(), file.periods()); });
+    std::printf("usage file: %d periods with traffic, made in %.1f s\n", file.periods(), filling.elapsed / 1e3);
 
     QTemporaryDir settings;
     const QString settingsFile = settings.filePath("Linetally.conf");
@@ -114,7 +98,8 @@ int main(int argc, char* argv[]) {
     qint64 currentMinutes = 0;
     PlanSources sources{settingsFile, [&database]() -> Database& { return *database; }, &clock,
                         [&currentMinutes] {
-                            return CurrentUse{true, QStringLiteral("Office"), currentMinutes, currentMinutes * 100000};
+                            return CurrentUse{true, QStringLiteral("Office"), currentMinutes,
+                                              LinkTraffic{currentMinutes * 90000, currentMinutes * 10000}};
                         }};
     WarningState state(settings.filePath("plan-warnings.json"));
     NoNotices notices;
@@ -122,69 +107,70 @@ int main(int argc, char* argv[]) {
     PlanMonitor monitor(sources, state, notices, messages);
 
     std::printf("\nquery plans of the cycle's statements\n");
-    PrintPlan(*database, "SELECT days.DayDate, SUM(durations.Duration) FROM days JOIN durations ON durations.DayID = "
+    PrintPlan(*database, "SELECT days.DayDate, TOTAL(durations.Duration) FROM days JOIN durations ON durations.DayID = "
                          "days.DayID WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
-    PrintPlan(*database, "SELECT days.DayDate, SUM(COALESCE(traffic.BytesIn, 0) + COALESCE(traffic.BytesOut, 0)), "
+    PrintPlan(*database, "SELECT days.DayDate, TOTAL(traffic.BytesIn) + TOTAL(traffic.BytesOut), "
                          "COUNT(traffic.BytesIn) + COUNT(traffic.BytesOut) FROM days JOIN durations ON "
                          "durations.DayID = days.DayID JOIN traffic ON traffic.DurationID = durations.DurationID "
                          "WHERE days.DayDate BETWEEN '2024-12-15' AND '2025-01-14' GROUP BY days.DayDate");
 
     // The parts of an opening: the figures read on a fresh monitor, the window made.
-    std::vector<double> standing, cycleDays, lastCycles, made;
-    for (int i = 0; i < 7; ++i) {
+    Samples standing, cycleDays, lastCycles, made;
+    for (int i = 0; i < runCount(7); ++i) {
         PlanMonitor fresh(sources, state, notices, messages);
-        standing.push_back(Milliseconds([&] { fresh.Standing(); }));
-        cycleDays.push_back(Milliseconds([&] { fresh.CycleDays(); }));
-        lastCycles.push_back(Milliseconds([&] { fresh.LastCycles(12); }));
-        made.push_back(Milliseconds([&] { frmUsage window(fresh, messages, {}); }));
+        standing.measure([&] { fresh.Standing(); });
+        cycleDays.measure([&] { fresh.CycleDays(); });
+        lastCycles.measure([&] { fresh.LastCycles(12); });
+        made.measure([&] { frmUsage window(fresh, messages, {}); });
     }
     std::printf("\nparts of an opening, medians: the cycle's standing %.1f ms, its days %.1f ms, the last 12 cycles "
                 "%.1f ms, the window made %.1f ms\n",
-                Median(standing), Median(cycleDays), Median(lastCycles), Median(made));
+                standing.median().elapsed, cycleDays.median().elapsed, lastCycles.median().elapsed,
+                made.median().elapsed);
 
     // Opening the window: made, its figures read and shown, painted.
-    std::vector<double> opens;
-    for (int i = 0; i < 7; ++i) {
+    Samples opens;
+    for (int i = 0; i < runCount(7); ++i) {
         PlanMonitor fresh(sources, state, notices, messages); // nothing read yet, as at the first opening
-        opens.push_back(Milliseconds([&] {
+        opens.measure([&] {
             frmUsage window(fresh, messages, {});
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 Fail("the usage window did not show");
             window.repaint();
-        }));
+        });
     }
-    std::printf("\nopening the usage window: first %.1f ms, median of %zu %.1f ms\n", opens.front(), opens.size(),
-                Median(opens));
+    std::printf("\nopening the usage window: first %.1f ms, median of %d %.1f ms\n", opens.elapsed().front(),
+                opens.size(), opens.median().elapsed);
 
     frmUsage window(monitor, messages, {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         Fail("the usage window did not show");
-    std::vector<double> minutes;
-    for (int i = 0; i < 60; ++i) {
+    Samples minutes;
+    for (int i = 0; i < runCount(60); ++i) {
         ++currentMinutes;
-        minutes.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+        minutes.measure([&] { monitor.MinuteCounted(); });
     }
     std::printf("a counted minute with the window open (check and figures shown): median %.2f ms, worst %.2f ms\n",
-                Median(minutes), *std::max_element(minutes.begin(), minutes.end()));
-    std::vector<double> quiet;
+                minutes.median().elapsed, minutes.at(1).elapsed);
+    Samples quiet;
     window.hide();
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < runCount(60); ++i) {
         ++currentMinutes;
-        quiet.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+        quiet.measure([&] { monitor.MinuteCounted(); });
     }
-    std::printf("a counted minute with the window closed (the check alone): median %.2f ms\n", Median(quiet));
+    std::printf("a counted minute with the window closed (the check alone): median %.2f ms\n", quiet.median().elapsed);
     window.show();
-    std::vector<double> afterRecording;
-    for (int i = 0; i < 9; ++i) {
+    Samples afterRecording;
+    for (int i = 0; i < runCount(9); ++i) {
         database->ReadRows(QStringLiteral("INSERT INTO durations SELECT MAX(DurationID) + 1, MAX(DayID), '10:00:00', "
                                           "'10:05:00', 5, 'Office' FROM durations"),
                            {}, {});
-        afterRecording.push_back(Milliseconds([&] { monitor.MinuteCounted(); }));
+        afterRecording.measure([&] { monitor.MinuteCounted(); });
     }
     std::printf("the first counted minute after a recording (the cycle read again): median %.2f ms\n",
-                Median(afterRecording));
+                afterRecording.median().elapsed);
     std::printf("notices sent: %d\n", notices.count);
     return 0;
 }

@@ -1,4 +1,4 @@
-// bench_usage_store [FOLDER [PERIODS]]
+// bench_usage_store [--smoke] [FOLDER [PERIODS]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years (one day row per
 // day) and times the program's statements, each run through the stored query as the
@@ -7,6 +7,7 @@
 // figure is the median of several runs. The file is made in FOLDER (default: a temporary
 // folder on the same disk as /tmp) and removed afterwards.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "UsageDatabaseSchema.h"
 #include "store/Database.h"
@@ -14,17 +15,12 @@
 #include "store/UsageDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
@@ -41,20 +37,12 @@ struct Pair {
 // Milliseconds of the median run of each, the two taking turns so that a change in the
 // machine's load touches both alike.
 Pair Medians(int runs, const std::function<void()>& translated, const std::function<void()>& hand) {
-    std::vector<double> translatedTimes, handTimes;
-    const auto time = [](const std::function<void()>& work) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        return timer.nsecsElapsed() / 1e6;
-    };
+    Samples translatedTimes, handTimes;
     for (int i = 0; i < runs; ++i) {
-        translatedTimes.push_back(time(translated));
-        handTimes.push_back(time(hand));
+        translatedTimes.measure(translated);
+        handTimes.measure(hand);
     }
-    std::sort(translatedTimes.begin(), translatedTimes.end());
-    std::sort(handTimes.begin(), handTimes.end());
-    return {translatedTimes[runs / 2], handTimes[runs / 2]};
+    return {translatedTimes.median().elapsed, handTimes.median().elapsed};
 }
 
 // Reads every row, as a recordset does.
@@ -165,6 +153,7 @@ void Report(const char* what, int runs, const Pair& pair) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
     g_periods = file.periods();
@@ -175,47 +164,45 @@ int main(int argc, char* argv[]) {
     hand.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
     if (!hand.open())
         Fail(hand.lastError().text());
-    QElapsedTimer fillTimer;
-    fillTimer.start();
-    FillEvenly(hand, g_periods);
+    const Times filled = timeOf([&] { FillEvenly(hand, g_periods); });
     {
         QSqlQuery pragma(hand);
         Exec(pragma, "PRAGMA synchronous = FULL");
     }
     std::printf("file: %s, %d periods over %lld days, filled in %.1f s\n", qPrintable(path), g_periods,
-                kFirstDay.daysTo(kLastDay) + 1, fillTimer.elapsed() / 1000.0);
+                kFirstDay.daysTo(kLastDay) + 1, filled.elapsed / 1000.0);
 
     const auto database = Database::Open(path);
     const QDate yearFrom(2010, 1, 1), yearTo(2010, 12, 31), monthFrom(2010, 6, 1), monthTo(2010, 6, 30);
     std::printf("%-30s %4s %13s %13s %8s\n", "median of runs", "runs", "translated", "by hand", "ratio");
 
-    Report("total of minutes", 11,
-           Medians(
-               11, [&] { TotalMinutes(*database); },
-               [&] { HandQuery(hand, "SELECT SUM(Duration) AS TotalDuration FROM durations", {}); }));
-    Report("summary by date, a year", 31,
-           Medians(
-               31, [&] { Translated(*database, kSummaryByDate, yearFrom, yearTo); },
-               [&] {
-                   HandQuery(hand, kHandSummaryByDate, {"2010-01-01", "2010-12-31"});
-               }));
-    Report("details, a month", 31,
-           Medians(
-               31, [&] { Translated(*database, kDetails, monthFrom, monthTo); },
-               [&] {
-                   HandQuery(hand, kHandDetails, {"2010-06-01", "2010-06-30"});
-               }));
+    const auto report = [](const char* what, int runs, const std::function<void()>& translated,
+                           const std::function<void()>& byHand) {
+        Report(what, runCount(runs), Medians(runCount(runs), translated, byHand));
+    };
+    report(
+        "total of minutes", 11, [&] { TotalMinutes(*database); },
+        [&] { HandQuery(hand, "SELECT SUM(Duration) AS TotalDuration FROM durations", {}); });
+    report(
+        "summary by date, a year", 31, [&] { Translated(*database, kSummaryByDate, yearFrom, yearTo); },
+        [&] {
+            HandQuery(hand, kHandSummaryByDate, {"2010-01-01", "2010-12-31"});
+        });
+    report(
+        "details, a month", 31, [&] { Translated(*database, kDetails, monthFrom, monthTo); },
+        [&] {
+            HandQuery(hand, kHandDetails, {"2010-06-01", "2010-06-30"});
+        });
 
     // Recordings go on after the last day; each is made durable before it returns.
     QDate day = kLastDay;
     const DurationRecord record{QTime(10, 0), QTime(10, 30), 31, QStringLiteral("Office")};
-    Report("recording, new day", 21,
-           Medians(
-               21, [&] { SaveDuration(*database, record, day = day.addDays(1)); },
-               [&] { HandRecording(hand, day = day.addDays(1), 31); }));
-    Report("recording, same day", 21,
-           Medians(
-               21, [&] { SaveDuration(*database, record, day); }, [&] { HandRecording(hand, day, 31); }));
+    report(
+        "recording, new day", 21, [&] { SaveDuration(*database, record, day = day.addDays(1)); },
+        [&] { HandRecording(hand, day = day.addDays(1), 31); });
+    report(
+        "recording, same day", 21, [&] { SaveDuration(*database, record, day); },
+        [&] { HandRecording(hand, day, 31); });
 
     std::printf("\ntranslated statements:\n");
     for (const QString& statement :

@@ -1,4 +1,4 @@
-// bench_traffic_history [FOLDER [PERIODS [heavy|one-year]]]
+// bench_traffic_history [--smoke] [FOLDER [PERIODS [heavy|one-year]]]
 //
 // Fills a usage database with 1,000,000 (or PERIODS) recorded periods over 30 years, one
 // tenth of them in the heavy year 2010 on top of an even spread (or, with "one-year", all of
@@ -12,6 +12,7 @@
 // sums cannot serve), and times Clear History of the whole file with its traffic (on copies
 // of it). The file is made in FOLDER (default: a temporary folder) and removed afterwards.
 
+#include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "common/Clock.h"
 #include "common/MessageBox.h"
@@ -28,7 +29,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +38,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <time.h>
-#include <vector>
 
 using namespace linetally;
 using namespace linetally::bench;
@@ -71,32 +68,6 @@ public:
     void show(const QString& text, const QString&) override { Fail("message: " + text); }
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 };
-
-double CpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-struct Times {
-    double elapsed;
-    double cpu;
-};
-
-Times Median(int runs, const std::function<void()>& work) {
-    std::vector<double> elapsed, cpu;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        const double cpuStart = CpuMilliseconds();
-        timer.start();
-        work();
-        elapsed.push_back(timer.nsecsElapsed() / 1e6);
-        cpu.push_back(CpuMilliseconds() - cpuStart);
-    }
-    std::sort(elapsed.begin(), elapsed.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {elapsed[runs / 2], cpu[runs / 2]};
-}
 
 HistoryChoices OnYear(qint16 scope, qint16 summary) {
     HistoryChoices choices;
@@ -134,7 +105,7 @@ void QueryLevel(const QString& path) {
     for (const Question& question : kQuestions) {
         Times times[2];
         for (int shown = 0; shown < 2; ++shown) {
-            times[shown] = Median(question.runs, [&] {
+            times[shown] = medianOf(runCount(question.runs), [&] {
                 if (!RunHistoryQuery(OnYear(question.scope, question.summary), control, messages, kLastDay,
                                      shown ? &columns : nullptr))
                     Fail("the history query failed");
@@ -153,7 +124,7 @@ void QueryLevel(const QString& path) {
             continue;
         const HistoryChoices choices = OnYear(question.scope, question.summary);
         const PeriodBounds bounds{QDate(kHeavyYear, 1, 1), QDate(kHeavyYear, 12, 31)};
-        const Times times = Median(question.runs, [&] {
+        const Times times = medianOf(runCount(question.runs), [&] {
             if (TrafficTable::SummaryTotals(control.Database(), choices, bounds).isEmpty())
                 Fail("no traffic");
         });
@@ -195,7 +166,7 @@ void WindowLevel(const QString& path) {
         for (int shown = 0; shown < 2; ++shown) {
             if (w.chkExtraColumns->isChecked() != bool(shown))
                 QTest::mouseClick(w.chkExtraColumns, Qt::LeftButton);
-            medians[shown] = Median(std::min(question.runs, 7), [&] {
+            medians[shown] = medianOf(runCount(std::min(question.runs, 7)), [&] {
                                  QTest::mouseClick(w.cmdAction, Qt::LeftButton);
                                  w.dbgmyGrid->viewport()->repaint();
                                  if (w.dbgmyGrid->model()->rowCount() == 0)
@@ -244,14 +215,14 @@ void ClearHistoryTimes(const QString& path) {
             control.setOpenedStep(&TrafficTable::Prepare);
             control.setDatabaseName(copy);
             control.Refresh();
-            QElapsedTimer timer;
-            const double cpuStart = CpuMilliseconds();
-            timer.start();
-            ClearHistory(control.Database(), withTheTablesStep ? ClearingStep(&TrafficTable::Clear) : ClearingStep());
+            const Times cleared = timeOf([&] {
+                ClearHistory(control.Database(),
+                             withTheTablesStep ? ClearingStep(&TrafficTable::Clear) : ClearingStep());
+            });
             std::printf("%-48s %9.1f s (%5.1f)\n",
                         withTheTablesStep ? "the table emptied first (the program's way)"
                                           : "each period's traffic deleted through the key",
-                        timer.nsecsElapsed() / 1e9, (CpuMilliseconds() - cpuStart) / 1e3);
+                        cleared.elapsed / 1e3, cleared.cpu / 1e3);
         }
         QFile::remove(copy);
     }
@@ -260,17 +231,16 @@ void ClearHistoryTimes(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const BenchUsageFile file(argc, argv);
-    QElapsedTimer fillTimer;
-    fillTimer.start();
     const Spread spread = SpreadArgument(argc, argv);
-    Fill(file.path(), file.periods(), spread);
+    const Times filled = timeOf([&] { Fill(file.path(), file.periods(), spread); });
     std::printf("file: %s, %d periods over %lld days (%s), each with its traffic, filled in %.1f s\n",
                 qPrintable(file.path()), file.periods(), kFirstDay.daysTo(kLastDay) + 1, SpreadName(spread),
-                fillTimer.elapsed() / 1000.0);
+                filled.elapsed / 1000.0);
     QueryLevel(file.path());
     WindowLevel(file.path());
     PrintPlan(file.path());

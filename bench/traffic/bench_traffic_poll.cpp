@@ -1,4 +1,4 @@
-// bench_traffic_poll [POLLS]
+// bench_traffic_poll [--smoke] [POLLS]
 //
 // What following a line's traffic adds to one poll of the monitor (TrafficRecorder::
 // LinePolled for a line already looked up: its interface's two counter files read and the
@@ -7,6 +7,7 @@
 // at the start of its period (three stand-in pppd lines up). Prints the median and 90th
 // percentile of the processor time of this process and of the wall time per call.
 
+#include "BenchMeasure.h"
 #include "dialup/FakePppdLine.h"
 #include "dialup/PppdDialup.h"
 #include "traffic/SysfsInterfaceCounters.h"
@@ -18,40 +19,23 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
 
 using namespace linetally;
+using namespace linetally::bench;
 
 namespace {
 
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double At(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values.at(static_cast<size_t>(static_cast<double>(values.size() - 1) * share));
-}
-
+// Runs the action 50 times, then times it `runs` times and prints the figures per call.
 void Measure(const char* label, int runs, const std::function<void()>& action) {
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < runCount(50); ++i)
         action();
-    std::vector<double> cpu, wall;
-    for (int i = 0; i < runs; ++i) {
-        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double wallStart = Seconds(CLOCK_MONOTONIC);
-        action();
-        cpu.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1e6);
-        wall.push_back((Seconds(CLOCK_MONOTONIC) - wallStart) * 1e6);
-    }
-    std::printf("%s (%d runs)\n", label, runs);
-    std::printf("  CPU per call:  median %7.1f us   p90 %7.1f us\n", At(cpu, 0.5), At(cpu, 0.9));
-    std::printf("  wall per call: median %7.1f us   p90 %7.1f us\n", At(wall, 0.5), At(wall, 0.9));
+    Samples samples;
+    for (int i = 0; i < runs; ++i)
+        samples.measure(action);
+    printPerCall(label, samples);
 }
 
 // A dial-up service whose one line runs on a named interface.
@@ -81,8 +65,9 @@ void MeasurePolls(const char* label, const QString& folder, const QString& inter
 } // namespace
 
 int main(int argc, char* argv[]) {
+    takeSmokeArgument(argc, argv);
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(100, std::atoi(argv[1])) : 20000;
+    const int runs = argc > 1 ? std::max(100, std::atoi(argv[1])) : runCount(20000);
 
     if (QFile::exists("/sys/class/net/lo/statistics/rx_bytes"))
         MeasurePolls("a poll, sysfs of this machine (lo)", "/sys/class/net", "lo", runs);
@@ -118,7 +103,7 @@ int main(int argc, char* argv[]) {
         std::printf("the line's interface is not found\n");
         return 1;
     }
-    Measure("the interface of a pppd line, looked up at the start of a period", std::max(100, runs / 20),
+    Measure("the interface of a pppd line, looked up at the start of a period", runCount(std::max(100, runs / 20)),
             [&] { pppd.linkInterface(handle); });
     return 0;
 }

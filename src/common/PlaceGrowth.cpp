@@ -12,13 +12,13 @@ bool ColumnsMeet(const QRect& a, const QRect& b) { return a.left() <= b.right() 
 } // namespace
 
 PlaceGrowth::PlaceGrowth(const QSize& windowSize, int spacing) : m_spacing(std::max(0, spacing)) {
-    m_places.append({-1, QRect(QPoint(0, 0), windowSize), {}, {}, {}});
+    m_places.append({-1, QRect(QPoint(0, 0), windowSize), {}, {}, {}, {}});
 }
 
-int PlaceGrowth::add(int parent, const QRect& place, const QSize& needed) {
+int PlaceGrowth::add(int parent, const QRect& place, const QSize& needed, std::optional<int> rightEdge) {
     Q_ASSERT(parent >= 0 && parent < m_places.size());
     const int index = static_cast<int>(m_places.size());
-    m_places.append({parent, place, needed, place, {}});
+    m_places.append({parent, place, needed, place, {}, rightEdge ? rightEdge : place.right()});
     m_places[parent].children.append(index);
     return index;
 }
@@ -51,6 +51,7 @@ void PlaceGrowth::Resolve(int frame) {
             PushRight(frame, child);
         }
     }
+    AlignRightEdges(frame);
 
     QList<int> byTop = children;
     std::sort(byTop.begin(), byTop.end(), [this](int a, int b) {
@@ -111,8 +112,42 @@ void PlaceGrowth::Trim(int frame) {
                 rect.setRight(next.left() - 1);
             }
         }
-        m_places[child].rect = rect;
-        m_places[child].designed = rect;
+        Place& place = m_places[child];
+        if (rect.right() != place.rect.right()) {
+            place.rightEdge.reset(); // it no longer ends where it was designed to
+        }
+        place.rect = rect;
+        place.designed = rect;
+    }
+}
+
+// Step 4: every place of a column that ends in line ends where the one that reaches furthest
+// ends. Widening one may move another column, so this runs again until nothing widens, a
+// round for each place at most.
+void PlaceGrowth::AlignRightEdges(int frame) {
+    const QList<int> children = m_places.at(frame).children;
+    for (qsizetype round = 0; round < children.size(); ++round) {
+        bool widened = false;
+        for (int child : children) {
+            const std::optional<int> edge = m_places.at(child).rightEdge;
+            if (!edge) {
+                continue;
+            }
+            int right = m_places.at(child).rect.right();
+            for (int other : children) {
+                if (m_places.at(other).rightEdge == edge) {
+                    right = std::max(right, m_places.at(other).rect.right());
+                }
+            }
+            if (right > m_places.at(child).rect.right()) {
+                m_places[child].rect.setRight(right);
+                PushRight(frame, child);
+                widened = true;
+            }
+        }
+        if (!widened) {
+            return;
+        }
     }
 }
 

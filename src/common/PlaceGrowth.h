@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 namespace linetally {
 
@@ -17,7 +18,10 @@ namespace linetally {
 //  3. A control that the growth would overlap moves right (or down) just as far as keeps
 //     the designed gap between them, up to `spacing`; the controls designed in line with
 //     it (the same left edge, or the same top) move with it, so that columns stay straight.
-//  4. A frame grows as far as its controls moved past its designed content, and then is a
+//  4. The places designed to end in line (the same right edge) go on ending in line: a place
+//     that grows to the right moves the edge it shares with its column, so the others widen
+//     with it, and what they would overlap moves aside as in 3.
+//  5. A frame grows as far as its controls moved past its designed content, and then is a
 //     place that grows in its own frame; the window grows the same way.
 class PlaceGrowth {
 public:
@@ -29,8 +33,10 @@ public:
     PlaceGrowth(const QSize& windowSize, int spacing);
 
     // A scaled place inside parent (Window or the index of a frame added before), with the
-    // size its caption needs (empty for none). Returns the new place's index.
-    int add(int parent, const QRect& place, const QSize& needed = {});
+    // size its caption needs (empty for none). Returns the new place's index. rightEdge: the
+    // edge its right side was designed on; the places of one parent with the same rightEdge
+    // end in line. Without it, the places whose scaled right edges are the same pixel do.
+    int add(int parent, const QRect& place, const QSize& needed = {}, std::optional<int> rightEdge = {});
 
     // Runs the rule once.
     void apply();
@@ -45,10 +51,12 @@ private:
         QSize needed;
         QRect designed; // after step 1: where the gaps and lines are measured from
         QList<int> children;
+        std::optional<int> rightEdge; // none once step 1 has cut the place short
     };
 
     void Resolve(int frame);
     void Trim(int frame);
+    void AlignRightEdges(int frame);
     void PushRight(int frame, int grown);
     void PushDown(int frame, int grown);
 

@@ -29,13 +29,28 @@ bool QtMessageBox::WriteUnattended(const QString& text, const QString& caption) 
     return true;
 }
 
+void QtMessageBox::setUnattended(bool unattended) {
+    m_unattended = unattended;
+    if (!unattended) {
+        return;
+    }
+    for (const QPointer<QMessageBox>& box : std::as_const(m_waiting)) {
+        if (box) {
+            WriteUnattended(box->text(), box->windowTitle());
+            box->done(QMessageBox::Ok);
+        }
+    }
+}
+
 void QtMessageBox::show(const QString& text, const QString& caption) {
     if (WriteUnattended(text, caption)) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(caption);
+    m_waiting.append(&box);
     box.exec();
+    m_waiting.removeAll(&box);
 }
 
 void QtMessageBox::open(const QString& text, const QString& caption) {

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 
 class QMessageBox;
@@ -19,8 +20,9 @@ public:
     void open(const QString& text, const QString& caption) override;
 
     // When the program ends with nobody to answer a dialog, messages go to the standard
-    // error stream instead, so that shutting down never waits on a box.
-    void setUnattended(bool unattended) { m_unattended = unattended; }
+    // error stream instead, so that shutting down never waits on a box; a box that waits for
+    // an answer now closes as its OK button would, and what it said goes there too.
+    void setUnattended(bool unattended);
 
     // The boxes opened by open() that are still open.
     int openBoxes() const;
@@ -30,6 +32,7 @@ private:
 
     bool m_unattended = false;
     QHash<QString, QPointer<QMessageBox>> m_open;
+    QList<QPointer<QMessageBox>> m_waiting; // the boxes of show() that wait now, innermost last
 };
 
 } // namespace linetally

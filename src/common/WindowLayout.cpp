@@ -18,6 +18,13 @@ namespace {
 // (4 pixels at the design scale), less where the design has less.
 constexpr int SpacingTwips = 60;
 
+// The pixel the place's right edge falls on at the design scale: places whose edges fall on
+// the same one were drawn to end in line, whatever a few twips between them say.
+int DesignedRightEdge(const Twips& place) {
+    static const LayoutScale design(LayoutScale::DesignPointSize, 96); // 15 twips a pixel
+    return design.Pixels(place.left + place.width);
+}
+
 QString WithoutAccessKeys(const QString& caption) {
     QString text = caption;
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -101,7 +108,8 @@ void WindowLayout::fitCaptions() {
             }
         }
         const int index =
-            growth.add(parent, m_scale.Place(placed.designed), CaptionNeeds(placed.control, placed.laterTexts));
+            growth.add(parent, m_scale.Place(placed.designed), CaptionNeeds(placed.control, placed.laterTexts),
+                       DesignedRightEdge(placed.designed));
         indexOf.insert(placed.control, index);
         indices.append(index);
     }

@@ -112,7 +112,7 @@ QString ResultGridModel::CellText(qsizetype row, int column) const {
     if (!m_source || row < 0 || row >= KnownRows() || column < 0 || column >= m_columns.size())
         return QString();
     const QVariantList& values = Row(row);
-    return column < values.size() ? FormatValue(values.at(column)) : QString();
+    return column < values.size() ? FormatValue(m_columns.at(column), values.at(column)) : QString();
 }
 
 void ResultGridModel::setColumnDisplays(QHash<QString, ColumnDisplay> displays) {
@@ -128,7 +128,8 @@ QString ResultGridModel::GridText(qsizetype row, int column) const {
     if (column >= values.size())
         return QString();
     const auto display = m_displays.constFind(m_columns.at(column));
-    return display != m_displays.constEnd() ? (*display)(values.at(column)) : FormatValue(values.at(column));
+    return display != m_displays.constEnd() ? (*display)(values.at(column))
+                                            : FormatValue(m_columns.at(column), values.at(column));
 }
 
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
@@ -157,7 +158,9 @@ Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
-QString ResultGridModel::FormatValue(const QVariant& value) {
+bool ResultGridModel::IsDateColumn(const QString& column) { return column == QStringLiteral("Date "); }
+
+QString ResultGridModel::FormatValue(const QString& column, const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QString();
     switch (value.typeId()) {
@@ -175,9 +178,10 @@ QString ResultGridModel::FormatValue(const QVariant& value) {
         return QString::number(number, 'g', 15);
     }
     case QMetaType::QString: {
-        // The store gives a day as YYYY-MM-DD and a time of day as HH:MM:SS.
+        // The store gives a day as YYYY-MM-DD and a time of day as HH:MM:SS; a text of
+        // another column that reads as a day is no day.
         const QString text = value.toString();
-        if (text.size() == 10) {
+        if (IsDateColumn(column) && text.size() == 10) {
             const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
             if (day.isValid())
                 return day.toString(QStringLiteral("dd/MM/yyyy"));
@@ -230,7 +234,7 @@ void ResultGridModel::WriteCsv(const QStringList& columns, RowSource* source,
             QStringList fields;
             fields.reserve(columns.size());
             for (qsizetype column = 0; column < columns.size(); ++column)
-                fields.append(column < row.size() ? FormatValue(row.at(column)) : QString());
+                fields.append(column < row.size() ? FormatValue(columns.at(column), row.at(column)) : QString());
             writeFields(fields);
         }
     }

@@ -60,9 +60,12 @@ public:
     static void WriteCsv(const QStringList& columns, RowSource* source,
                          const std::function<void(const QByteArray& line)>& writeLine);
 
-    // A stored value as the grid shows it: a day as dd/mm/yyyy, a time of day as hh:mm:ss,
-    // a whole number without decimals, Null as nothing.
-    static QString FormatValue(const QVariant& value);
+    // A stored value of the column named `column` as the grid shows it: a day of a date
+    // column (IsDateColumn) as dd/mm/yyyy, a time of day as hh:mm:ss, a whole number without
+    // decimals, Null as nothing, any other text as it is (a connection named "2023-12-31" too).
+    static QString FormatValue(const QString& column, const QVariant& value);
+    // Whether the values of the column named `column` are days: the history's "Date ".
+    static bool IsDateColumn(const QString& column);
     // One CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a
     // line break.
     static QString CsvField(const QString& text);

@@ -394,9 +394,8 @@ void frmQueries::LoadConnections() {
         const QComboBox* main = m_mainConnections;
         if (!main)
             return; // no main window to copy from
-        if (main->count() == 0)
-            throw AppError::invalidPropertyArrayIndex();
-        if (main->itemData(0).value<qint32>() == MainWindowTexts::NoEntriesMarker) {
+        // An empty phonebook has nothing to copy, as one that could not be listed.
+        if (main->count() == 0 || main->itemData(0).value<qint32>() == MainWindowTexts::NoEntriesMarker) {
             cboConnections->addItem(MainWindowTexts::NoEntries());
         } else {
             for (int i = 0; i < main->count(); ++i)

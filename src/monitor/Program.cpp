@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QThread>
+#include <algorithm>
+#include <utility>
 
 namespace linetally {
 
@@ -18,8 +21,13 @@ Program::~Program() = default;
 
 void Program::Start(const QString& argumentText) {
     m_main.setCommandLine(argumentText);
+    m_starting = true;
     m_main.Form_Load();
-    m_main.show();
+    m_starting = false;
+    RunEndRequest();
+    if (!m_ended && !m_main.isUnloaded()) {
+        m_main.show();
+    }
 }
 
 void Program::BringToFront() {
@@ -40,21 +48,42 @@ void Program::WatchShutdownRequests() {
         return;
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            emit endingUnattended();
-            m_main.Unload();
-        });
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { RequestEnd(EndRequest::Unload); });
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_main.Unload(); });
     }
     m_signals = std::make_unique<ShutdownSignals>();
     connect(m_signals.get(), &ShutdownSignals::received, this, &Program::OnShutdownSignal);
 }
 
-void Program::OnShutdownSignal() {
+// Asked from outside to end: the program ends even if the window could not close cleanly.
+void Program::OnShutdownSignal() { RequestEnd(EndRequest::Forced); }
+
+void Program::RequestEnd(EndRequest request) {
+    m_endRequest = std::max(m_endRequest, request);
+    // Nobody is there to answer a box: one waiting now is answered, later ones do not wait.
     emit endingUnattended();
+    if (m_starting) {
+        return; // Start() ends the program once the start-up has run
+    }
+    if (QThread::currentThread()->loopLevel() > 1) {
+        // Inside an event loop that a procedure waits in: the end comes from the event loop
+        // after this, once the answered box's loop has ended and the procedure returned.
+        QMetaObject::invokeMethod(this, &Program::RunEndRequest, Qt::QueuedConnection);
+        return;
+    }
+    RunEndRequest();
+}
+
+void Program::RunEndRequest() {
+    const EndRequest request = std::exchange(m_endRequest, EndRequest::None);
+    if (request == EndRequest::None || m_ended) {
+        return;
+    }
     m_main.Unload();
-    // Asked from outside to end: the program ends even if the window could not close cleanly.
-    End();
+    if (request == EndRequest::Forced) {
+        End();
+    }
 }
 
 void Program::End() {

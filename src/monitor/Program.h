@@ -58,7 +58,10 @@ public:
     void BringToFront();
 
     // Ends the program as closing the main window does, also when the desktop session ends
-    // or on SIGTERM, SIGINT and SIGHUP.
+    // or on SIGTERM, SIGINT and SIGHUP. Such a request may come while a box waits for the
+    // user (the event loop runs inside it): the box is answered, and the program ends once
+    // what waited has returned, after the rest of the start-up when it came during the
+    // start-up, so that nothing runs on in windows that have already closed.
     void WatchShutdownRequests();
 
 signals:
@@ -69,13 +72,21 @@ signals:
     void endingUnattended();
 
 private:
+    // How the desktop or a signal asked the program to end: a signal ends it even when the main
+    // window cannot close cleanly; the end of the session only closes the window.
+    enum class EndRequest { None, Unload, Forced };
+
     void End();
     void OnShutdownSignal();
+    void RequestEnd(EndRequest request);
+    void RunEndRequest();
 
     Ras m_ras;
     SettingsStore m_settings;
     frmMain m_main;
     std::unique_ptr<ShutdownSignals> m_signals;
+    bool m_starting = false;
+    EndRequest m_endRequest = EndRequest::None;
     bool m_ended = false;
 };
 

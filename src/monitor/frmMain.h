@@ -132,7 +132,6 @@ public:
     void ChangeTaskBarToolTip(const QString& strToolTip);
     // The icon's picture follows the monitor and the line; UpdateLabels calls it.
     void ShowTrayState(bool monitoring, bool online);
-    TrayState trayState() const { return m_trayState; }
     void ToggleShowForm();
     void mnuTaskBarComponents_Click(int Index);
     void TrayIcon_DoubleClick();

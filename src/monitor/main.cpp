@@ -23,7 +23,6 @@
 #include "traffic/TrafficFeature.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -35,16 +34,14 @@ namespace {
 // version or a wrong option ends here, and so does the report.
 int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& commandLine) {
     using namespace linetally;
+    if (commandLine.outcome() == CommandLine::Outcome::Report)
+        TakeClosedStandardDescriptors(); // before the application opens descriptors of its own
     QCoreApplication app(argc, argv);
     const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
     if (commandLine.outcome() == CommandLine::Outcome::Report) {
-        QFile out;
-        QFile err;
-        out.open(stdout, QIODevice::WriteOnly);
-        err.open(stderr, QIODevice::WriteOnly);
         const ReportEnvironment environment{QDate::currentDate(), QSettingsStorage().fileName(),
                                             database.besideExecutable(), database.perUser()};
-        return RunReport(commandLine.reportArguments(), environment, out, err);
+        return RunReportOnStandardStreams(commandLine.reportArguments(), environment);
     }
     QString output = commandLine.output(database);
     if (commandLine.isHelp())
@@ -115,8 +112,8 @@ int main(int argc, char* argv[]) {
     plan::PlanFeature planFeature({settingsStorage.fileName(), plan::WarningState::DefaultPath(), messages, clock, tray,
                                    ReachableBus(Bus::Session)});
     planFeature.Install(program, queries, traffic);
-    // The program may end while it is still starting (a signal handled inside a message box
-    // of the start-up): then there is no event loop left to run.
+    // The program may end as soon as it has started (a signal came while a box of the
+    // start-up waited): then there is no event loop left to run.
     bool ended = false;
     QObject::connect(&program, &Program::ended, &app, [&ended] {
         ended = true;

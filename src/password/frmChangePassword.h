@@ -12,7 +12,7 @@ struct SettingsRecord;
 // The change-password window, "Change Password": the stored password, then the new one
 // typed twice. An accepted showing leaves LoginSucceeded true and the new password in
 // NewPassword.
-class frmChangePassword : public PasswordForm {
+class frmChangePassword final : public PasswordForm {
 public:
     frmChangePassword(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation);
 

@@ -11,7 +11,7 @@ struct SettingsRecord;
 
 // The login window, "Login": asks for the settings password before the settings window
 // shows. LoginSucceeded is what the settings gate reads.
-class frmLogin : public PasswordForm {
+class frmLogin final : public PasswordForm {
 public:
     frmLogin(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation);
 

@@ -8,7 +8,7 @@ namespace linetally {
 
 // The new-password window, "New Password": a password typed twice. An accepted showing
 // leaves LoginSucceeded true and the password in NewPasssword.
-class frmNewPassword : public PasswordForm {
+class frmNewPassword final : public PasswordForm {
 public:
     explicit frmNewPassword(MessageBox& messages);
 

@@ -24,11 +24,18 @@ struct DayUse {
 // The recorded use of each day that has any, by day.
 using DailyUse = QMap<QDate, DayUse>;
 
+// a + b, held at the largest (or smallest) figure of 64 bits instead of passing it: a sum of use
+// that large is far past any limit a plan can have, and stays so.
+qint64 CappedSum(qint64 a, qint64 b);
+// Adds a use to a total, its figures by CappedSum.
+void AddUse(DayUse& total, const DayUse& use);
+
 // The recorded use of each day from first to last (both inclusive) of the connection named
-// scope, or of all connections for "all". A period counts on the day it was recorded (the day
-// it ended), as in the history. The sums come from the indexes of the usage file over those
-// days (days by DayDate, durations by DayID, traffic by DurationID); nothing else of the file
-// is read. Raises the store's error.
+// scope, or of all connections for an empty scope (as PlanSettings::scope). A period counts on
+// the day it was recorded (the day it ended), as in the history. The sums come from the indexes
+// of the usage file over those days (days by DayDate, durations by DayID, traffic by
+// DurationID); nothing else of the file is read. A day's sums past 64 bits (counters stopped at
+// their largest figure) are held at the largest figure. Raises the store's error.
 DailyUse ReadDailyUse(Database& database, const QDate& first, const QDate& last, const QString& scope);
 
 // What has changed in the usage file: a value that differs after anything was written to it,

@@ -39,8 +39,7 @@ void PlanFeature::Install(Program& program, frmQueries& history, TrafficFeature&
                             if (current.online) {
                                 current.connection = main.cboConnections->currentText();
                                 current.minutes = main.lMinutes();
-                                if (const auto bytes = recorder.Traffic())
-                                    current.bytes = bytes->bytesIn + bytes->bytesOut;
+                                current.traffic = recorder.Traffic();
                             }
                             return current;
                         }};

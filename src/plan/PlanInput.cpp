@@ -28,7 +28,7 @@ QString PlanInputProblem(const PlanInput& input) {
     if (!Typed(input.limitMegabytes, 0, MaxLimitMegabytes))
         return QStringLiteral("The limit in megabytes is a whole number from 0 (no limit) to %1.")
             .arg(MaxLimitMegabytes);
-    if (ScopeFromText(input.scope) != input.scope)
+    if (!input.scope.isEmpty() && !IsConnectionName(input.scope))
         return QStringLiteral("Choose all connections or one connection.");
     if (!Typed(input.warnPercent, 1, 99))
         return QStringLiteral("The warning comes at a percentage from 1 to 99.");

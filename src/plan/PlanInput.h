@@ -12,7 +12,7 @@ struct PlanInput {
     QString cycleStartDay;
     QString limitMinutes;
     QString limitMegabytes;
-    QString scope; // "all" or a connection name
+    QString scope; // the connection's name; empty: all connections
     QString warnPercent;
     bool hangUpAtLimit = false;
 };

@@ -38,14 +38,8 @@ DailyUse PlanMonitor::CycleDays() {
     const BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
     DailyUse days = m_cycleCache.Read(m_sources.database(), cycle.first, cycle.last, plan.scope);
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current)) {
-        DayUse& now = days[today];
-        now.minutes += current.minutes;
-        if (current.bytes) {
-            now.bytes += *current.bytes;
-            now.hasTraffic = true;
-        }
-    }
+    if (InScope(plan, current))
+        AddUse(days[today], UseOf(current));
     return days;
 }
 
@@ -55,7 +49,7 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
     QList<CycleTotal> totals;
     BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
     for (int i = 0; i < count; ++i) {
-        totals.prepend(CycleTotal{cycle});
+        totals.prepend(CycleTotal{cycle, {}});
         cycle = PreviousCycle(cycle, plan.cycleStartDay);
     }
     if (totals.isEmpty())
@@ -69,20 +63,11 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
             ++index;
         if (index == totals.size())
             break;
-        CycleTotal& total = totals[index];
-        total.minutes += it->minutes;
-        total.bytes += it->bytes;
-        total.hasTraffic = total.hasTraffic || it->hasTraffic;
+        AddUse(totals[index].use, *it);
     }
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current)) {
-        CycleTotal& now = totals.last();
-        now.minutes += current.minutes;
-        if (current.bytes) {
-            now.bytes += *current.bytes;
-            now.hasTraffic = true;
-        }
-    }
+    if (InScope(plan, current))
+        AddUse(totals.last().use, UseOf(current));
     return totals;
 }
 

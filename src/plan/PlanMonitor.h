@@ -30,9 +30,7 @@ struct PlanSources {
 // The use of one past or current billing cycle, for the chart of the last cycles.
 struct CycleTotal {
     BillingCycle cycle;
-    qint64 minutes = 0;
-    qint64 bytes = 0;
-    bool hasTraffic = false;
+    DayUse use;
 };
 
 // The plan while the program runs: where the current cycle stands, the use of its days and of

@@ -11,6 +11,8 @@ namespace {
 
 const QString Group = QStringLiteral("Plan/");
 const PlanSettings Defaults;
+// All connections, in a file without AllConnections.
+const QString OldAllScope = QStringLiteral("all");
 
 [[noreturn]] void RaiseAccessError() {
     throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
@@ -50,16 +52,16 @@ qint64 LimitMegabytesFromText(const QString& text) {
     return WholeNumber(text, 0, MaxLimitMegabytes, Defaults.limitMegabytes);
 }
 
-QString ScopeFromText(const QString& text) {
+bool IsConnectionName(const QString& text) {
     if (text.isEmpty() || text.size() > MaxScopeLength)
-        return Defaults.scope;
+        return false;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
             c.category() == QChar::Other_Surrogate || c.category() == QChar::Other_NotAssigned ||
             c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return Defaults.scope;
+            return false;
     }
-    return text;
+    return true;
 }
 
 int WarnPercentFromText(const QString& text) { return int(WholeNumber(text, 1, 99, Defaults.warnPercent)); }
@@ -74,7 +76,8 @@ PlanSettings UsablePlan(const PlanSettings& plan) {
         usable.limitMinutes = Defaults.limitMinutes;
     if (plan.limitMegabytes < 0 || plan.limitMegabytes > MaxLimitMegabytes)
         usable.limitMegabytes = Defaults.limitMegabytes;
-    usable.scope = ScopeFromText(plan.scope);
+    if (!plan.allConnections() && !IsConnectionName(plan.scope))
+        usable.scope = Defaults.scope;
     if (plan.warnPercent < 1 || plan.warnPercent > 99)
         usable.warnPercent = Defaults.warnPercent;
     return usable;
@@ -89,7 +92,13 @@ PlanSettings ReadPlanSettings(const QString& settingsFile) {
     plan.cycleStartDay = CycleStartDayFromText(StoredText(settings, QStringLiteral("CycleStartDay")));
     plan.limitMinutes = LimitMinutesFromText(StoredText(settings, QStringLiteral("LimitMinutes")));
     plan.limitMegabytes = LimitMegabytesFromText(StoredText(settings, QStringLiteral("LimitMegabytes")));
-    plan.scope = ScopeFromText(StoredText(settings, QStringLiteral("Scope")));
+    // AllConnections=1 or 0 says; without it (or with another value) the file is one written
+    // before it, where Scope=all was all connections.
+    const QString scope = StoredText(settings, QStringLiteral("Scope"));
+    const qint64 all = WholeNumber(StoredText(settings, QStringLiteral("AllConnections")), 0, 1, -1);
+    const bool oneConnection = all == 0 || (all < 0 && scope != OldAllScope);
+    if (oneConnection && IsConnectionName(scope))
+        plan.scope = scope;
     plan.warnPercent = WarnPercentFromText(StoredText(settings, QStringLiteral("WarnPercent")));
     plan.hangUpAtLimit = HangUpAtLimitFromText(StoredText(settings, QStringLiteral("HangUpAtLimit")));
     return plan;
@@ -103,7 +112,12 @@ void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
         settings.setValue(Group + QStringLiteral("CycleStartDay"), QString::number(usable.cycleStartDay));
         settings.setValue(Group + QStringLiteral("LimitMinutes"), QString::number(usable.limitMinutes));
         settings.setValue(Group + QStringLiteral("LimitMegabytes"), QString::number(usable.limitMegabytes));
-        settings.setValue(Group + QStringLiteral("Scope"), usable.scope);
+        settings.setValue(Group + QStringLiteral("AllConnections"),
+                          usable.allConnections() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (usable.allConnections())
+            settings.remove(Group + QStringLiteral("Scope"));
+        else
+            settings.setValue(Group + QStringLiteral("Scope"), usable.scope);
         settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
         settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
                           usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));

@@ -6,17 +6,17 @@
 namespace linetally::plan {
 
 // The user's plan: when a billing cycle begins, the allowance of minutes online and of data
-// per cycle (0 is no limit), which connections count, when to warn, and whether the line is
-// hung up when the allowance is used up.
+// per cycle (0 is no limit), which connections count (all of them, or the one named), when to
+// warn, and whether the line is hung up when the allowance is used up.
 struct PlanSettings {
     int cycleStartDay = 1;
     qint64 limitMinutes = 0;
     qint64 limitMegabytes = 0;
-    QString scope = QStringLiteral("all");
+    QString scope; // the one connection that counts (any name, "all" too); empty: all of them
     int warnPercent = 80;
     bool hangUpAtLimit = false;
 
-    bool allConnections() const { return scope == QStringLiteral("all"); }
+    bool allConnections() const { return scope.isEmpty(); }
     bool hasLimit() const { return limitMinutes > 0 || limitMegabytes > 0; }
     friend bool operator==(const PlanSettings&, const PlanSettings&) = default;
 };
@@ -29,12 +29,13 @@ constexpr int MaxScopeLength = 256;
 constexpr qint64 BytesPerMegabyte = 1000000;
 
 // The value of each key as it is stored, or its default when the text is no whole number in
-// its range (a connection name for the scope: no control characters, at most MaxScopeLength
-// characters, not empty).
+// its range.
 int CycleStartDayFromText(const QString& text);
 qint64 LimitMinutesFromText(const QString& text);
 qint64 LimitMegabytesFromText(const QString& text);
-QString ScopeFromText(const QString& text);
+// Whether the text is a connection name a plan can hold: not empty, at most MaxScopeLength
+// characters, no control characters.
+bool IsConnectionName(const QString& text);
 int WarnPercentFromText(const QString& text);
 bool HangUpAtLimitFromText(const QString& text);
 
@@ -42,7 +43,10 @@ bool HangUpAtLimitFromText(const QString& text);
 PlanSettings UsablePlan(const PlanSettings& plan);
 
 // Reads group [Plan] of the INI settings file; hostile/out-of-range values -> defaults. A
-// missing or unreadable file is the default plan.
+// missing or unreadable file is the default plan. Which connections count is kept in two keys,
+// AllConnections=1 for all of them, or AllConnections=0 and Scope=<name> for one, so that no
+// connection's name (not even "all") stands for all connections. A file written before
+// AllConnections has Scope alone: there Scope=all is all connections, as it was.
 PlanSettings ReadPlanSettings(const QString& settingsFile);
 
 // Writes group [Plan] of the settings file and leaves every other group as it is. The file

@@ -2,20 +2,87 @@
 
 #include "traffic/TrafficUnits.h"
 
+#include <QtNumeric>
+#include <limits>
+
 namespace linetally::plan {
 
 namespace {
 
-int Percent(qint64 used, qint64 limit) { return limit > 0 ? int(std::min<qint64>(used * 100 / limit, 100000)) : 0; }
+constexpr qint64 Largest = std::numeric_limits<qint64>::max();
 
-// The use at the end of the cycle at the rate of the days gone so far, rounded to the nearest.
+// value * factor / divisor as a quotient and its remainder (value * factor = quotient * divisor +
+// remainder) for value >= 0, factor >= 0 and divisor > 0, without the product, which can pass 64
+// bits; a quotient past 64 bits is held at the largest figure (remainder 0).
+struct Scaled {
+    qint64 quotient;
+    qint64 remainder;
+};
+Scaled ScaledDown(qint64 value, qint64 factor, qint64 divisor) {
+    // value = q * divisor + r with r < divisor, so value * factor / divisor is q * factor plus
+    // r * factor / divisor; the latter is worked out a bit of the factor at a time, each figure
+    // below 2 * divisor, which unsigned 64 bits hold.
+    const auto d = quint64(divisor);
+    const quint64 q = quint64(value) / d;
+    const quint64 r = quint64(value) % d;
+    quint64 whole = 0;
+    if (qMulOverflow(q, quint64(factor), &whole) || whole > quint64(Largest))
+        return {Largest, 0};
+    quint64 part = 0;
+    quint64 rest = 0;
+    for (int bit = 62; bit >= 0; --bit) {
+        part *= 2;
+        rest *= 2;
+        if (rest >= d) {
+            rest -= d;
+            ++part;
+        }
+        if ((quint64(factor) >> bit) & 1) {
+            rest += r;
+            if (rest >= d) {
+                rest -= d;
+                ++part;
+            }
+        }
+    }
+    if (whole > quint64(Largest) - part)
+        return {Largest, 0};
+    return {qint64(whole + part), qint64(rest)};
+}
+
+int Percent(qint64 used, qint64 limit) {
+    if (limit <= 0 || used <= 0)
+        return 0;
+    return int(std::min<qint64>(ScaledDown(used, 100, limit).quotient, 100000));
+}
+
+// The use at the end of the cycle at the rate of the days gone so far, rounded to the nearest
+// (halves up).
 qint64 Projected(qint64 used, qint64 daysGone, qint64 dayCount) {
-    if (daysGone <= 0)
+    if (daysGone <= 0 || used <= 0)
         return used;
-    return (used * dayCount + daysGone / 2) / daysGone;
+    const Scaled projected = ScaledDown(used, dayCount, daysGone);
+    const bool up = projected.remainder >= daysGone - daysGone / 2;
+    return up && projected.quotient < Largest ? projected.quotient + 1 : projected.quotient;
 }
 
 } // namespace
+
+DayUse UseOf(const CurrentUse& current) {
+    DayUse use;
+    use.minutes = current.minutes;
+    if (current.traffic) {
+        use.bytes = CappedSum(current.traffic->bytesIn, current.traffic->bytesOut);
+        use.hasTraffic = true;
+    }
+    return use;
+}
+
+qint64 PlanStanding::limitBytes() const {
+    if (plan.limitMegabytes <= 0)
+        return 0;
+    return plan.limitMegabytes > Largest / BytesPerMegabyte ? Largest : plan.limitMegabytes * BytesPerMegabyte;
+}
 
 int PlanStanding::minutesPercent() const { return Percent(usedMinutes, plan.limitMinutes); }
 
@@ -39,26 +106,23 @@ PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const Dail
     standing.plan = plan;
     standing.today = today;
     standing.cycle = CycleContaining(today, plan.cycleStartDay);
+    DayUse used;
     for (auto it = recorded.constBegin(); it != recorded.constEnd(); ++it) {
-        if (!standing.cycle.contains(it.key()))
-            continue;
-        standing.usedMinutes += it->minutes;
-        standing.usedBytes += it->bytes;
-        standing.trafficKnown = standing.trafficKnown || it->hasTraffic;
+        if (standing.cycle.contains(it.key()))
+            AddUse(used, *it);
     }
     // The current period will be recorded on the day it ends; while it runs it counts today.
-    if (InScope(plan, current)) {
-        standing.usedMinutes += current.minutes;
-        if (current.bytes) {
-            standing.usedBytes += *current.bytes;
-            standing.trafficKnown = true;
-        }
-    }
+    if (InScope(plan, current))
+        AddUse(used, UseOf(current));
+    standing.usedMinutes = used.minutes;
+    standing.usedBytes = used.bytes;
+    standing.trafficKnown = used.hasTraffic;
     return standing;
 }
 
 QString GroupedNumber(qint64 value) {
-    QString digits = QString::number(value < 0 ? -value : value);
+    // The magnitude in unsigned arithmetic: the smallest figure has no positive counterpart.
+    QString digits = QString::number(value < 0 ? 0 - quint64(value) : quint64(value));
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, u',');
     return value < 0 ? u'-' + digits : digits;

@@ -3,6 +3,7 @@
 #include "BillingCycle.h"
 #include "CycleUsage.h"
 #include "PlanSettings.h"
+#include "traffic/LinkTraffic.h"
 
 #include <QString>
 #include <optional>
@@ -12,13 +13,18 @@ namespace linetally::plan {
 // The online period that is going on now, as the monitor counts it.
 struct CurrentUse {
     bool online = false;
-    QString connection;          // its entry name
-    qint64 minutes = 0;          // whole minutes counted so far
-    std::optional<qint64> bytes; // bytes received and sent so far, when known
+    QString connection;                 // its entry name
+    qint64 minutes = 0;                 // whole minutes counted so far
+    std::optional<LinkTraffic> traffic; // bytes received and sent so far, when known
 };
 
+// The current period's use so far: its minutes, and its bytes received and sent together when
+// they are known (held at the largest figure of 64 bits).
+DayUse UseOf(const CurrentUse& current);
+
 // Where the plan stands today: the cycle's use (its recorded periods plus the current one,
-// when that is in the plan's scope) against the plan's limits.
+// when that is in the plan's scope) against the plan's limits. No figure passes 64 bits on the
+// way: the use is held at the largest figure (CappedSum), and so are the projections.
 struct PlanStanding {
     PlanSettings plan;
     BillingCycle cycle;
@@ -27,8 +33,10 @@ struct PlanStanding {
     qint64 usedBytes = 0;
     bool trafficKnown = false; // some of the cycle's use has its traffic recorded
 
-    qint64 limitBytes() const { return plan.limitMegabytes * BytesPerMegabyte; }
-    // Whole percent of the limit used, rounded down; 0 without a limit.
+    // The data limit in bytes; 0 without a limit.
+    qint64 limitBytes() const;
+    // Whole percent of the limit used, rounded down, at most 100,000; 0 without a limit (or
+    // without use).
     int minutesPercent() const;
     int dataPercent() const;
     // The days from today to the cycle's last day, both counted (1 on its last day).

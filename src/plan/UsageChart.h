@@ -15,15 +15,15 @@ namespace linetally::plan {
 
 // What a chart says, set when it is made.
 struct UsageChartTexts {
-    QString title;              // also its accessible name
-    QString categoryTitle;      // under the bars
-    QString minuteLimitName;    // the legend's name of the line of the minutes' limit
-    QString dataLimitName;      // ... and of the data's
-    bool uprightLabels = false; // the categories' labels drawn upright, for many narrow bars
+    QString title;           // also its accessible name
+    QString categoryTitle;   // under the bars
+    QString minuteLimitName; // the legend's name of the line of the minutes' limit
+    QString dataLimitName;   // ... and of the data's
 };
 
-// What a chart shows: one bar of minutes and one point of data per category, and the
-// limits (none where 0).
+// What a chart shows: one bar of minutes and one point of data for each of the first categories,
+// nothing for the categories after them (days still to come), and the limits (none where 0). The
+// categories' labels are shown as many as fit side by side, each under its own bar.
 struct UsageChartFigures {
     QStringList categories;
     QList<double> minutes;

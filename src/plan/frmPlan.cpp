@@ -62,9 +62,9 @@ void frmPlan::CreateControls(const QStringList& connections) {
     cboScope = new QComboBox(this);
     cboScope->setObjectName(QStringLiteral("cboScope"));
     cboScope->setAccessibleName(QStringLiteral("Connections"));
-    cboScope->addItem(AllConnections, QStringLiteral("all"));
+    cboScope->addItem(AllConnections, QString()); // no name: all connections
     for (const QString& name : connections) {
-        if (ScopeFromText(name) == name) // a name a plan can hold
+        if (IsConnectionName(name)) // a name a plan can hold
             cboScope->addItem(name, name);
     }
     lblScope->setBuddy(cboScope);

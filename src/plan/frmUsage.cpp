@@ -107,11 +107,10 @@ void frmUsage::CreateControls() {
     lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection});
 
     UsageChartModule& charts = UsageChartModule::Instance();
-    // Up to 31 day numbers side by side: upright, so that two digits fit every bar.
-    chtDays = charts.MakeChart(this, QStringLiteral("chtDays"),
-                               {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle"),
-                                QStringLiteral("Daily share of the limit"),
-                                QStringLiteral("Daily share of the data limit"), true});
+    chtDays =
+        charts.MakeChart(this, QStringLiteral("chtDays"),
+                         {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle"),
+                          QStringLiteral("Daily share of the limit"), QStringLiteral("Daily share of the data limit")});
     layout.place(chtDays, {90, 1710, 8910, 2760});
     chtCycles = charts.MakeChart(this, QStringLiteral("chtCycles"),
                                  {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)"),
@@ -183,8 +182,10 @@ void frmUsage::ShowDays(const PlanStanding& standing, const DailyUse& days) {
     bool traffic = false;
     QStringList spoken;
     for (QDate day = standing.cycle.first; day <= standing.cycle.last; day = day.addDays(1)) {
-        const DayUse use = days.value(day);
         categories.append(QString::number(day.day()));
+        if (day > standing.today)
+            continue; // still to come: no figures
+        const DayUse use = days.value(day);
         minutes.append(double(use.minutes));
         megabytes.append(double(use.bytes) * MegabytesPerByte);
         traffic = traffic || use.hasTraffic;
@@ -208,10 +209,11 @@ void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>&
     QStringList spoken;
     for (const CycleTotal& total : cycles) {
         categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
-        minutes.append(double(total.minutes));
-        megabytes.append(double(total.bytes) * MegabytesPerByte);
-        traffic = traffic || total.hasTraffic;
-        spoken.append(QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.minutes)));
+        minutes.append(double(total.use.minutes));
+        megabytes.append(double(total.use.bytes) * MegabytesPerByte);
+        traffic = traffic || total.use.hasTraffic;
+        spoken.append(
+            QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.use.minutes)));
     }
     UsageChartModule::Instance().Fill(chtCycles,
                                       {categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),

@@ -11,7 +11,11 @@
 #include "store/Database.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace linetally {
 
@@ -19,7 +23,21 @@ namespace {
 
 const QString kName = QStringLiteral("linetally report: ");
 
-void WriteLine(QIODevice& device, const QString& text) { device.write((text + u'\n').toUtf8()); }
+// One line of a message: a control character in it (a file name's line break) is written out.
+void WriteLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
+
+// Writes the whole output and hands it on (a file's buffer flushed); false when it could not.
+bool WriteOutput(QIODevice& out, const QByteArray& bytes) {
+    if (out.write(bytes) != bytes.size())
+        return false;
+    auto* const file = qobject_cast<QFileDevice*>(&out);
+    return file == nullptr || file->flush();
+}
+
+int OutputFailed(QIODevice& err, const QString& reason) {
+    WriteLine(err, kName + QStringLiteral("cannot write the output: ") + reason);
+    return ReportExit::OutputError;
+}
 
 // A setting that cannot be read is told on standard error; the report goes on without it,
 // as the program does after its error box.
@@ -59,10 +77,8 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
     const ReportArguments parsed = ParseReportArguments(arguments, environment.today, [&environment] {
         return CurrentBillingCycle(environment.today, environment.settingsFile);
     });
-    if (parsed.help) {
-        out.write(ReportHelp().toUtf8());
-        return ReportExit::Done;
-    }
+    if (parsed.help)
+        return WriteOutput(out, ReportHelp().toUtf8()) ? ReportExit::Done : OutputFailed(err, out.errorString());
     if (!parsed.request) {
         WriteLine(err, kName + parsed.error + QStringLiteral(" (see linetally report --help)"));
         return ReportExit::UsageError;
@@ -93,8 +109,27 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
         WriteLine(err, kName + error.description());
         return ReportExit::NoDatabase;
     }
-    out.write(output);
-    return ReportExit::Done;
+    return WriteOutput(out, output) ? ReportExit::Done : OutputFailed(err, out.errorString());
+}
+
+void TakeClosedStandardDescriptors() {
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free number is this one.
+            const int opened = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (opened != -1 && opened != descriptor)
+                ::close(opened);
+        }
+    }
+}
+
+int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment) {
+    QFile err;
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Unbuffered: each write reaches the descriptor at once, and its failure is seen.
+    QFile out;
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return RunReport(arguments, environment, out, err);
 }
 
 } // namespace linetally

@@ -5,9 +5,13 @@
 
 namespace linetally {
 
-ReportDays CurrentBillingCycle(const QDate& today, const QString& settingsFile) {
-    const plan::BillingCycle cycle = plan::CycleContaining(today, plan::ReadPlanSettings(settingsFile).cycleStartDay);
-    return {cycle.first, cycle.last};
+ReportCycle CurrentBillingCycle(const QDate& today, const QString& settingsFile) {
+    const plan::PlanSettings plan = plan::ReadPlanSettings(settingsFile);
+    const plan::BillingCycle cycle = plan::CycleContaining(today, plan.cycleStartDay);
+    ReportCycle current{{cycle.first, cycle.last}, std::nullopt};
+    if (!plan.allConnections())
+        current.connection = plan.scope;
+    return current;
 }
 
 } // namespace linetally

@@ -9,6 +9,7 @@ namespace linetally {
 
 // The billing cycle that holds `today` for --cycle: by the cycle start day of the plan in
 // the settings file `settingsFile` (group [Plan]); with no plan there, the calendar month.
-ReportDays CurrentBillingCycle(const QDate& today, const QString& settingsFile);
+// Its connection is the one the plan counts, none when the plan counts them all.
+ReportCycle CurrentBillingCycle(const QDate& today, const QString& settingsFile);
 
 } // namespace linetally

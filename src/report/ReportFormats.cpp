@@ -115,6 +115,28 @@ QString JsonString(const QString& text) {
     return quoted;
 }
 
+QString PrintableText(const QString& text) {
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+            printable += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else
+            printable += c;
+    }
+    return printable;
+}
+
+QString Excerpt(const QString& value) {
+    constexpr qsizetype kLength = 40;
+    if (value.size() <= kLength)
+        return PrintableText(value);
+    // Not between the two halves of a character written as a surrogate pair.
+    const qsizetype cut = value.at(kLength - 1).isHighSurrogate() ? kLength - 1 : kLength;
+    return PrintableText(value.left(cut)) + QStringLiteral("...");
+}
+
 void WriteReportText(ReportRows& rows, QIODevice& out) {
     const QStringList& columns = rows.rows->ColumnNames();
     const QList<QVariantList> values = AllRows(*rows.rows);
@@ -131,8 +153,9 @@ void WriteReportText(ReportRows& rows, QIODevice& out) {
         for (qsizetype c = 0; c < count; ++c) {
             const QVariant value = row.value(c);
             const auto display = rows.cellTexts.constFind(columns.at(c));
-            const QString text =
-                display != rows.cellTexts.constEnd() ? (*display)(value) : ResultGridModel::FormatValue(value);
+            const QString text = PrintableText(display != rows.cellTexts.constEnd()
+                                                   ? (*display)(value)
+                                                   : ResultGridModel::FormatValue(columns.at(c), value));
             if (!value.isNull() && !IsNumber(value))
                 rightAligned[c] = false;
             widths[c] = std::max(widths[c], text.size());
@@ -188,10 +211,19 @@ void WriteReportJson(ReportRows& rows, const ReportRequest& request, QIODevice& 
     Write(out, QStringLiteral("{\"from\": %1, \"to\": %2, \"by\": %3, \"rows\": [")
                    .arg(day(request.first), day(request.last), JsonString(ReportByName(request.by))));
     const QList<QVariantList> values = AllRows(*rows.rows);
+    // The total's one row over no periods holds Null sums: for a script they are 0. A Null
+    // anywhere else is a value that is not known (traffic that was not counted).
+    const auto minutes =
+        std::find_if(keyed.cbegin(), keyed.cend(), [](const auto& keyColumn) { return keyColumn.first == u"minutes"; });
+    const bool noPeriods = request.by == ReportBy::Total && values.size() == 1 && minutes != keyed.cend() &&
+                           values.first().value(minutes->second).isNull();
     for (qsizetype r = 0; r < values.size(); ++r) {
         QStringList fields;
-        for (const auto& [key, column] : keyed)
-            fields.append(JsonString(key) + QStringLiteral(": ") + JsonValue(values.at(r).value(column)));
+        for (const auto& [key, column] : keyed) {
+            const QVariant value = values.at(r).value(column);
+            fields.append(JsonString(key) + QStringLiteral(": ") +
+                          (noPeriods && value.isNull() ? QStringLiteral("0") : JsonValue(value)));
+        }
         Write(out,
               (r == 0 ? QStringLiteral("\n  {") : QStringLiteral(",\n  {")) + fields.join(QStringLiteral(", ")) + u'}');
     }

@@ -1,5 +1,7 @@
 #include "ReportRequest.h"
 
+#include "ReportFormats.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <array>
@@ -83,7 +85,7 @@ QString Day(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")
 QString ReportByName(ReportBy by) { return QString::fromUtf16(kByNames.at(static_cast<std::size_t>(by))); }
 
 ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
-                                     const std::function<ReportDays()>& cycle) {
+                                     const std::function<ReportCycle()>& cycle) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -93,15 +95,19 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     for (const QString& name : kSwitches)
         parser.addOption(QCommandLineOption(name));
 
-    if (!parser.parse(QStringList{QStringLiteral("linetally report")} + arguments))
+    if (!parser.parse(QStringList{QStringLiteral("linetally report")} + arguments)) {
+        // The parser quotes an unknown option whole, whatever its length or line breaks.
+        if (!parser.unknownOptionNames().isEmpty() && parser.errorText().startsWith(QLatin1String("Unknown option")))
+            return Error(QStringLiteral("Unknown option '%1'.").arg(Excerpt(parser.unknownOptionNames().first())));
         return Error(parser.errorText());
+    }
     if (parser.isSet(help)) {
         ReportArguments result;
         result.help = true;
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Error(QStringLiteral("Unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().first())));
     for (const QString& name : kValueOptions + kSwitches) {
         if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1)
             return Error(QStringLiteral("--%1 is given more than once.").arg(name));
@@ -122,16 +128,17 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(QStringLiteral("from"));
         from = ParseDay(text);
         if (!from)
-            return Error(QStringLiteral("--from: '%1' is not a day (YYYY-MM-DD).").arg(text));
+            return Error(QStringLiteral("--from: '%1' is not a day (YYYY-MM-DD).").arg(Excerpt(text)));
     }
 
     ReportDays days = MonthOf(today);
+    std::optional<QString> cycleConnection;
     const QString period = periodOptions.value(0);
     if (period == QLatin1String("to")) {
         const QString text = parser.value(period);
         const std::optional<QDate> to = ParseDay(text);
         if (!to)
-            return Error(QStringLiteral("--to: '%1' is not a day (YYYY-MM-DD).").arg(text));
+            return Error(QStringLiteral("--to: '%1' is not a day (YYYY-MM-DD).").arg(Excerpt(text)));
         days = {MonthOf(*to).first, *to};
     } else if (period == QLatin1String("today")) {
         days = {today, today};
@@ -139,16 +146,18 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(period);
         const std::optional<ReportDays> month = ParseMonth(text);
         if (!month)
-            return Error(QStringLiteral("--month: '%1' is not a month (YYYY-MM).").arg(text));
+            return Error(QStringLiteral("--month: '%1' is not a month (YYYY-MM).").arg(Excerpt(text)));
         days = *month;
     } else if (period == QLatin1String("year")) {
         const QString text = parser.value(period);
         const std::optional<ReportDays> year = ParseYear(text);
         if (!year)
-            return Error(QStringLiteral("--year: '%1' is not a year (YYYY).").arg(text));
+            return Error(QStringLiteral("--year: '%1' is not a year (YYYY).").arg(Excerpt(text)));
         days = *year;
     } else if (period == QLatin1String("cycle")) {
-        days = cycle();
+        const ReportCycle current = cycle();
+        days = current.days;
+        cycleConnection = current.connection;
     } else if (from) {
         days.last = today; // --from alone: up to today
     }
@@ -167,18 +176,20 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(QStringLiteral("by"));
         const std::optional<int> by = IndexOf(kByNames, text);
         if (!by)
-            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), text));
+            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), Excerpt(text)));
         request.by = static_cast<ReportBy>(*by);
     }
     if (parser.isSet(QStringLiteral("format"))) {
         const QString text = parser.value(QStringLiteral("format"));
         const std::optional<int> format = IndexOf(kFormatNames, text);
         if (!format)
-            return Error(QStringLiteral("--format takes %1, not '%2'.").arg(Choices(kFormatNames), text));
+            return Error(QStringLiteral("--format takes %1, not '%2'.").arg(Choices(kFormatNames), Excerpt(text)));
         request.format = static_cast<ReportFormat>(*format);
     }
-    if (parser.isSet(QStringLiteral("connection")))
-        request.connection = parser.value(QStringLiteral("connection"));
+    // The billing cycle counts the plan's connection, unless another is named.
+    request.connection = parser.isSet(QStringLiteral("connection"))
+                             ? std::optional<QString>(parser.value(QStringLiteral("connection")))
+                             : cycleConnection;
     if (parser.isSet(QStringLiteral("database"))) {
         request.databaseFile = parser.value(QStringLiteral("database"));
         if (request.databaseFile.isEmpty())
@@ -205,7 +216,8 @@ QString ReportHelp() {
         "  --month YYYY-MM    a calendar month\n"
         "  --year YYYY        a calendar year\n"
         "  --cycle            the current billing cycle of the plan (the calendar month\n"
-        "                     when no plan is set)\n"
+        "                     when no plan is set), of the plan's connection when it\n"
+        "                     counts one; --connection names another\n"
         "Rows:\n"
         "  --by period        every recorded online period (the history's Details)\n"
         "  --by day           a summary by date (the default)\n"
@@ -213,18 +225,22 @@ QString ReportHelp() {
         "  --by total         the total, one row\n"
         "  --connection NAME  only the periods of this connection\n"
         "Output:\n"
-        "  --format text      an aligned table (the default)\n"
+        "  --format text      an aligned table (the default); control characters in names\n"
+        "                     are shown as \\xHH\n"
         "  --format csv       comma-separated values with a header row, as the history's\n"
         "                     \"Export to CSV...\" writes them\n"
         "  --format json      one object: {\"from\", \"to\", \"by\", \"rows\": [...]}; each row has\n"
         "                     date, from, to, connection, minutes, cost, bytes_in, bytes_out\n"
-        "                     as they apply, null for no value\n"
+        "                     as they apply; a total over no periods is 0, null a value\n"
+        "                     that is not known (traffic that was not counted)\n"
         "  --database FILE    read this usage database instead of the program's\n"
         "A cost column comes with the summaries when a cost per minute is entered in the\n"
         "settings; traffic columns when the usage database records traffic.\n"
         "\n"
-        "Exit status: 0 with rows or none; 2 for a usage error; 3 when the usage database is\n"
-        "missing or cannot be read.\n"
+        "Exit status: 0 with rows or none; 2 for a usage error (one line, quoting at most 40\n"
+        "characters of a value); 3 when the usage database is missing or cannot be read; 4 when\n"
+        "the output cannot be written (a full disk, a closed output). A reader that stops early\n"
+        "(head) ends the report by SIGPIPE, as usual.\n"
         "\n"
         "Examples:\n"
         "  linetally report                          this month, a row for each day\n"

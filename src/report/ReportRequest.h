@@ -31,8 +31,15 @@ struct ReportDays {
     QDate last;
 };
 
+// The current billing cycle of the plan: its days and, when the plan counts one connection
+// only, that connection.
+struct ReportCycle {
+    ReportDays days;
+    std::optional<QString> connection;
+};
+
 // The outcome of reading the report's arguments: a request, the help, or a usage error (a
-// one-line message, without the program's name).
+// one-line message, without the program's name, quoting at most an Excerpt of a value).
 struct ReportArguments {
     std::optional<ReportRequest> request;
     bool help = false;
@@ -41,12 +48,13 @@ struct ReportArguments {
 
 // Reads the arguments that follow the word "report". The period is the current month
 // unless an option names another: --today, --month YYYY-MM, --year YYYY or --cycle (the
-// days `cycle` gives, asked only then) choose a whole period, --from moves its first day;
+// days `cycle` gives, asked only then, and its connection unless --connection names one)
+// choose a whole period, --from moves its first day;
 // --to names the last day and goes with --from alone (without --from the period starts on
 // the first of the --to day's month), and --from without an end runs to `today`. Dates are
 // YYYY-MM-DD with a year from 100 to 9999.
 ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
-                                     const std::function<ReportDays()>& cycle);
+                                     const std::function<ReportCycle()>& cycle);
 
 // The report's help: its usage, options, exit status and examples.
 QString ReportHelp();

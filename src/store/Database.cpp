@@ -36,15 +36,21 @@ int g_connectionCount = 0;
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
 // An SQLite database file starts with this 16-byte text in a 100-byte header.
-bool HasSqliteHeader(RegularFile& file) {
+bool IsSqliteHeader(const QByteArray& header) {
     static const QByteArray kMagic("SQLite format 3\0", 16);
-    const std::optional<QByteArray> header = file.Read(100);
-    return header && header->size() == 100 && header->startsWith(kMagic);
+    return header.size() == 100 && header.startsWith(kMagic);
 }
 
 AppError NotRegularFile(const QString& path) {
     return AppError(CannotOpenFile,
                     QStringLiteral("Could not open the file: %1.").arg(RegularFile::NotRegularText(Quoted(path))));
+}
+
+// A file in write-ahead-log mode (its header's read version is 2) without the log and its
+// index beside it, nor a journal: no connection has it open now.
+bool IsWalFileAtRest(const QByteArray& header, const QString& path) {
+    return header.at(19) == 2 && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
+           !QFileInfo::exists(path + QStringLiteral("-shm")) && !QFileInfo::exists(path + QStringLiteral("-journal"));
 }
 
 // "file:" URI of an existing file, opened read-write (mode=rw) or read-only (mode=ro), and
@@ -158,6 +164,7 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     // both names is looked at here first, without waiting: only a FIFO put there in the
     // moment between is left for SQLite to meet.
     struct stat identity {};
+    QByteArray header;
     {
         RegularFile file(path);
         switch (file.status()) {
@@ -170,7 +177,8 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
         case RegularFile::Status::Failed:
             throw DatabaseError(CannotOpenFile, Quoted(path));
         }
-        if (!HasSqliteHeader(file))
+        header = file.Read(100).value_or(QByteArray());
+        if (!IsSqliteHeader(header))
             throw DatabaseError(UnrecognizedFormat, Quoted(path));
         identity = file.info();
     } // closed before SQLite opens the file: closing a file lets go of the process's locks on it
@@ -183,6 +191,8 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     // The file that was looked at, so that one put in its place is noticed.
     database->m_device = identity.st_dev;
     database->m_inode = identity.st_ino;
+    if (access == Access::ReadOnly && IsWalFileAtRest(header, path))
+        database->OpenWalCloser(busyTimeout);
     database->Verify(busyTimeout, access);
     return database;
 }
@@ -197,6 +207,24 @@ void PageCacheGrowsAsUsed() {
     Q_UNUSED(result);
 }
 } // namespace
+
+void Database::OpenWalCloser(std::chrono::milliseconds busyTimeout) {
+    PageCacheGrowsAsUsed();
+    sqlite3* connection = nullptr;
+    const QByteArray uri = FileUri(m_path, false).toUtf8();
+    if (sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        sqlite3_db_readonly(connection, "main") == 0) {
+        sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
+        // The first read opens the log and its index, and makes them when they are missing.
+        if (sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            m_walCloser = connection;
+            return;
+        }
+    }
+    // A file the user may only read, or a first read that failed: closed at once, and the
+    // reading connection goes on alone.
+    sqlite3_close(connection);
+}
 
 bool Database::IsFileAtPath() const {
     const auto identity = FileIdentity(m_path);
@@ -282,6 +310,8 @@ void Database::Close() {
     m_connection = QSqlDatabase();
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
+    // After the reading connection: when no other is open, this one removes the log's files.
+    sqlite3_close(std::exchange(m_walCloser, nullptr));
 }
 
 QueryDef& Database::QueryDefs(const QString& name) {

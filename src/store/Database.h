@@ -28,9 +28,10 @@ class QueryParameter;
 //
 // The file is opened read-write and never created. Changes are made durable before a
 // statement returns (synchronous FULL with a rollback journal), so the file survives the
-// process being killed and the power failing. Opening adds the indexes of UsageIndexes.h
-// when the file lacks them; nothing else is changed. While another process holds the file
-// locked, each operation waits up to the busy timeout before it fails.
+// process being killed and the power failing. Opening adds what the file lacks of the index
+// of UsageIndexes.h and brings the day sums with their triggers up to date (DayTotals.h);
+// nothing else is changed. While another process holds the file locked, each operation waits
+// up to the busy timeout before it fails.
 class Database {
 public:
     static constexpr std::chrono::milliseconds kBusyTimeout{3000};
@@ -39,12 +40,24 @@ public:
     // not exist, Could not open the file (3051) when it cannot be read or written,
     // Unrecognized database format (3343) when it is not an SQLite database or is damaged,
     // and the lock error (3260) when another process keeps it locked past the timeout.
-    // Nothing is created or changed but a missing index (UsageIndexes.h).
+    // Nothing is created or changed but a missing index (UsageIndexes.h) and the day sums with
+    // their triggers (DayTotals.h).
     static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
     // Opens the database file at `path` for reading only: nothing in the file is created or
-    // changed (not even a missing index), a file the user may only read is accepted, and a
-    // statement that would change it fails. Each read holds the file's shared lock only
-    // while it runs. Raises the errors of Open but the one for a file that is not writable.
+    // changed (not even a missing index or day sums), a file the user may only read is
+    // accepted, and a statement that would change it fails. Each read holds the file's shared
+    // lock only while it runs. Raises the errors of Open but the one for a file that is not
+    // writable.
+    //
+    // A file in write-ahead-log mode (journal_mode WAL) cannot be read without its "-wal" and
+    // "-shm" files, which SQLite makes beside it when they are not there; only a connection
+    // that may write the file removes them again, when it closes as the last one (SQLite
+    // tells that no other connection is open from the file's exclusive lock). Removing them
+    // any other way could lose what another program opened in the meantime has written there.
+    // So when they are not there, the file is first opened read-write as well, through a
+    // connection that only reads its schema and closes after the reading one: the files go
+    // as they came, as for any program that uses SQLite, and whatever another program wrote
+    // meanwhile stays in the file. Only a WAL file the user may not write leaves them.
     static std::unique_ptr<Database> OpenReadOnly(const QString& path,
                                                   std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~Database();
@@ -141,6 +154,7 @@ private:
     sqlite3* Handle() const;
     void RunBackgroundSlice();
     void Verify(std::chrono::milliseconds busyTimeout, Access access);
+    void OpenWalCloser(std::chrono::milliseconds busyTimeout);
     void ReadSchema();
     void AddMissingIndexesAndSums();
     void RunPlain(const QString& sql);
@@ -153,6 +167,9 @@ private:
     quint64 m_device = 0;
     quint64 m_inode = 0;
     QSqlDatabase m_connection;
+    // For a read-only opening of a WAL file whose log was not there: a read-write connection
+    // that closes last and removes the log (OpenReadOnly).
+    sqlite3* m_walCloser = nullptr;
     DialectSchema m_schema;
     QHash<QString, TranslatedStatement> m_translations;
     std::map<QString, std::unique_ptr<QueryDef>> m_queryDefs; // by lower-case name

@@ -28,6 +28,8 @@ constexpr std::array kErrorTexts{
                               "duplicate values in the index, primary key, or relationship."},
     ErrorText{CouldNotFindFile, "Could not find file."},
     ErrorText{CannotOpenFile, "Could not open the file; it is read-only or you do not have permission to use it."},
+    ErrorText{UnfinishedWrite, "Another program's write to the file was left unfinished; it must be completed first: "
+                               "start Linetally once, or run sqlite3 on the file."},
     ErrorText{TooFewParameters, "Too few parameters. Expected 1."},
     ErrorText{SyntaxErrorInExpression, "Syntax error in query expression."},
     ErrorText{CannotFindTable, "The database engine cannot find the input table or query."},

@@ -37,6 +37,7 @@ constexpr int DataTypeConversion = 3421;                // a value that does not
 constexpr int DuplicateValue = 3022;                    // a constraint (unique key) rejected the change
 constexpr int CouldNotFindFile = 3024;                  // the database file does not exist
 constexpr int CannotOpenFile = 3051;                    // read-only file or no permission
+constexpr int UnfinishedWrite = 3052;                   // a reader met another program's unfinished write
 constexpr int CannotFindTable = 3078;                   // no such table or query
 constexpr int CurrentlyLocked = 3218;                   // could not update: the file is locked
 constexpr int LockedByAnotherUser = 3260;               // the file is locked by another process

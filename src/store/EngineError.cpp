@@ -19,6 +19,8 @@ enum SqliteCode {
     SqliteConstraint = 19,
     SqliteNotADatabase = 26,
 };
+// The extended code of a hot journal, which only a connection that may write can roll back.
+constexpr int SqliteReadOnlyRollback = SqliteReadOnly | (3 << 8);
 
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
@@ -38,6 +40,8 @@ AppError EngineError(const QSqlError& error, const QString& databasePath) {
 
 AppError EngineError(int sqliteResultCode, const QString& message, const QString& databasePath) {
     using namespace DatabaseErrorNumber;
+    if (sqliteResultCode == SqliteReadOnlyRollback)
+        return DatabaseError(UnfinishedWrite, Quoted(databasePath));
     switch (sqliteResultCode & 0xff) {
     case SqliteBusy:
         // Another process holds the file locked, beyond the busy timeout.

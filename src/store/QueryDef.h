@@ -38,7 +38,6 @@ public:
     // The declared parameter `name` (case-insensitive, without brackets); raises Item not
     // found in this collection (3265) when the statement declares no such parameter.
     QueryParameter& Parameters(const QString& name);
-    void setParameter(const QString& name, const QVariant& value) { Parameters(name).setValue(value); }
 
     // Runs an action statement (INSERT, DELETE) as one transaction of its own: it takes
     // the write lock first, and on any failure undoes its changes and raises. Every

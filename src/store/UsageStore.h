@@ -38,12 +38,4 @@ public:
     virtual bool HasDuration(const DurationRecord& record, const QDate& day) = 0;
 };
 
-// Records nothing and totals 0: the store for a program without a usage database.
-class NullUsageStore : public UsageStore {
-public:
-    qint32 TotalMinutes() override { return 0; }
-    void SaveDuration(const DurationRecord&, const QDate&, const RecordingStep& = {}) override {}
-    bool HasDuration(const DurationRecord&, const QDate&) override { return false; }
-};
-
 } // namespace linetally

@@ -2,10 +2,10 @@
 
 #include "common/AppError.h"
 #include "store/Database.h"
+#include "store/DayTotals.h"
 #include "store/Recordset.h"
 
-#include <QSet>
-#include <iterator>
+#include <QHash>
 
 namespace linetally::TrafficDayTotals {
 
@@ -55,51 +55,80 @@ QString RowDeleteTrigger() {
     return Trigger("traffic_day_totals_RowDelete", "AFTER DELETE ON traffic", NoteDayOf("OLD.DurationID", true));
 }
 
-QStringList Schema() {
-    return {
-        QStringLiteral("CREATE TABLE traffic_day_totals (DayID INTEGER, ConnectionName TEXT, BytesIn INTEGER, "
-                       "BytesOut INTEGER, Inexact INTEGER NOT NULL)"),
-        QStringLiteral("CREATE INDEX traffic_day_totals_Key ON traffic_day_totals (DayID, ConnectionName)"),
-        QStringLiteral("CREATE TABLE traffic_days_changed (DayID INTEGER)"),
-        QStringLiteral("CREATE INDEX traffic_days_changed_Key ON traffic_days_changed (DayID)"),
-        Sums(QString()),
-        Trigger("traffic_day_totals_RowInsert", "AFTER INSERT ON traffic", NoteDayOf("NEW.DurationID", false)),
-        RowDeleteTrigger(),
-        Trigger("traffic_day_totals_RowUpdate", "AFTER UPDATE ON traffic",
-                NoteDayOf("OLD.DurationID", true) + NoteDayOf("NEW.DurationID", false)),
-        Trigger("traffic_day_totals_PeriodInsert", "AFTER INSERT ON durations",
-                NoteDay("NEW.DayID", HasRow("NEW.DurationID"))),
-        Trigger("traffic_day_totals_PeriodDelete", "AFTER DELETE ON durations",
-                NoteDay("OLD.DayID", IsSummed("OLD.DayID"))),
-        Trigger("traffic_day_totals_PeriodUpdate", "AFTER UPDATE OF DurationID, DayID, ConnectionName ON durations",
-                NoteDay("OLD.DayID", IsSummed("OLD.DayID")) + NoteDay("NEW.DayID", HasRow("NEW.DurationID"))),
-    };
+// Notes the day of each period that the row of `durations` NEW is about to take the place of,
+// when its DurationID or rowid is taken: REPLACE deletes such a row without its delete
+// triggers. Only a day with sums can lose traffic that way.
+QString NoteReplaced(const QString& notTheRowItself) {
+    return QStringLiteral("INSERT INTO traffic_days_changed (DayID) SELECT DayID FROM durations "
+                          "WHERE (DurationID = NEW.DurationID OR rowid = NEW.rowid) %1AND DayID IS NOT NULL AND %2 "
+                          "AND NOT EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = durations.DayID); ")
+        .arg(notTheRowItself, IsSummed("durations.DayID"));
 }
 
-// Every part of the sums, as the file's schema names it: type, name, table. Whatever was left
-// of an earlier set is dropped before the set is made (sums without all their triggers may be
-// stale); an index goes with its table.
+// Every part of the sums as the file's schema holds it: type, name, table and statement.
+// Whatever was left of an earlier set is dropped before the set is made (sums without all
+// their triggers, or with triggers of an earlier version, may be stale); an index goes with
+// its table.
 struct Part {
-    const char* type;
-    const char* name;
-    const char* table;
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
 };
-constexpr Part kParts[] = {
-    {"trigger", "traffic_day_totals_RowInsert", "traffic"},
-    {"trigger", "traffic_day_totals_RowDelete", "traffic"},
-    {"trigger", "traffic_day_totals_RowUpdate", "traffic"},
-    {"trigger", "traffic_day_totals_PeriodInsert", "durations"},
-    {"trigger", "traffic_day_totals_PeriodDelete", "durations"},
-    {"trigger", "traffic_day_totals_PeriodUpdate", "durations"},
-    {"table", "traffic_day_totals", "traffic_day_totals"},
-    {"table", "traffic_days_changed", "traffic_days_changed"},
-    {"index", "traffic_day_totals_Key", "traffic_day_totals"},
-    {"index", "traffic_days_changed_Key", "traffic_days_changed"},
-};
-static_assert(std::size(kParts) == kSumParts);
 
-QString PartKey(const QString& type, const QString& name, const QString& table) {
-    return type + QLatin1Char('|') + name + QLatin1Char('|') + table;
+const QList<Part>& SumParts() {
+    static const QList<Part> parts = [] {
+        const auto trigger = [](const char* name, const char* table, const char* when, const QString& body) {
+            return Part{QStringLiteral("trigger"), QLatin1String(name), QLatin1String(table),
+                        Trigger(name, when, body)};
+        };
+        return QList<Part>{
+            {QStringLiteral("table"), QStringLiteral("traffic_day_totals"), QStringLiteral("traffic_day_totals"),
+             QStringLiteral("CREATE TABLE traffic_day_totals (DayID INTEGER, ConnectionName TEXT, BytesIn INTEGER, "
+                            "BytesOut INTEGER, Inexact INTEGER NOT NULL)")},
+            {QStringLiteral("index"), QStringLiteral("traffic_day_totals_Key"), QStringLiteral("traffic_day_totals"),
+             QStringLiteral("CREATE INDEX traffic_day_totals_Key ON traffic_day_totals (DayID, ConnectionName)")},
+            {QStringLiteral("table"), QStringLiteral("traffic_days_changed"), QStringLiteral("traffic_days_changed"),
+             QStringLiteral("CREATE TABLE traffic_days_changed (DayID INTEGER)")},
+            {QStringLiteral("index"), QStringLiteral("traffic_days_changed_Key"),
+             QStringLiteral("traffic_days_changed"),
+             QStringLiteral("CREATE INDEX traffic_days_changed_Key ON traffic_days_changed (DayID)")},
+            trigger("traffic_day_totals_RowInsert", "traffic", "AFTER INSERT ON traffic",
+                    NoteDayOf("NEW.DurationID", false)),
+            {QStringLiteral("trigger"), QStringLiteral("traffic_day_totals_RowDelete"), QStringLiteral("traffic"),
+             RowDeleteTrigger()},
+            trigger("traffic_day_totals_RowUpdate", "traffic", "AFTER UPDATE ON traffic",
+                    NoteDayOf("OLD.DurationID", true) + NoteDayOf("NEW.DurationID", false)),
+            trigger("traffic_day_totals_PeriodInsert", "durations", "AFTER INSERT ON durations",
+                    NoteDay("NEW.DayID", HasRow("NEW.DurationID"))),
+            trigger("traffic_day_totals_PeriodDelete", "durations", "AFTER DELETE ON durations",
+                    NoteDay("OLD.DayID", IsSummed("OLD.DayID"))),
+            trigger("traffic_day_totals_PeriodUpdate", "durations",
+                    "AFTER UPDATE OF DurationID, DayID, ConnectionName ON durations",
+                    NoteDay("OLD.DayID", IsSummed("OLD.DayID")) + NoteDay("NEW.DayID", HasRow("NEW.DurationID"))),
+            trigger("traffic_day_totals_PeriodBeforeInsert", "durations", "BEFORE INSERT ON durations",
+                    NoteReplaced(QString())),
+            trigger("traffic_day_totals_PeriodBeforeUpdate", "durations",
+                    "BEFORE UPDATE ON durations WHEN NEW.DurationID IS NOT OLD.DurationID "
+                    "OR NEW.rowid IS NOT OLD.rowid",
+                    NoteReplaced(QStringLiteral("AND rowid <> OLD.rowid "))),
+        };
+    }();
+    return parts;
+}
+
+// The statements that make the sums: the tables and their indexes, the sums filled from the
+// rows, the triggers.
+QStringList Schema() {
+    QStringList tables;
+    QStringList triggers;
+    for (const Part& part : SumParts())
+        (part.type == u"trigger" ? triggers : tables) << part.sql;
+    return tables + QStringList{Sums(QString())} + triggers;
+}
+
+QString PartKey(const QVariant& type, const QVariant& name, const QVariant& table) {
+    return type.toString() + QLatin1Char('|') + name.toString() + QLatin1Char('|') + table.toString();
 }
 
 qint32 Count(Database& database, const QString& statement) {
@@ -110,37 +139,39 @@ qint32 Count(Database& database, const QString& statement) {
 } // namespace
 
 Parts ReadParts(Database& database) {
-    static const QSet<QString> sumParts = [] {
-        QSet<QString> keys;
-        for (const Part& part : kParts)
-            keys.insert(PartKey(QLatin1String(part.type), QLatin1String(part.name), QLatin1String(part.table)));
-        return keys;
+    // The statement of each part, by type, name and table.
+    static const QHash<QString, QString> sumParts = [] {
+        QHash<QString, QString> parts;
+        for (const Part& part : SumParts())
+            parts.insert(PartKey(part.type, part.name, part.table), part.sql);
+        return parts;
     }();
     // One short statement: it runs at every opening.
     const Recordset rows = database.ReadRows(
-        QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name LIKE 'traffic%'"), {}, {});
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name LIKE 'traffic%'"), {}, {});
     Parts parts;
     for (const QVariantList& row : rows.Rows()) {
-        const QString part = PartKey(row.value(0).toString(), row.value(1).toString(), row.value(2).toString());
-        if (part.compare(QStringLiteral("table|traffic|traffic"), Qt::CaseInsensitive) == 0)
+        const QString part = PartKey(row.value(0), row.value(1), row.value(2));
+        if (part.compare(QStringLiteral("table|traffic|traffic"), Qt::CaseInsensitive) == 0) {
             parts.trafficTable = true;
-        else if (sumParts.contains(part))
-            ++parts.sumParts;
+        } else if (const auto made = sumParts.constFind(part); made != sumParts.constEnd()) {
+            ++parts.present;
+            if (row.value(3).toString() == *made)
+                ++parts.sumParts;
+        }
     }
     return parts;
 }
 
 void Prepare(Database& database, const Parts& parts, bool durationIdsUnique) {
-    const bool wanted = parts.trafficTable && durationIdsUnique;
-    if ((wanted && parts.sumParts == kSumParts) || (!wanted && parts.sumParts == 0))
-        return;
     try {
+        const bool wanted = parts.trafficTable && durationIdsUnique && DayTotals::ReplacedRowsNoted(database);
+        if ((wanted && parts.sumParts == kSumParts) || (!wanted && parts.present == 0))
+            return;
         database.RunInTransaction([&] {
-            for (const Part& part : kParts) {
-                if (qstrcmp(part.type, "index") != 0)
-                    database.ExecuteAction(
-                        QStringLiteral("DROP %1 IF EXISTS %2").arg(QLatin1String(part.type), QLatin1String(part.name)),
-                        {});
+            for (const Part& part : SumParts()) {
+                if (part.type != u"index")
+                    database.ExecuteAction(QStringLiteral("DROP %1 IF EXISTS %2").arg(part.type, part.name), {});
             }
             if (wanted) {
                 for (const QString& statement : Schema())
@@ -154,7 +185,7 @@ void Prepare(Database& database, const Parts& parts, bool durationIdsUnique) {
 
 bool Refresh(Database& database, bool durationIdsUnique) {
     try {
-        if (!durationIdsUnique || ReadParts(database).sumParts != kSumParts)
+        if (!durationIdsUnique || ReadParts(database).sumParts != kSumParts || !DayTotals::ReplacedRowsNoted(database))
             return false;
         if (Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM traffic_days_changed)")) != 0) {
             // Left for later (the rows are added up instead) while another program writes.

@@ -102,6 +102,15 @@ void tst_LayoutRules::growth_data() {
         << Places{{10, 10, 80, 13}, {10, 25, 80, 13}, {100, 25, 50, 13}, {10, 45, 80, 13}}
         << QList<QSize>{{0, 30}, {}, {}, {}}
         << Places{{10, 2, 80, 30}, {10, 34, 80, 13}, {100, 34, 50, 13}, {10, 51, 80, 13}} << QSize(200, 106);
+    QTest::newRow("a place that grows moves the edge it shares with its column, and what is beside it")
+        << Places{{10, 10, 80, 15}, {10, 40, 80, 15}, {100, 40, 60, 15}} << QList<QSize>{{90, 15}, {}, {}}
+        << Places{{10, 10, 90, 15}, {10, 40, 90, 15}, {104, 40, 60, 15}} << QSize(204, 100);
+    QTest::newRow("ends in line with the one that reaches furthest, whichever grows")
+        << Places{{10, 10, 80, 15}, {30, 40, 60, 15}, {20, 70, 70, 15}} << QList<QSize>{{}, {75, 15}, {85, 15}}
+        << Places{{10, 10, 95, 15}, {30, 40, 75, 15}, {20, 70, 85, 15}} << QSize(215, 100);
+    QTest::newRow("a place cut short under the next control no longer ends in line")
+        << Places{{10, 10, 120, 15}, {100, 5, 40, 20}, {10, 40, 120, 15}} << QList<QSize>{{}, {}, {130, 15}}
+        << Places{{10, 10, 90, 15}, {100, 5, 40, 20}, {10, 40, 130, 15}} << QSize(200, 100);
     QTest::newRow("a place over the window's edge ends at the edge")
         << Places{{150, 10, 80, 15}} << QList<QSize>{{}} << Places{{150, 10, 50, 15}} << QSize(200, 100);
 }

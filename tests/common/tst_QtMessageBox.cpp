@@ -1,10 +1,12 @@
-// The real message box: boxes that do not wait, one per message.
+// The real message box: boxes that do not wait, one per message; nothing waits once nobody is
+// there to answer.
 #include "common/QtMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace linetally;
 
@@ -27,6 +29,7 @@ class tst_QtMessageBox : public QObject {
 private slots:
     void openReturnsAndDoesNotStack();
     void unattendedOpensNothing();
+    void unattendedAnswersTheBoxThatWaits();
 };
 
 void tst_QtMessageBox::openReturnsAndDoesNotStack() {
@@ -60,6 +63,31 @@ void tst_QtMessageBox::unattendedOpensNothing() {
     messages.show(QStringLiteral("Error number: 3024"), QStringLiteral("Linetally 1.0"));
     QVERIFY(VisibleBoxes().isEmpty());
     QCOMPARE(messages.openBoxes(), 0);
+}
+
+// The program ends unattended (the desktop logs out) while a box waits for the user: the box
+// closes as OK would, and show() returns.
+void tst_QtMessageBox::unattendedAnswersTheBoxThatWaits() {
+    QtMessageBox messages;
+    int waiting = 0;
+    QTimer::singleShot(0, [&] {
+        waiting = static_cast<int>(VisibleBoxes().size());
+        messages.setUnattended(true);
+    });
+    // However the test fails, the box goes, so nothing blocks.
+    bool closedByTheTest = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.callOnTimeout([&] {
+        closedByTheTest = true;
+        for (QMessageBox* box : VisibleBoxes())
+            box->done(QMessageBox::Ok);
+    });
+    guard.start(10000);
+    messages.show(QStringLiteral("Error number: 321"), QStringLiteral("Linetally 1.0"));
+    QCOMPARE(waiting, 1);
+    QVERIFY(!closedByTheTest);
+    QVERIFY(VisibleBoxes().isEmpty());
 }
 
 QTEST_MAIN(tst_QtMessageBox)

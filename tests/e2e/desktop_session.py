@@ -75,7 +75,7 @@ class DesktopSession:
                                       "-nolisten", "tcp", "-noreset"], self.env, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            number = self._read_line(read_end, 15, "the display number from Xvfb")
+            number = self.read_line(read_end, 15, "the display number from Xvfb")
         finally:
             if write_end is not None:
                 os.close(write_end)
@@ -91,7 +91,7 @@ class DesktopSession:
                              self.env, own_group=True, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read_end, 15, "the session bus address")
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(read_end, 15, "the session bus address")
         finally:
             if write_end is not None:
                 os.close(write_end)
@@ -104,7 +104,7 @@ class DesktopSession:
                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"], timeout=20)
 
     @staticmethod
-    def _read_line(fd, timeout, what):
+    def read_line(fd, timeout, what):
         data = b""
         while not data.endswith(b"\n"):
             ready, _, _ = select.select([fd], [], [], timeout)

@@ -4,14 +4,18 @@ A copy of the built executable and its chart module with a fresh empty usage dat
 beside it (the program always uses the db2.mdb of its own folder), a pppd phonebook folder, a pppd run folder, a
 folder of interface counters shaped like /sys/class/net, and the settings file in the
 scenario's XDG_CONFIG_HOME. Lines are brought up and down with the stand-in pppd; their
-counters are set by the scenario."""
+counters are set by the scenario. Instead of pppd, the program can dial up through a stand-in
+NetworkManager on a system bus of its own."""
 
 import glob
+import importlib.util
 import os
 import shutil
 import signal
 import sqlite3
 import subprocess
+import sys
+import unittest
 
 from waiting import wait_until
 
@@ -49,13 +53,20 @@ class ProgramSandbox:
         subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), self.database], check=True,
                        capture_output=True, timeout=30)
         self.settings_file = os.path.join(session.config_home, "Brisko", "Linetally.conf")
+        self.root = root
         self.process = None
         self.desktop_variables = {}
+        self.system_bus = None  # the stand-in NetworkManager's bus, once started
 
     # -- set-up ---------------------------------------------------------------------------
     def add_peer(self, name):
         with open(os.path.join(self.peers_dir, name), "w", encoding="utf-8") as peer:
             peer.write("# stand-in peer for the end-to-end tests\nnoauth\n")
+
+    def remove_peers(self):
+        """An empty pppd phonebook: the peers folder is there, with no entry in it."""
+        for name in os.listdir(self.peers_dir):
+            os.remove(os.path.join(self.peers_dir, name))
 
     def write_settings(self, **values):
         settings = dict(DEFAULT_SETTINGS)
@@ -73,6 +84,47 @@ class ProgramSandbox:
             globals_file.write(f"[General]\nfont={family},{points},-1,5,50,0,0,0,0,0\n")
         self.desktop_variables = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"}
 
+    def start_network_manager(self, profiles=()):
+        """NetworkManager's stand-in (python-dbusmock's template) on a private system bus, with
+        the saved profiles given as {setting: {key: value}} each; the program started afterwards
+        dials up through it instead of pppd's peers."""
+        if importlib.util.find_spec("dbusmock") is None:
+            raise unittest.SkipTest("python3-dbusmock is not installed")
+        import dbus  # only the scenarios that use NetworkManager need it
+
+        config = os.path.join(self.root, "system-bus.conf")
+        with open(config, "w", encoding="utf-8") as conf:
+            conf.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+                       ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                       f"<busconfig><type>session</type><listen>unix:dir={self.root}</listen><auth>EXTERNAL</auth>"
+                       '<policy context="default"><allow send_destination="*" eavesdrop="true"/>'
+                       '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>\n')
+        read_end, write_end = os.pipe()
+        try:
+            self.session.table.start("dbus-system", ["dbus-daemon", f"--config-file={config}", "--nofork",
+                                                     f"--print-address={write_end}"], self.session.env,
+                                     pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            address = self.session.read_line(read_end, 15, "the system bus address")
+        finally:
+            if write_end is not None:
+                os.close(write_end)
+            os.close(read_end)
+        env = dict(self.session.env, DBUS_SYSTEM_BUS_ADDRESS=address)
+        self.session.table.start("networkmanager", [sys.executable, "-m", "dbusmock", "--template", "networkmanager",
+                                                    "--system"], env)
+        bus = dbus.bus.BusConnection(address)
+        wait_until(lambda: bus.name_has_owner("org.freedesktop.NetworkManager"), 20, "the stand-in NetworkManager")
+        settings = dbus.Interface(bus.get_object("org.freedesktop.NetworkManager",
+                                                 "/org/freedesktop/NetworkManager/Settings"),
+                                  "org.freedesktop.NetworkManager.Settings")
+        for profile in profiles:
+            settings.AddConnection(dbus.Dictionary({name: dbus.Dictionary(values, signature="sv")
+                                                    for name, values in profile.items()}, signature="sa{sv}"))
+        bus.close()
+        self.system_bus = address
+
     def env(self, without_session_bus=None):
         """The program's environment; with without_session_bus (a folder), no session bus is
         to be found and that folder is the runtime folder, where the program's lock lives."""
@@ -89,6 +141,8 @@ class ProgramSandbox:
             "LINETALLY_PPP_RUN": self.run_dir,
             "LINETALLY_SYS_CLASS_NET": self.counters_dir,
         })
+        if self.system_bus:
+            env.update({"LINETALLY_DIALUP": "networkmanager", "DBUS_SYSTEM_BUS_ADDRESS": self.system_bus})
         return env
 
     # -- the program ----------------------------------------------------------------------

@@ -8,6 +8,7 @@ import sqlite3
 from waiting import wait_until
 
 HISTORY_WINDOW = "^History$"
+NO_ENTRIES = "No dial up connections detected !!"
 
 
 class HistoryScenarios:
@@ -166,6 +167,34 @@ class HistoryScenarios:
         wait_until(lambda: not self.history_window(), 10, "the history window to close")
         line.hang_up()
         self.wait_status(15, line="Offline")
+
+    def test_start_without_phonebook_entries_through_pppd_and_networkmanager(self):
+        # Most new installations have no dial-up connection yet: an empty pppd peers folder, or
+        # NetworkManager with a wired profile only. Either way the program comes up without a
+        # box, and the history window says that no connection was found.
+        self.sandbox.remove_peers()
+        self.start_and_check_without_entries("pppd")
+        self.sandbox.start_network_manager([{"connection": {"id": "Wired connection 1", "type": "802-3-ethernet"}}])
+        self.start_and_check_without_entries("NetworkManager")
+
+    def start_and_check_without_entries(self, service):
+        self.sandbox.write_settings()
+        self.sandbox.start()
+        wait_until(lambda: self.main_window(only_visible=True) or self.error_boxes(), 30,
+                   "the main window or a box")
+        self.assertEqual(self.error_boxes(), [], f"a box at the start through {service}")
+        x = self.session.x
+        x.activate(wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show"))
+        x.key("alt+h")
+        window = self.wait_history_window()
+        lists = [n["name"] for n in self.history_nodes() if n["role"] == "combo box"]
+        self.assertEqual(lists, [NO_ENTRIES], service)
+        self.assertEqual(self.error_boxes(), [], f"a box in the history window through {service}")
+        x.activate(window)
+        x.key("Escape")
+        wait_until(lambda: not self.history_window(), 10, "the history window to close")
+        self.choose_from_tray_menu("x")
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
 
 
 def _height(xwininfo_output):

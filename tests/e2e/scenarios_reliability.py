@@ -1,7 +1,7 @@
 """Scenarios of the program's reliability: the monitor goes on counting while an error box is
-open, and hostile files in the user's own folders (a tampered password hash, a damaged
-settings file or a FIFO in its place, a lock left by another user) are reported and never stop
-the program."""
+open, the program ends on a signal while a box of its start-up is open, and hostile files in
+the user's own folders (a tampered password hash, a damaged settings file or a FIFO in its
+place, a lock left by another user) are reported and never stop the program."""
 
 import datetime
 import glob
@@ -144,6 +144,41 @@ class ReliabilityScenarios:
         self.assertTrue(self.settings_file_bytes().startswith(b"[Settings]\n"))
         self.sandbox.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.sandbox.wait_ended(15), 0)
+
+    def test_sigterm_while_a_start_up_box_is_open_ends_as_at_any_other_moment(self):
+        # The desktop logs out while the start-up waits in a box (a damaged settings file): the
+        # program ends with status 0, and what the unanswered box said goes to its log.
+        self.sandbox.write_settings(EnableMonitorOnStart=1, CheckIntervalIndex=0)
+        with open(self.sandbox.settings_file, "rb") as conf:
+            sound = conf.read()
+        with open(self.sandbox.settings_file, "wb") as conf:
+            conf.write(sound.replace(b"[Settings]", b"[Settings"))
+        self.sandbox.start()
+        self.wait_error_box("Error number: 321", self.sandbox.settings_file)
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0, "the program did not end by itself")
+        said = [line for line in self.sandbox.log().splitlines() if "Error number: 321" in line]
+        self.assertEqual(len(said), 1, self.sandbox.log())
+        self.assertTrue(said[0].startswith("Linetally 1.0: "), said)
+
+        # A box the start-up leaves open (the period of an earlier run cannot be read) is still
+        # on screen while the line is up: the period is recorded at the signal.
+        with open(self.sandbox.settings_file, "wb") as conf:
+            conf.write(sound)
+        state = os.path.join(self.session.env["XDG_STATE_HOME"], "Linetally")
+        os.makedirs(state, exist_ok=True)
+        with open(os.path.join(state, "current-period.json"), "w", encoding="utf-8") as checkpoint:
+            checkpoint.write('{"format": "linetally-current-period", "connection": ')
+        line = self.sandbox.bring_line_up("Provider")
+        self.sandbox.start()
+        first_day = datetime.date.today()
+        self.wait_error_box("The online period left by an earlier run cannot be read")
+        self.wait_status(90, monitor="Active", line="Online", current="0 Hours,1 Minutes.")
+        self.assertEqual(len(self.error_boxes()), 1, "the start-up's box closed by itself")
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0, "the program did not end by itself")
+        self.assertTrue(line.is_up(), "the program hung up the line when it ended")
+        self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
 
     def test_lock_of_another_user_does_not_stop_the_start(self):
         if os.geteuid() != 0:

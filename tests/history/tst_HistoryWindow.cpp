@@ -245,10 +245,16 @@ void tst_HistoryWindow::controlsAsDesigned() {
 
     QVERIFY(w.cmdAction->isDefault());
     QVERIFY(w.cboConnections->isEditable());
-    // The grid, with its caption, fills its designed place and below it "&Hide".
+    // The grid, with its caption, fills its designed place and below it "&Hide"; wider when the
+    // frames above it grew, as it ends in line with them.
     QCOMPARE(w.lblGridCaption->text(), QStringLiteral("Results"));
     QCOMPARE(w.dbgmyGrid->accessibleName(), QStringLiteral("Results"));
-    QCOMPARE(w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry()), Designed(97, 2835, 7080, 2895));
+    const QRect grid = w.lblGridCaption->geometry().united(w.dbgmyGrid->geometry());
+    const QRect designedGrid = Designed(97, 2835, 7080, 2895);
+    QCOMPARE(grid.topLeft(), designedGrid.topLeft());
+    QCOMPARE(grid.height(), designedGrid.height());
+    QVERIFY(grid.width() >= designedGrid.width());
+    QCOMPARE(grid.right(), w.fraScope->geometry().right());
 }
 
 void tst_HistoryWindow::defaultsAfterLoad() {
@@ -510,8 +516,9 @@ void tst_HistoryWindow::loadConnections_data() {
     QTest::newRow("no-entries marker") << QStringList{"No dial up connections detected !!"} << -5
                                        << QStringList{"No dial up connections detected !!"}
                                        << "No dial up connections detected !!" << QStringList{};
-    QTest::newRow("empty list") << QStringList{} << -1 << QStringList{} << "cboConnections"
-                                << QStringList{"Error number: 381\r\nDescription: Invalid property array index"};
+    // An empty phonebook: nothing to copy, as when it could not be listed, and no error box.
+    QTest::newRow("empty list") << QStringList{} << -1 << QStringList{"No dial up connections detected !!"}
+                                << "No dial up connections detected !!" << QStringList{};
 }
 
 void tst_HistoryWindow::loadConnections() {

@@ -34,7 +34,7 @@ using namespace linetally::test;
 namespace {
 
 // The program on fakes wired to its history window as main() wires it, over a fresh usage
-// database; phonebook "A", "B"; monitoring on from the start, one poll a minute.
+// database; phonebook "A", "B" unless given; monitoring on from the start, one poll a minute.
 struct WiredProgram {
     FakeMessageBox messages;
     FakeClock clock;
@@ -50,9 +50,9 @@ struct WiredProgram {
     std::unique_ptr<frmSettings> settingsWindow;
     std::unique_ptr<ProgramWindows> windows;
 
-    WiredProgram() {
+    explicit WiredProgram(const std::optional<QStringList>& entries = QStringList{"A", "B"}) {
         QApplication::setWindowIcon(ProgramIcon());
-        dialup.entries = QStringList{"A", "B"};
+        dialup.entries = entries;
         storage.values.insert("CheckIntervalIndex", "9");
         storage.values.insert("EnableMonitorOnStart", "1");
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
@@ -95,6 +95,8 @@ class tst_HistoryWindowWiring : public QObject {
 private slots:
     void opensModally_data();
     void opensModally();
+    void noPhonebookEntries_data();
+    void noPhonebookEntries();
     void timerPollsAndRecordsWhileOpen();
     void closingTheProgramClosesTheWindow();
 };
@@ -156,6 +158,43 @@ void tst_HistoryWindowWiring::opensModally() {
     });
     QVERIFY(!p.queries.isLoaded());
     QVERIFY(p.messages.shown.isEmpty());
+}
+
+// Nothing to copy from the main window's list: the start loads the history window without a
+// box, and the window shows that no connection was found, at start and when opened.
+void tst_HistoryWindowWiring::noPhonebookEntries_data() {
+    QTest::addColumn<std::optional<QStringList>>("entries");
+    QTest::addColumn<int>("mainItems");
+    QTest::newRow("empty phonebook") << std::optional<QStringList>(QStringList{}) << 0;
+    QTest::newRow("phonebook not listable") << std::optional<QStringList>() << 1;
+}
+
+void tst_HistoryWindowWiring::noPhonebookEntries() {
+    QFETCH(std::optional<QStringList>, entries);
+    QFETCH(int, mainItems);
+    const QStringList noEntries{QStringLiteral("No dial up connections detected !!")};
+    WiredProgram p(entries);
+    QCOMPARE(p.main().cboConnections->count(), mainItems);
+    QVERIFY(p.queries.isLoaded());
+    const auto items = [&p] {
+        QStringList texts;
+        for (int i = 0; i < p.queries.cboConnections->count(); ++i)
+            texts.append(p.queries.cboConnections->itemText(i));
+        return texts;
+    };
+    QCOMPARE(items(), noEntries);
+    QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+
+    // Opened after "&Close", so that it loads afresh in front of the user.
+    p.queries.Unload();
+    p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
+                [&] {
+                    QVERIFY(p.queries.form()->isVisible());
+                    QCOMPARE(items(), noEntries);
+                    QCOMPARE(p.queries.cboConnections->currentText(), noEntries.first());
+                    p.queries.form()->close();
+                });
+    QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
 }
 
 void tst_HistoryWindowWiring::timerPollsAndRecordsWhileOpen() {

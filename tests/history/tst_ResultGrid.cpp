@@ -51,6 +51,8 @@ class tst_ResultGrid : public QObject {
 private slots:
     void formatsValues_data();
     void formatsValues();
+    void onlyTheDateColumnShowsDays_data();
+    void onlyTheDateColumnShowsDays();
     void showsEveryColumnReadOnly();
     void fetchesRowsAsTheGridScrolls();
     void keepsOnlyAFewPages();
@@ -64,27 +66,78 @@ private slots:
 };
 
 void tst_ResultGrid::formatsValues_data() {
+    QTest::addColumn<QString>("column");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("null") << QVariant() << QString();
-    QTest::newRow("null number") << QVariant(QMetaType::fromType<qlonglong>()) << QString();
-    QTest::newRow("day") << QVariant(QStringLiteral("2001-07-05")) << "05/07/2001";
-    QTest::newRow("day as date") << QVariant(QDate(2024, 2, 29)) << "29/02/2024";
-    QTest::newRow("time of day") << QVariant(QStringLiteral("09:05:07")) << "09:05:07";
-    QTest::newRow("time as time") << QVariant(QTime(23, 4, 5)) << "23:04:05";
-    QTest::newRow("whole number") << QVariant(qlonglong(1234567)) << "1234567";
-    QTest::newRow("whole double") << QVariant(2.0) << "2";
-    QTest::newRow("negative whole double") << QVariant(-15.0) << "-15";
-    QTest::newRow("fraction") << QVariant(2.5) << "2.5";
-    QTest::newRow("name") << QVariant(QStringLiteral("My ISP, 2")) << "My ISP, 2";
-    QTest::newRow("not a day") << QVariant(QStringLiteral("2001-13-05")) << "2001-13-05";
-    QTest::newRow("empty text") << QVariant(QString(QLatin1String(""))) << QString();
+    QTest::newRow("null") << "Date " << QVariant() << QString();
+    QTest::newRow("null number") << "Duration" << QVariant(QMetaType::fromType<qlonglong>()) << QString();
+    QTest::newRow("day") << "Date " << QVariant(QStringLiteral("2001-07-05")) << "05/07/2001";
+    QTest::newRow("day as date") << "Date " << QVariant(QDate(2024, 2, 29)) << "29/02/2024";
+    QTest::newRow("time of day") << "From " << QVariant(QStringLiteral("09:05:07")) << "09:05:07";
+    QTest::newRow("time as time") << "To " << QVariant(QTime(23, 4, 5)) << "23:04:05";
+    QTest::newRow("whole number") << "Duration" << QVariant(qlonglong(1234567)) << "1234567";
+    QTest::newRow("whole double") << "Hours" << QVariant(2.0) << "2";
+    QTest::newRow("negative whole double") << "Total Cost" << QVariant(-15.0) << "-15";
+    QTest::newRow("fraction") << "Total Cost" << QVariant(2.5) << "2.5";
+    QTest::newRow("name") << "Connection Name" << QVariant(QStringLiteral("My ISP, 2")) << "My ISP, 2";
+    QTest::newRow("not a day") << "Date " << QVariant(QStringLiteral("2001-13-05")) << "2001-13-05";
+    QTest::newRow("empty text") << "Connection Name" << QVariant(QString(QLatin1String(""))) << QString();
+    // Only a date column's texts are days.
+    QTest::newRow("a name that reads as a day")
+        << "Connection Name" << QVariant(QStringLiteral("2023-12-31")) << "2023-12-31";
+    QTest::newRow("a day in a column of another name")
+        << "Date" << QVariant(QStringLiteral("2023-12-31")) << "2023-12-31";
 }
 
 void tst_ResultGrid::formatsValues() {
+    QFETCH(QString, column);
     QFETCH(QVariant, value);
     QFETCH(QString, shown);
-    QCOMPARE(ResultGridModel::FormatValue(value), shown);
+    QCOMPARE(ResultGridModel::FormatValue(column, value), shown);
+}
+
+// A connection named like a day: a name on screen, in Copy and in the CSV export alike.
+void tst_ResultGrid::onlyTheDateColumnShowsDays_data() {
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("by connection") << QStringList{"Connection Name", "Total Duration"}
+                                   << QVariantList{QStringLiteral("2023-12-31"), qlonglong(60)}
+                                   << QStringList{"2023-12-31", "60"};
+    QTest::newRow("details") << QStringList{"Date ", "From ", "To ", "Duration", "Hours", "Minutes", "Connection Name"}
+                             << QVariantList{QStringLiteral("2023-12-31"),
+                                             QStringLiteral("23:00:00"),
+                                             QStringLiteral("23:59:00"),
+                                             qlonglong(59),
+                                             qlonglong(0),
+                                             qlonglong(59),
+                                             QStringLiteral("2023-12-31")}
+                             << QStringList{"31/12/2023", "23:00:00", "23:59:00", "59", "0", "59", "2023-12-31"};
+}
+
+void tst_ResultGrid::onlyTheDateColumnShowsDays() {
+    QFETCH(QStringList, columns);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, shown);
+    FakeMessageBox messages;
+    ResultGrid grid(messages);
+    grid.rows().setSource(std::make_shared<FakeRowSource>(columns, QList<QVariantList>{values}));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(ModelRow(grid.rows(), 0), shown);
+
+    grid.selectAll();
+    QGuiApplication::clipboard()->clear();
+    grid.copyAction()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown.join(u'\t'));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.csv"));
+    grid.rows().WriteCsv(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), columns.join(u',') + "\r\n" + shown.join(u',') + "\r\n");
+    QVERIFY(messages.shown.isEmpty());
 }
 
 void tst_ResultGrid::showsEveryColumnReadOnly() {

@@ -66,11 +66,15 @@ struct MonitorFixture {
     // CheckIntervalIndex: 0 is 1 s, 4 is 5 s, 9 is 60 s.
     void setting(const QString& key, const QString& value) { storage.values.insert(key, value); }
 
-    frmMain& start(const QString& argumentText = QString()) {
+    // The program, not started yet.
+    Program& create() {
         program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
         program->setWindowHooks(hooks);
         program->setPeriodCheckpoint(checkpoint);
-        program->Start(argumentText);
+        return *program;
+    }
+    frmMain& start(const QString& argumentText = QString()) {
+        create().Start(argumentText);
         return program->mainWindow();
     }
     // The program stops dead, as under kill -9 or a power cut: nothing of its shut-down runs.

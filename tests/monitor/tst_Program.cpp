@@ -4,6 +4,7 @@
 #include "monitor/SingleInstance.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -83,6 +84,29 @@ int ThreadCount(qint64 pid) {
         QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+// A box that waits as a real one does, in an event loop of its own, until it is answered.
+class WaitingMessageBox : public TickingMessageBox {
+public:
+    void show(const QString& text, const QString& caption) override {
+        QEventLoop loop;
+        m_waiting = &loop;
+        QTimer::singleShot(0, [this, text, caption] { TickingMessageBox::show(text, caption); });
+        loop.exec();
+        m_waiting = nullptr;
+        if (returned)
+            returned();
+    }
+    void answer() {
+        if (m_waiting)
+            m_waiting->quit();
+    }
+    // Runs as show() returns, in the procedure that waited.
+    std::function<void()> returned;
+
+private:
+    QEventLoop* m_waiting = nullptr;
+};
+
 QProcessEnvironment ProgramEnvironment(const QTemporaryDir& home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -107,6 +131,9 @@ private slots:
     void bringToFront_data();
     void bringToFront();
     void signalWhileFailedRecordingIsReported();
+    void signalWhileAStartUpBoxWaits_data();
+    void signalWhileAStartUpBoxWaits();
+    void signalWhileABoxWaits();
     void realProgramEndsOnSigterm();
     void secondStartEndsAndFirstRuns_data();
     void secondStartEndsAndFirstRuns();
@@ -194,6 +221,109 @@ void tst_Program::signalWhileFailedRecordingIsReported() {
     QCOMPARE(kept.period.minutes, 3);
 }
 
+// A box of the start-up waits for the user when SIGTERM comes (the desktop logs out): the
+// start-up runs to its end without waiting again, then the program ends as at any other
+// moment; nothing of the start-up comes back after the end.
+void tst_Program::signalWhileAStartUpBoxWaits_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("intervalIndex");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("damaged settings") << "Line 1 is damaged."
+                                      << "9"
+                                      << "Error number: 321";
+    QTest::newRow("poll interval out of range") << ""
+                                                << "12"
+                                                << "Error number: 9";
+}
+
+void tst_Program::signalWhileAStartUpBoxWaits() {
+    QFETCH(QString, damage);
+    QFETCH(QString, intervalIndex);
+    QFETCH(QString, box);
+    MonitorFixture f;
+    f.storage.damage = damage;
+    f.setting("CheckIntervalIndex", intervalIndex);
+    f.setting("EnableMonitorOnStart", "1");
+    // A period the last run was counting when it was killed, recorded by the start-up.
+    const QDate day = f.clock.today();
+    f.checkpoint.Save({"A", QTime(9, 0, 0), day, 5, QDateTime(day, QTime(9, 5, 0)), false});
+    Program& program = f.create();
+    program.WatchShutdownRequests();
+    QSignalSpy unattended(&program, &Program::endingUnattended);
+    QSignalSpy ended(&program, &Program::ended);
+    f.messages.whileOpen = [&unattended] {
+        ::raise(SIGTERM);
+        QTRY_COMPARE(unattended.size(), 1);
+    };
+
+    program.Start(QString());
+
+    QCOMPARE(f.messages.waitedOn(), 1);
+    QVERIFY2(f.messages.texts().first().startsWith(box), qPrintable(f.messages.texts().first()));
+    QCOMPARE(ended.size(), 1);
+    frmMain& main = f.main();
+    QVERIFY(main.isUnloaded());
+    QVERIFY(!main.isVisible());
+    QVERIFY(!main.tmrClock->isActive());
+    QVERIFY(!f.tray.shown);
+    QCOMPARE(f.usage.saved.size(), 1);
+    QCOMPARE(f.usage.saved.first().record.minutes, 6);
+    QCOMPARE(f.checkpoint.Load(f.clock.now()).kind, PeriodCheckpoint::Loaded::Kind::None);
+}
+
+// As in the running program: a box that a click opened waits in an event loop of its own when
+// SIGTERM comes. The box is answered, and the period is recorded and the program ends once the
+// procedure that waited has returned, not under it.
+void tst_Program::signalWhileABoxWaits() {
+    WaitingMessageBox messages;
+    FakeClock clock;
+    FakeProcessStarter starter;
+    FakeDialupService dialup;
+    dialup.entries = QStringList{"A"};
+    dialup.hangUpSucceeds = false;
+    FakeSysTray tray;
+    MemorySettingsStorage storage;
+    storage.values = {{"CheckIntervalIndex", "9"}, {"EnableMonitorOnStart", "1"}};
+    RecordingUsageStore usage;
+    Program program(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
+    program.Start(QString());
+    program.WatchShutdownRequests();
+    frmMain& main = program.mainWindow();
+    QSignalSpy ended(&program, &Program::ended);
+    QObject::connect(&program, &Program::endingUnattended, [&messages] { messages.answer(); });
+    bool unloadedUnderTheBox = true;
+    messages.returned = [&] { unloadedUnderTheBox = main.isUnloaded(); };
+    messages.whileOpen = [] { ::raise(SIGTERM); };
+
+    // The program's own event loop runs the click, as it runs every event.
+    QEventLoop programLoop;
+    QTimer::singleShot(0, [&] {
+        dialup.active = QList<ActiveConnection>{{"A", 4}};
+        for (int poll = 0; poll < 2; ++poll) {
+            clock.advanceSeconds(60);
+            for (int second = 0; second < main.intIntervalTime(); ++second)
+                main.tmrClock_Timer();
+        }
+        main.cmdConnect->click(); // the hang-up fails: "Can't hangup connection!!" waits
+        QTimer::singleShot(0, &programLoop, &QEventLoop::quit);
+    });
+    QTimer guard;
+    guard.callOnTimeout([&] {
+        messages.answer();
+        programLoop.quit();
+    });
+    guard.start(20000);
+    programLoop.exec();
+
+    QCOMPARE(messages.texts(), QStringList{"Can't hangup connection!!"});
+    QVERIFY(!unloadedUnderTheBox);
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(main.isUnloaded());
+    QCOMPARE(usage.saved.size(), 1);
+    QCOMPARE(usage.saved.first().record.minutes, 3);
+    QVERIFY(guard.isActive());
+}
+
 void tst_Program::realProgramEndsOnSigterm() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -277,7 +407,7 @@ void tst_Program::lockOfAnotherUserDoesNotStopTheStart() {
         QVERIFY(dir.mkpath(QLatin1String(folder)));
     }
     // The user's own copy of the program, with its usage database beside it, and a phonebook
-    // entry, without which the start would wait on an error box.
+    // entry.
     QFile peer(dir.filePath(QStringLiteral("home/peers/Provider")));
     QVERIFY(peer.open(QIODevice::WriteOnly) && peer.write("noauth\n") > 0);
     peer.close();

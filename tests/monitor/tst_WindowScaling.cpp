@@ -1,6 +1,7 @@
 // Every window of the program at the desktop's font sizes: each caption fits its control, no
-// two controls overlap, every control lies inside its window, and the window is the designed
-// size at the desktop's scale or larger. CTest runs it at 96 and at 144 dots per inch.
+// two controls overlap, every control lies inside its window, the controls designed in line
+// stay in line, and the window is the designed size at the desktop's scale or larger. CTest
+// runs it at 96 and at 144 dots per inch.
 #include "MonitorFixture.h"
 #include "UsageDatabaseFixture.h"
 #include "common/LayoutScale.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -57,6 +59,60 @@ QList<QWidget*> Controls(QWidget* window) {
             controls.append(child);
     }
     return controls;
+}
+
+// Controls designed with one edge in line (the same left, or the same right edge to the pixel
+// at the design scale), by window.
+struct Alignment {
+    Qt::Edge edge;
+    QStringList controls;
+};
+
+QList<Alignment> DesignedAlignments(Window window) {
+    switch (window) {
+    case Window::Main:
+        return {{Qt::RightEdge, {"cmdConnect", "cmdHide"}},
+                {Qt::LeftEdge, {"cmdConnect", "cmdHide"}},
+                {Qt::LeftEdge, {"lblMonitorStatus", "lblStatus", "lblCurrentDuration", "lblTotalDuration"}}};
+    case Window::Settings:
+        return {{Qt::RightEdge, {"chkEnableMonitorOnStart", "chkHideOnStart"}},
+                {Qt::LeftEdge,
+                 {"lblConnections", "cboConnections", "chkStartWindows", "chkPassWord", "chkEnterCost",
+                  "chkClearHistory", "chkEnableMonitorOnStart", "chkHideOnStart", "lblCheckInterval(0)"}}};
+    case Window::History:
+        return {{Qt::RightEdge, {"fraConnections", "fraScope", "cmdClose", "dbgmyGrid", "cmdHide"}},
+                {Qt::LeftEdge, {"fraConnections", "fraScope", "cmdAction"}},
+                {Qt::LeftEdge, {"cmdClose", "cmdHide"}},
+                {Qt::LeftEdge,
+                 {"optOptions(0)", "optOptions(1)", "optOptions(2)", "optOptions(3)", "optOptions(4)", "optOptions(5)",
+                  "optOptions(6)"}}};
+    case Window::Login:
+        return {};
+    case Window::NewPassword:
+        return {{Qt::RightEdge, {"txtNewPassword", "txtConfirm"}}, {Qt::LeftEdge, {"txtNewPassword", "txtConfirm"}}};
+    case Window::ChangePassword:
+        return {{Qt::RightEdge, {"txtOldPassword", "txtNewPassword", "txtConfirm"}},
+                {Qt::LeftEdge, {"txtOldPassword", "txtNewPassword", "txtConfirm"}}};
+    }
+    return {};
+}
+
+void CheckAlignments(QWidget* window, Window which) {
+    for (const Alignment& alignment : DesignedAlignments(which)) {
+        QStringList edges;
+        QSet<int> at;
+        for (const QString& name : alignment.controls) {
+            const auto* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+            const int edge = alignment.edge == Qt::LeftEdge ? inWindow.left() : inWindow.left() + inWindow.width();
+            at.insert(edge);
+            edges.append(QStringLiteral("%1 %2").arg(name).arg(edge));
+        }
+        QVERIFY2(at.size() == 1, qPrintable(QStringLiteral("%1 edges not in line: %2")
+                                                .arg(alignment.edge == Qt::LeftEdge ? "left" : "right",
+                                                     edges.join(QStringLiteral(", ")))));
+    }
 }
 
 QString Plain(QString caption) { return caption.remove(QLatin1Char('&')); }
@@ -111,6 +167,7 @@ void CheckWindow(QWidget* window, Window which) {
                          qPrintable(name + " overlaps " + other->objectName()));
         }
     }
+    CheckAlignments(window, which);
     // The designed size at the desktop's scale, in the screen's own pixels, or larger.
     const LayoutScale scale = LayoutScale::OfDesktop();
     const QSize designed = DesignedTwips(which);

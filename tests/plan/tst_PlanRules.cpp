@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace linetally;
 using namespace linetally::plan;
 
 namespace {
 
-PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80, const QString& scope = "all") {
+// scope: the one connection that counts; empty: all of them.
+PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80, const QString& scope = {}) {
     PlanSettings plan;
     plan.cycleStartDay = start;
     plan.limitMinutes = minutes;
@@ -23,9 +25,16 @@ PlanSettings Plan(int start, qint64 minutes, qint64 megabytes = 0, int warn = 80
     return plan;
 }
 
-CurrentUse Online(const QString& connection, qint64 minutes, std::optional<qint64> bytes = std::nullopt) {
-    return CurrentUse{true, connection, minutes, bytes};
+// received: the bytes received so far, when known; sent beside them.
+CurrentUse Online(const QString& connection, qint64 minutes, std::optional<qint64> received = std::nullopt,
+                  qint64 sent = 0) {
+    CurrentUse current{true, connection, minutes, std::nullopt};
+    if (received)
+        current.traffic = LinkTraffic{*received, sent};
+    return current;
 }
+
+constexpr qint64 Largest = std::numeric_limits<qint64>::max();
 
 QStringList Summaries(const QList<PlanNotice>& notices) {
     QStringList summaries;
@@ -42,6 +51,8 @@ class tst_PlanRules : public QObject {
 private slots:
     void standing_data();
     void standing();
+    void standingAtTheBounds_data();
+    void standingAtTheBounds();
     void texts();
     void warningsOncePerCycleAcrossARestart();
     void warningsForData();
@@ -59,8 +70,8 @@ void tst_PlanRules::standing_data() {
     QTest::addColumn<qint64>("daysLeft");
     QTest::addColumn<qint64>("projected");
 
-    // Recorded (see standing()): 14/12 100, 15/12 200, 20/12 300, 14/01 50 minutes; "A"
-    // recorded 20/12 only.
+    // Recorded (see standing()): 14/12 100, 15/12 200, 20/12 300, 14/01 50 minutes; one
+    // connection ("A", or one named "all") recorded 20/12 only.
     // Cycle 15/12-14/01 (31 days), today 24/12: 10 days gone, 500 minutes -> 1,550.
     QTest::newRow("15th, mid-cycle") << Plan(15, 1500) << QDate(2026, 12, 24) << CurrentUse{} << qint64(500) << 33
                                      << qint64(22) << qint64(1550);
@@ -72,6 +83,9 @@ void tst_PlanRules::standing_data() {
                                     << qint64(300) << 75 << qint64(22) << qint64(930);
     QTest::newRow("one connection, online") << Plan(15, 400, 0, 80, "A") << QDate(2026, 12, 24) << Online("A", 100)
                                             << qint64(400) << 100 << qint64(22) << qint64(1240);
+    // A connection named "all" is one connection like any other.
+    QTest::newRow("a connection named all") << Plan(15, 400, 0, 80, "all") << QDate(2026, 12, 24) << Online("B", 700)
+                                            << qint64(300) << 75 << qint64(22) << qint64(930);
     // On the cycle's first day the whole rate is today's.
     QTest::newRow("first day") << Plan(15, 1500) << QDate(2026, 12, 15) << CurrentUse{} << qint64(200) << 13
                                << qint64(31) << qint64(6200);
@@ -95,7 +109,7 @@ void tst_PlanRules::standing() {
     QFETCH(qint64, daysLeft);
     QFETCH(qint64, projected);
     DailyUse recorded;
-    // What the usage file gives for the plan's scope: all connections, or "A" alone.
+    // What the usage file gives for the plan's scope: all connections, or one alone.
     if (plan.allConnections()) {
         recorded.insert(QDate(2026, 12, 14), {100, 0, false}); // the day before the 15th's cycle
         recorded.insert(QDate(2026, 12, 15), {200, 0, false});
@@ -117,6 +131,100 @@ void tst_PlanRules::standing() {
     QVERIFY(standing.cycle.contains(today));
 }
 
+void tst_PlanRules::standingAtTheBounds_data() {
+    QTest::addColumn<PlanSettings>("plan");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<DayUse>("recorded"); // on the cycle's first day
+    QTest::addColumn<CurrentUse>("current");
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("minutesPercent");
+    QTest::addColumn<int>("dataPercent");
+    QTest::addColumn<qint64>("projectedMinutes");
+    QTest::addColumn<qint64>("projectedBytes");
+    QTest::addColumn<QStringList>("notices");
+
+    // Cycles from the 15th (31 days); on 24/12, 10 days gone: the projections are 3.1 times the
+    // use, rounded to the nearest.
+    const QDate day10(2026, 12, 24);
+    const PlanSettings data = Plan(15, 0, MaxLimitMegabytes, 80); // 10^18 bytes, warned at 80 %
+    const QString warned = "Linetally: 80 % of the plan used";
+    const QString reached = "Linetally: plan limit reached";
+    const auto bytes = [](qint64 count) { return DayUse{0, count, true}; };
+    QTest::newRow("largest data limit, just below the warning")
+        << data << day10 << bytes(799'999'999'999'999'999) << CurrentUse{} << qint64(0)
+        << qint64(799'999'999'999'999'999) << 0 << 79 << qint64(0) << qint64(2'479'999'999'999'999'997)
+        << QStringList{};
+    QTest::newRow("largest data limit, at the warning")
+        << data << day10 << bytes(800'000'000'000'000'000) << CurrentUse{} << qint64(0)
+        << qint64(800'000'000'000'000'000) << 0 << 80 << qint64(0) << qint64(2'480'000'000'000'000'000)
+        << QStringList{warned};
+    QTest::newRow("largest data limit, just above the warning")
+        << data << day10 << bytes(800'000'000'000'000'001) << CurrentUse{} << qint64(0)
+        << qint64(800'000'000'000'000'001) << 0 << 80 << qint64(0) << qint64(2'480'000'000'000'000'003)
+        << QStringList{warned};
+    QTest::newRow("largest data limit, at the limit")
+        << data << day10 << bytes(1'000'000'000'000'000'000) << CurrentUse{} << qint64(0)
+        << qint64(1'000'000'000'000'000'000) << 0 << 100 << qint64(0) << qint64(3'100'000'000'000'000'000)
+        << QStringList{reached};
+    QTest::newRow("data used at the largest figure")
+        << data << day10 << bytes(Largest) << CurrentUse{} << qint64(0) << Largest << 0 << 922 << qint64(0) << Largest
+        << QStringList{reached};
+    // Counters stopped at their largest figure: received and sent together are held there.
+    QTest::newRow("received and sent near the largest figure")
+        << data << day10 << DayUse{} << Online("A", 3, Largest - 1, Largest - 1) << qint64(3) << Largest << 0 << 922
+        << qint64(9) << Largest << QStringList{reached};
+    QTest::newRow("recorded and current past the largest figure together")
+        << data << day10 << bytes(Largest) << Online("A", 0, 1) << qint64(0) << Largest << 0 << 922 << qint64(0)
+        << Largest << QStringList{reached};
+    QTest::newRow("minutes at the largest figure, largest minutes limit")
+        << Plan(15, MaxLimitMinutes) << day10 << DayUse{Largest, 0, false} << Online("A", Largest) << Largest
+        << qint64(0) << 100000 << 0 << Largest << qint64(0) << QStringList{reached};
+    QTest::newRow("no limits at the largest figures")
+        << Plan(15, 0) << day10 << DayUse{Largest, Largest, true} << CurrentUse{} << Largest << Largest << 0 << 0
+        << Largest << Largest << QStringList{};
+    // On the cycle's first day the projection is 31 times the use: past 64 bits from here.
+    QTest::newRow("first day, projection past the largest figure")
+        << Plan(15, MaxLimitMinutes) << QDate(2026, 12, 15) << DayUse{Largest / 31 + 1, 0, false} << CurrentUse{}
+        << Largest / 31 + 1 << qint64(0) << 100000 << 0 << Largest << qint64(0) << QStringList{reached};
+    QTest::newRow("first day, projection just inside")
+        << Plan(15, MaxLimitMinutes) << QDate(2026, 12, 15) << DayUse{Largest / 31, 0, false} << CurrentUse{}
+        << Largest / 31 << qint64(0) << 100000 << 0 << (Largest / 31) * 31 << qint64(0) << QStringList{reached};
+}
+
+// Use, limits and projections at the bounds of 64 bits: every figure exact or held at the
+// largest one, and the warnings due as the figures say.
+void tst_PlanRules::standingAtTheBounds() {
+    QFETCH(PlanSettings, plan);
+    QFETCH(QDate, today);
+    QFETCH(DayUse, recorded);
+    QFETCH(CurrentUse, current);
+    QFETCH(qint64, minutes);
+    QFETCH(qint64, bytes);
+    QFETCH(int, minutesPercent);
+    QFETCH(int, dataPercent);
+    QFETCH(qint64, projectedMinutes);
+    QFETCH(qint64, projectedBytes);
+    QFETCH(QStringList, notices);
+    DailyUse days;
+    days.insert(QDate(2026, 12, 15), recorded);
+    const PlanStanding standing = StandingOf(plan, today, days, current);
+    QCOMPARE(standing.usedMinutes, minutes);
+    QCOMPARE(standing.usedBytes, bytes);
+    QCOMPARE(standing.minutesPercent(), minutesPercent);
+    QCOMPARE(standing.dataPercent(), dataPercent);
+    QCOMPARE(standing.projectedMinutes(), projectedMinutes);
+    QCOMPARE(standing.projectedBytes(), projectedBytes);
+    QTemporaryDir folder;
+    WarningState state(folder.filePath("plan-warnings.json"));
+    PlanWarnings warnings(state);
+    QCOMPARE(Summaries(warnings.Due(standing)), notices);
+    QCOMPARE(PlanWarnings::LimitReached(standing), notices.contains("Linetally: plan limit reached"));
+    // The texts show the figures whole.
+    QVERIFY(MinutesUsedText(standing).startsWith(GroupedNumber(minutes)));
+    QVERIFY(!ProjectionText(standing).contains(u'-'));
+}
+
 void tst_PlanRules::texts() {
     DailyUse recorded;
     recorded.insert(QDate(2026, 12, 16), {480, 850'000'000, true});
@@ -135,6 +243,8 @@ void tst_PlanRules::texts() {
     QCOMPARE(GroupedNumber(0), QStringLiteral("0"));
     QCOMPARE(GroupedNumber(999), QStringLiteral("999"));
     QCOMPARE(GroupedNumber(1000), QStringLiteral("1,000"));
+    QCOMPARE(GroupedNumber(Largest), QStringLiteral("9,223,372,036,854,775,807"));
+    QCOMPARE(GroupedNumber(-Largest - 1), QStringLiteral("-9,223,372,036,854,775,808"));
 }
 
 // A ten-minute limit with the warning at 80 %: one warning and one notice of the limit in a
@@ -223,7 +333,7 @@ void tst_PlanRules::damagedWarningStateSendsAgain() {
 void tst_PlanRules::typedPlan_data() {
     QTest::addColumn<PlanInput>("input");
     QTest::addColumn<QString>("problem");
-    const PlanInput good{"15", "1500", "0", "all", "80", true};
+    const PlanInput good{"15", "1500", "0", "", "80", true}; // all connections
     QTest::newRow("good") << good << QString();
     const auto with = [&good](auto member, const QString& value) {
         PlanInput input = good;
@@ -244,6 +354,7 @@ void tst_PlanRules::typedPlan_data() {
     QTest::newRow("megabytes fraction") << with(&PlanInput::limitMegabytes, "1.5") << megabytes;
     QTest::newRow("scope with a line break")
         << with(&PlanInput::scope, "a\nb") << QString("Choose all connections or one connection.");
+    QTest::newRow("a connection named all") << with(&PlanInput::scope, "all") << QString();
     QTest::newRow("warn 100") << with(&PlanInput::warnPercent, "100") << warn;
     QTest::newRow("warn 0") << with(&PlanInput::warnPercent, "0") << warn;
     QTest::newRow("two faults: the first is named") << with(&PlanInput::cycleStartDay, "x") << day;
@@ -257,6 +368,7 @@ void tst_PlanRules::typedPlan() {
     QCOMPARE(plan.has_value(), problem.isEmpty());
     if (plan) {
         QCOMPARE(InputOf(*plan).cycleStartDay, input.cycleStartDay);
+        QCOMPARE(plan->allConnections(), input.scope.isEmpty());
         QCOMPARE(plan->limitMinutes, 1500);
         QCOMPARE(plan->hangUpAtLimit, true);
     }

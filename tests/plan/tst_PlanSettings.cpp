@@ -1,6 +1,7 @@
 // The plan in group [Plan] of the real settings file: hostile and out-of-range values read
-// as the defaults, a plan written reads back whole, and the program's own settings beside it
-// stay exactly as they were.
+// as the defaults, a plan written reads back whole (all connections apart from any connection's
+// name, "all" too), files written before AllConnections read as they did, and the program's own
+// settings beside it stay exactly as they were.
 
 #include "common/AppError.h"
 #include "fakes/TestFiles.h"
@@ -53,6 +54,8 @@ private slots:
     void readingHostileValues();
     void aMissingOrDamagedFileIsTheDefaultPlan();
     void writtenPlanReadsBackAndLeavesTheSettingsAlone();
+    void connectionsReadBackAsWritten_data();
+    void connectionsReadBackAsWritten();
     void writingKeepsValuesInRange();
     void writingToAFolderFails();
 
@@ -81,9 +84,9 @@ void tst_PlanSettings::readingHostileValues_data() {
         << Plan(15, 1500, 2000, "Home ISP", 90, true);
     QTest::newRow("bounds") << QByteArray("CycleStartDay=28\nLimitMinutes=1000000000\nLimitMegabytes=1000000000000\n"
                                           "WarnPercent=1\nHangUpAtLimit=0\n")
-                            << Plan(28, 1000000000, 1000000000000, "all", 1, false);
+                            << Plan(28, 1000000000, 1000000000000, {}, 1, false);
     QTest::newRow("blanks around numbers")
-        << QByteArray("CycleStartDay=\" 7 \"\nWarnPercent=\"99 \"\n") << Plan(7, 0, 0, "all", 99, false);
+        << QByteArray("CycleStartDay=\" 7 \"\nWarnPercent=\"99 \"\n") << Plan(7, 0, 0, {}, 99, false);
     QTest::newRow("start day out of range") << QByteArray("CycleStartDay=29\n") << defaults;
     QTest::newRow("start day 0") << QByteArray("CycleStartDay=0\n") << defaults;
     QTest::newRow("start day negative") << QByteArray("CycleStartDay=-1\n") << defaults;
@@ -111,7 +114,19 @@ void tst_PlanSettings::readingHostileValues_data() {
     QTest::newRow("hang-up true") << QByteArray("HangUpAtLimit=true\n") << defaults;
     QTest::newRow("one bad value leaves the others")
         << QByteArray("CycleStartDay=99\nLimitMinutes=600\nWarnPercent=-5\nHangUpAtLimit=1\n")
-        << Plan(1, 600, 0, "all", 80, true);
+        << Plan(1, 600, 0, {}, 80, true);
+    // Which connections count: AllConnections, or Scope alone in a file written before it.
+    const PlanSettings namedAll = Plan(1, 0, 0, "all", 80, false);
+    QTest::newRow("scope all, written before") << QByteArray("Scope=all\n") << defaults;
+    QTest::newRow("one connection, written before") << QByteArray("Scope=B\n") << Plan(1, 0, 0, "B", 80, false);
+    QTest::newRow("all connections") << QByteArray("AllConnections=1\n") << defaults;
+    QTest::newRow("all connections, a name beside") << QByteArray("AllConnections=1\nScope=B\n") << defaults;
+    QTest::newRow("a connection named all") << QByteArray("AllConnections=0\nScope=all\n") << namedAll;
+    QTest::newRow("one connection, no name") << QByteArray("AllConnections=0\n") << defaults;
+    QTest::newRow("one connection, a bad name") << QByteArray("AllConnections=0\nScope=\"a\\nb\"\n") << defaults;
+    QTest::newRow("all connections a word, scope all") << QByteArray("AllConnections=yes\nScope=all\n") << defaults;
+    QTest::newRow("all connections 2, one connection")
+        << QByteArray("AllConnections=2\nScope=B\n") << Plan(1, 0, 0, "B", 80, false);
 }
 
 void tst_PlanSettings::readingHostileValues() {
@@ -166,9 +181,35 @@ void tst_PlanSettings::writtenPlanReadsBackAndLeavesTheSettingsAlone() {
     QCOMPARE(storage.GetSetting(QStringLiteral("HideOnStart"), {}), QStringLiteral("1"));
 }
 
+void tst_PlanSettings::connectionsReadBackAsWritten_data() {
+    QTest::addColumn<QString>("scope"); // empty: all connections
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::newRow("all connections") << QString() << QByteArrayList{"AllConnections=1"};
+    QTest::newRow("a connection named all") << "all" << QByteArrayList{"AllConnections=0", "Scope=all"};
+    QTest::newRow("a connection named All") << "All" << QByteArrayList{"AllConnections=0", "Scope=All"};
+    QTest::newRow("a name with spaces") << "Home ISP" << QByteArrayList{"AllConnections=0", "Scope=Home ISP"};
+}
+
+// Written over a plan of one connection, each reads back as it was written; the file says which in
+// lines a user can read, with no Scope for all connections.
+void tst_PlanSettings::connectionsReadBackAsWritten() {
+    QFETCH(QString, scope);
+    QFETCH(QByteArrayList, lines);
+    WritePlanSettings(m_file, Plan(15, 600, 0, "B", 80, false));
+    const PlanSettings plan = Plan(15, 600, 0, scope, 80, false);
+    WritePlanSettings(m_file, plan);
+    const PlanSettings read = ReadPlanSettings(m_file);
+    QCOMPARE(read, plan);
+    QCOMPARE(read.allConnections(), scope.isEmpty());
+    const QByteArray text = FileText(m_file);
+    for (const QByteArray& line : lines)
+        QVERIFY2(text.contains("\n" + line + "\n"), text.constData());
+    QCOMPARE(text.contains("Scope="), !scope.isEmpty());
+}
+
 void tst_PlanSettings::writingKeepsValuesInRange() {
     WritePlanSettings(m_file, Plan(31, -1, MaxLimitMegabytes + 1, QString(), 100, true));
-    QCOMPARE(ReadPlanSettings(m_file), Plan(1, 0, 0, "all", 80, true));
+    QCOMPARE(ReadPlanSettings(m_file), Plan(1, 0, 0, {}, 80, true));
     QCOMPARE(Mode(m_file), 0600);
 }
 

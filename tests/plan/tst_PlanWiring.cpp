@@ -6,6 +6,7 @@
 // a notification server on a private session bus, or the tray icon without one.
 
 #include "UsageDatabaseFixture.h"
+#include "common/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
@@ -36,6 +37,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnectionInterface>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -177,6 +179,48 @@ QList<QPointF> LimitLine(QWidget* chart) {
     return line->isVisible() ? line->points() : QList<QPointF>();
 }
 
+QList<QPointF> DataLine(QWidget* chart) {
+    const auto* view = qobject_cast<QChartView*>(chart);
+    if (!view)
+        return {};
+    const auto* line = static_cast<QLineSeries*>(view->chart()->series().at(2));
+    return line->isVisible() ? line->points() : QList<QPointF>();
+}
+
+// A label of a chart's axis as it was drawn.
+struct DrawnLabel {
+    QString text;
+    QRectF place; // in the view's scene
+    QColor colour;
+    qreal angle; // 0: level
+};
+
+// The labels drawn under the chart's plot area, above the horizontal axis's title, left to right.
+QList<DrawnLabel> HorizontalAxisLabels(QChartView* view) {
+    QChart* chart = view->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    const QString title = chart->axes(Qt::Horizontal).at(0)->titleText();
+    qreal titleTop = -1;
+    QList<DrawnLabel> labels;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF place = text->sceneBoundingRect();
+        if (text->toPlainText() == title)
+            titleTop = place.top();
+        else if (place.center().y() > plot.bottom() && place.center().x() > plot.left() &&
+                 place.center().x() < plot.right())
+            labels.append({text->toPlainText(), place, text->defaultTextColor(), text->rotation()});
+    }
+    if (titleTop < 0)
+        return {};
+    labels.removeIf([titleTop](const DrawnLabel& label) { return label.place.center().y() >= titleTop; });
+    std::sort(labels.begin(), labels.end(),
+              [](const DrawnLabel& a, const DrawnLabel& b) { return a.place.left() < b.place.left(); });
+    return labels;
+}
+
 } // namespace
 
 class tst_PlanWiring : public QObject {
@@ -190,11 +234,17 @@ private slots:
     void warnedOncePerCycleWhenTheRecordCannotBeKept();
     void hangUpAtTheLimitThroughTheMainWindow();
     void planWindowChecksAndWrites();
+    void planWindowKeepsAllConnectionsApartFromANameAll();
     void notificationsReachTheServerOrTheTray();
     void windowsFitAtTheDesktopsFontSizes_data();
     void windowsFitAtTheDesktopsFontSizes();
+    void chartLabelsCanBeRead_data();
+    void chartLabelsCanBeRead();
     void chartsComeFromTheirModule();
-    void cleanup() { QApplication::setFont(QFont()); }
+    void cleanup() {
+        QApplication::setFont(QFont());
+        QApplication::setPalette(QPalette());
+    }
 
 private:
     // Minutes recorded on a day, for connection A.
@@ -258,8 +308,7 @@ void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
     // 600 minutes in 2 days of 31: 9,300.
     QCOMPARE(usage->lblProjection->text(), QStringLiteral("At this rate: 9,300 of 1,500 minutes by 14/01/2027"));
     QList<qreal> days = Bars(usage->chtDays);
-    QCOMPARE(days.size(), 31);
-    QCOMPARE(days.at(0), 600.0);
+    QCOMPARE(days, (QList<qreal>{600, 0})); // 15/12 and 16/12, today; nothing for the days to come
     QCOMPARE(LimitLine(usage->chtDays).value(0).y(), 1500.0 / 31);
     const QList<qreal> cycles = Bars(usage->chtCycles);
     QCOMPARE(cycles.size(), 12);
@@ -515,6 +564,32 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
     QVERIFY(p.messages.shown.isEmpty());
 }
 
+// Each choice of the plan window's connections, "All connections" and connections named "all",
+// "All" and "Home ISP", is written and shown again as chosen, and the usage window names it.
+void tst_PlanWiring::planWindowKeepsAllConnectionsApartFromANameAll() {
+    FakeMessageBox messages;
+    const QStringList connections{"all", "All", "Home ISP"};
+    const QStringList shown{"all connections", "all", "All", "Home ISP"};
+    for (int choice = 0; choice < 4; ++choice) {
+        {
+            frmPlan window(m_settings, messages, connections);
+            window.cboScope->setCurrentIndex(choice);
+            window.cmdOK_Click();
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(ReadPlanSettings(m_settings).allConnections(), choice == 0);
+        frmPlan again(m_settings, messages, connections);
+        QCOMPARE(again.cboScope->currentIndex(), choice);
+        QCOMPARE(again.cboScope->count(), 4);
+        WiredProgram p(m_file->path(), m_state, m_settings);
+        p.plan->ShowUsage();
+        QTRY_VERIFY(p.plan->usageWindow()->isVisible());
+        QVERIFY2(p.plan->usageWindow()->lblCycle->text().endsWith(", " + shown.at(choice)),
+                 qPrintable(p.plan->usageWindow()->lblCycle->text()));
+    }
+    QVERIFY(messages.shown.isEmpty());
+}
+
 void tst_PlanWiring::notificationsReachTheServerOrTheTray() {
     FakeSysTray tray;
     {
@@ -615,6 +690,94 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
                 QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(what));
         }
     }
+}
+
+void tst_PlanWiring::chartLabelsCanBeRead_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("8.25 points") << 8.25 << false;
+    QTest::newRow("11 points") << 11.0 << false;
+    QTest::newRow("14 points") << 14.0 << false;
+    QTest::newRow("8.25 points, dark") << 8.25 << true;
+    QTest::newRow("11 points, dark") << 11.0 << true;
+}
+
+// Both charts as they are drawn, the days of a 31-day cycle and the last 12 cycles: their labels
+// stand level, whole, apart and readable on the chart, at least one a week (a quarter), each under
+// its own bar; the days still to come show no use at all.
+void tst_PlanWiring::chartLabelsCanBeRead() {
+    QFETCH(qreal, points);
+    QFETCH(bool, dark);
+    QFont desktop = QApplication::font();
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    if (dark) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+        palette.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+        palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+        palette.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+        QApplication::setPalette(palette);
+    }
+    PlanSettings plan;
+    plan.cycleStartDay = 15; // 15/12/2026 to 14/01/2027; today is 16/12
+    plan.limitMinutes = 1500;
+    plan.limitMegabytes = 2000;
+    WritePlanSettings(m_settings, plan);
+    recorded({{"2026-12-15", 600}, {"2026-12-16", 30}});
+    QVERIFY(RunStatements(m_file->path(), {"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
+                                           "BytesIn INTEGER, BytesOut INTEGER)",
+                                           "INSERT INTO traffic VALUES (0, 90000000, 10000000)",
+                                           "INSERT INTO traffic VALUES (1, 5000000, 0)"}));
+    WiredProgram p(m_file->path(), m_state, m_settings);
+    p.plan->ShowUsage();
+    frmUsage* usage = p.plan->usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    // Each chart's labels, as drawn: at least `least` of them, each the name of the bar above it.
+    const auto readable = [](QWidget* chart, const QStringList& names, qsizetype least) {
+        auto* view = qobject_cast<QChartView*>(chart);
+        QVERIFY(view != nullptr);
+        const QImage picture = view->grab().toImage();
+        QVERIFY(!picture.isNull());
+        const QList<DrawnLabel> labels = HorizontalAxisLabels(view);
+        const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+        QStringList texts;
+        for (const DrawnLabel& label : labels)
+            texts.append(label.text);
+        const QString drawn = chart->objectName() + ": " + texts.join(u' ');
+        QVERIFY2(labels.size() >= least, qPrintable(drawn));
+        QCOMPARE(labels.first().text, names.first());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const DrawnLabel& label = labels.at(i);
+            QVERIFY2(!label.text.contains(u'\u2026') && !label.text.contains(QStringLiteral("..")), qPrintable(drawn));
+            QVERIFY2(view->sceneRect().contains(label.place), qPrintable(label.text));
+            QVERIFY2(label.angle == 0, qPrintable(label.text + " is turned"));
+            const auto bar = qsizetype((label.place.center().x() - plot.left()) / (plot.width() / names.size()));
+            QCOMPARE(label.text, names.value(bar));
+            if (i > 0)
+                QVERIFY2(labels.at(i - 1).place.right() < label.place.left(), qPrintable(drawn));
+            // Beside the text, inside the label's margin: the chart's background as drawn.
+            const QColor background = picture.pixelColor(view->mapFromScene(label.place.topLeft() + QPointF(1, 1)));
+            QVERIFY2(ContrastRatio(label.colour, background) >= ReadableContrast,
+                     qPrintable(label.colour.name() + " on " + background.name()));
+        }
+    };
+    QStringList days;
+    for (QDate day(2026, 12, 15); day <= QDate(2027, 1, 14); day = day.addDays(1))
+        days.append(QString::number(day.day()));
+    readable(usage->chtDays, days, 5); // at least one a week
+    if (QTest::currentTestFailed())
+        return;
+    QStringList cycles;
+    for (int month = 1; month <= 12; ++month)
+        cycles.append(QStringLiteral("%1/26").arg(month, 2, 10, QChar(u'0')));
+    readable(usage->chtCycles, cycles, 4); // at least one a quarter
+    if (QTest::currentTestFailed())
+        return;
+
+    // Only the two days that have come have a bar and a point of data.
+    QCOMPARE(Bars(usage->chtDays), (QList<qreal>{600, 30}));
+    QCOMPARE(DataLine(usage->chtDays), (QList<QPointF>{{0, 100}, {1, 5}}));
 }
 
 // The charts are drawn by a module the program loads with the first usage window, not at its

@@ -1,20 +1,27 @@
 // `linetally report`: its periods and usage errors, hand-worked rows of every choice in every
-// format, the same rows as the history window for the same choices, a usage file that is only
-// read (also while another process writes to it), and the real program without a display or
-// a session bus.
+// format, the same rows as the history window for the same choices and the same figures as
+// the usage window for the plan's cycle, a usage file that is only read and left as it was
+// (also while another process writes to it, also in WAL mode), and the real program without
+// a display or a session bus, also with an output that cannot be written.
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
+#include "common/AppError.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/TestFiles.h"
+#include "history/PeriodStep.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "monitor/CommandLine.h"
+#include "plan/PlanMonitor.h"
+#include "plan/PlanNotifier.h"
+#include "plan/PlanSettings.h"
 #include "report/ReportCommand.h"
 #include "report/ReportFormats.h"
 #include "report/ReportRequest.h"
+#include "store/Database.h"
 #include "traffic/TrafficColumns.h"
 #include "traffic/TrafficTable.h"
 
@@ -22,13 +29,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -111,6 +125,23 @@ QString Lines(const QStringList& lines, const QString& end = QStringLiteral("\n"
 
 QString Crlf(const QStringList& lines) { return Lines(lines, QStringLiteral("\r\n")); }
 
+// The real program's environment here: no display, no Wayland, no session bus and no Qt
+// platform named, a home of its own, and messages in English.
+QProcessEnvironment WithoutDisplayOrBus(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+        environment.remove(QLatin1String(name));
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("share"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("LC_ALL", "C.UTF-8");
+    return environment;
+}
+
+// Where the real program's standard output goes in outputThatCannotBeWritten.
+enum class Output { FullDevice, ClosedDescriptor, ClosedPipe, ClosedPipeSigpipeIgnored };
+
 } // namespace
 
 class tst_Report : public QObject {
@@ -119,11 +150,14 @@ class tst_Report : public QObject {
 private slots:
     void periods_data();
     void periods();
+    void periodsAsTheHistoryWindowGivesThem_data();
+    void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
     void costAndTrafficOnlyWhenThere();
     void billingCycle_data();
     void billingCycle();
+    void cycleAgreesWithTheUsageWindow();
     void usageErrors_data();
     void usageErrors();
     void databaseMissingOrUnreadable();
@@ -131,11 +165,19 @@ private slots:
     void filesThatAreNoRegularFiles();
     void sameRowsAsTheHistoryWindow_data();
     void sameRowsAsTheHistoryWindow();
+    void readsWithoutChangingAnything_data();
     void readsWithoutChangingAnything();
+    void walFileLeftAsFound_data();
+    void walFileLeftAsFound();
     void whileAnotherProcessWrites();
+    void unfinishedWriteOfAnotherProgram();
     void jsonStrings();
+    void connectionNamesAsTheyAre_data();
+    void connectionNamesAsTheyAre();
     void commandLineHandsOnTheReport();
     void realProgramWithoutDisplayOrBus();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 // The days each period option gives, on 15 February 2000 unless told otherwise.
@@ -149,7 +191,6 @@ void tst_Report::periods_data() {
     QTest::newRow("none, on the 31st") << "" << QDate(2001, 12, 31) << QDate(2001, 12, 1) << QDate(2001, 12, 31);
     QTest::newRow("--today") << "--today" << today << today << today;
     QTest::newRow("--month, leap year") << "--month 2000-02" << today << QDate(2000, 2, 1) << QDate(2000, 2, 29);
-    // The history window's own month end would name 29/2/2100, which is no day.
     QTest::newRow("--month, no leap year in 2100")
         << "--month 2100-02" << today << QDate(2100, 2, 1) << QDate(2100, 2, 28);
     QTest::newRow("--year") << "--year 2001" << today << QDate(2001, 1, 1) << QDate(2001, 12, 31);
@@ -175,7 +216,7 @@ void tst_Report::periods() {
     QFETCH(QDate, last);
     const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [&today] {
         const QDate start(today.year(), today.month(), 1);
-        return ReportDays{start, start.addMonths(1).addDays(-1)};
+        return ReportCycle{{start, start.addMonths(1).addDays(-1)}, std::nullopt};
     });
     QVERIFY2(parsed.request, qPrintable(parsed.error));
     QCOMPARE(parsed.request->first, first);
@@ -190,6 +231,50 @@ void tst_Report::periods() {
     QVERIFY2(outcome.out.startsWith(QStringLiteral("{\"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
                                         .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
              qPrintable(outcome.out));
+}
+
+// February and the week across 1 March, in years with and without a 29 February: the history
+// window's period step against the report's days for the same period (for the week, the
+// calendar's seven days ending today).
+void tst_Report::periodsAsTheHistoryWindowGivesThem_data() {
+    QTest::addColumn<int>("option");        // the window's period
+    QTest::addColumn<QStringList>("typed"); // its month and year boxes
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("arguments");
+    for (const int year : {1900, 2000, 2004, 2100, 2400}) {
+        const QString text = QString::number(year);
+        QTest::addRow("on month/year 2/%d", year)
+            << 5 << QStringList{"2", text} << QDate(year, 2, 15) << "--month " + text + "-02";
+        QTest::addRow("this month, February %d", year) << 2 << QStringList() << QDate(year, 2, 15) << QString();
+        for (const int day : {1, 6}) {
+            const QDate today(year, 3, day);
+            QTest::addRow("this week on %d March %d", day, year)
+                << 1 << QStringList() << today << "--from " + today.addDays(-6).toString(Qt::ISODate) + " --today";
+        }
+    }
+}
+
+void tst_Report::periodsAsTheHistoryWindowGivesThem() {
+    QFETCH(int, option);
+    QFETCH(QStringList, typed);
+    QFETCH(QDate, today);
+    QFETCH(QString, arguments);
+    HistoryChoices choices;
+    choices.intOptionSelected = static_cast<qint16>(option);
+    if (option == 5)
+        choices.txtMonthYear = {typed.at(0), typed.at(1)};
+    FakeMessageBox messages;
+    std::optional<PeriodBounds> window;
+    try {
+        window = RunPeriodStep(choices, today, messages);
+    } catch (const AppError& error) {
+        QFAIL(qPrintable(error.description()));
+    }
+    QVERIFY(window);
+    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [] { return ReportCycle{}; });
+    QVERIFY2(parsed.request, qPrintable(parsed.error));
+    QCOMPARE(parsed.request->first, std::min(window->cmpDate1, window->cmpDate2));
+    QCOMPARE(parsed.request->last, std::max(window->cmpDate1, window->cmpDate2));
 }
 
 // February 2000 of the fixture, worked out by hand: 3 February 125 minutes (95 + 30: 2 h 5
@@ -313,14 +398,22 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("no rows, csv") << "--month 2000-04 --format csv"
                                   << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
                                            "Total Received,Total Sent"});
-    // The total has its one row, with no values, also over no periods.
-    QTest::newRow("total of no periods")
+    // The total has its one row also over no periods: in the grid's text and CSV with empty
+    // cells, in JSON with sums of 0.
+    QTest::newRow("total of no periods, json")
         << "--today --by total --format json"
         << Lines({
                R"({"from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
-               R"(  {"minutes": null, "cost": null, "bytes_in": null, "bytes_out": null})",
+               R"(  {"minutes": 0, "cost": 0, "bytes_in": 0, "bytes_out": 0})",
                "]}",
            });
+    QTest::newRow("total of no periods, csv")
+        << "--today --by total --format csv"
+        << Crlf({"Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent", ",,,,,"});
+    QTest::newRow("total of no periods, text")
+        << "--today --by total"
+        << Lines({"Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+                  "--------------  -----------  -------------  ----------  --------------  ----------", ""});
 }
 
 void tst_Report::rowsOfEveryChoiceAndFormat() {
@@ -360,40 +453,125 @@ void tst_Report::costAndTrafficOnlyWhenThere() {
 }
 
 // --cycle follows the plan's cycle start day in the settings file; without a plan it is the
-// calendar month.
+// calendar month. A plan that counts one connection counts only its periods, as the usage
+// window does, unless --connection names another.
 void tst_Report::billingCycle_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("more"); // further arguments
     QTest::addColumn<QString>("output");
     const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
+    const auto total = [](const char* from, const char* to, const char* row) {
+        return QStringLiteral(R"({"from": "%1", "to": "%2", "by": "total", "rows": [)"
+                              "\n  %3\n]}\n")
+            .arg(QLatin1String(from), QLatin1String(to), QLatin1String(row));
+    };
     // 15 February to 14 March: 121 minutes on 29 February and 1 on 1 March.
-    QTest::newRow("start day 15, after it") << QDate(2000, 2, 20) << fifteenth
-                                            << R"({"from": "2000-02-15", "to": "2000-03-14", "by": "total", "rows": [)"
-                                               "\n"
-                                               R"(  {"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})"
-                                               "\n]}\n";
+    QTest::newRow("start day 15, after it")
+        << QDate(2000, 2, 20) << fifteenth << QStringList()
+        << total("2000-02-15", "2000-03-14", R"({"minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})");
     // 15 January to 14 February: 60 minutes on 31 January, 125 on 3 February.
     QTest::newRow("start day 15, before it")
-        << QDate(2000, 2, 10) << fifteenth
-        << R"({"from": "2000-01-15", "to": "2000-02-14", "by": "total", "rows": [)"
-           "\n"
-           R"(  {"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})"
-           "\n]}\n";
-    QTest::newRow("no plan: the month") << QDate(2000, 2, 10) << kCostSettings
-                                        << R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)"
-                                           "\n"
-                                           R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})"
-                                           "\n]}\n";
+        << QDate(2000, 2, 10) << fifteenth << QStringList()
+        << total("2000-01-15", "2000-02-14",
+                 R"({"minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})");
+    QTest::newRow("no plan: the month")
+        << QDate(2000, 2, 10) << kCostSettings << QStringList()
+        << total("2000-02-01", "2000-02-29",
+                 R"({"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})");
+    // Home alone: 60 minutes on 31 January and 95 on 3 February; Work's 30 are left out.
+    QTest::newRow("scope Home, start day 15")
+        << QDate(2000, 2, 10) << fifteenth + "Scope=Home\n"
+        << QStringList()
+        << total("2000-01-15", "2000-02-14",
+                 R"({"minutes": 155, "cost": 310, "bytes_in": 2500000, "bytes_out": 48000})");
+    QTest::newRow("scope Home, the month")
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n"
+        << QStringList()
+        << total("2000-02-01", "2000-02-29",
+                 R"({"minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999})");
+    QTest::newRow("--connection over the scope")
+        << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n"
+        << QStringList{"--connection", kWork}
+        << total("2000-02-01", "2000-02-29", R"({"minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})");
 }
 
 void tst_Report::billingCycle() {
     QFETCH(QDate, today);
     QFETCH(QByteArray, settings);
+    QFETCH(QStringList, more);
     QFETCH(QString, output);
     const ReportFixture fixture(today, settings);
-    const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+    const Outcome outcome = fixture.run(Args("--cycle --by total --format json") + more);
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.out, output);
+}
+
+// The report's --cycle beside the usage window's figures (PlanMonitor::Standing) for the same
+// plan, on random periods of three connections (one named like a day), random cycle start
+// days, scopes and days.
+void tst_Report::cycleAgreesWithTheUsageWindow() {
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QStringList names = {"Home", kWork, "2000-02-01"};
+    ReportFixture fixture;
+    QStringList statements = {"DELETE FROM traffic", "DELETE FROM durations", "DELETE FROM days"};
+    int period = 0;
+    for (int day = 0; day < 91; day += 1 + random.bounded(3)) {
+        statements.append(QStringLiteral("INSERT INTO days (DayID, DayDate) VALUES (%1, '%2')")
+                              .arg(day)
+                              .arg(QDate(2000, 1, 1).addDays(day).toString(Qt::ISODate)));
+        for (int n = random.bounded(1, 4); n > 0; --n, ++period) {
+            statements.append(QStringLiteral("INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                             "ConnectionName) VALUES (%1, %2, '10:00:00', '11:00:00', %3, '%4')")
+                                  .arg(period)
+                                  .arg(day)
+                                  .arg(random.bounded(1, 300))
+                                  .arg(QString(names.at(random.bounded(3))).replace("'", "''")));
+            if (random.bounded(2) == 1)
+                statements.append(QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)")
+                                      .arg(period)
+                                      .arg(random.bounded(10000000))
+                                      .arg(random.bounded(1000000)));
+        }
+    }
+    QVERIFY(RunStatements(fixture.path, statements));
+    const std::unique_ptr<Database> database = Database::OpenReadOnly(fixture.path);
+    class NoNotices : public plan::PlanNotifier {
+        void Notify(const QString&, const QString&, bool) override {}
+    } notifier;
+    plan::WarningState warnings(fixture.folder.filePath("plan-warnings.json"));
+    FakeClock clock;
+    FakeMessageBox messages;
+    plan::PlanMonitor window({fixture.environment.settingsFile, [&database]() -> Database& { return *database; },
+                              &clock, [] { return plan::CurrentUse{}; }},
+                             warnings, notifier, messages);
+
+    for (int round = 0; round < 12; ++round) {
+        plan::PlanSettings plan;
+        plan.cycleStartDay = random.bounded(1, 29);
+        const int scope = random.bounded(4);
+        plan.scope = scope == 3 ? QStringLiteral("all") : names.at(scope);
+        plan::WritePlanSettings(fixture.environment.settingsFile, plan);
+        const QDate today = QDate(2000, 2, 1).addDays(random.bounded(60));
+        clock.current = QDateTime(today, QTime(12, 0));
+        fixture.environment.today = today;
+        const Outcome outcome = fixture.run(Args("--cycle --by total --format json"));
+        const QString context = QStringLiteral("seed %1, round %2: start day %3, scope %4, today %5")
+                                    .arg(seed)
+                                    .arg(round)
+                                    .arg(plan.cycleStartDay)
+                                    .arg(plan.scope, today.toString(Qt::ISODate));
+        QVERIFY2(outcome.exitCode == 0, qPrintable(context + ": " + outcome.err));
+        const QJsonObject total =
+            QJsonDocument::fromJson(outcome.out.toUtf8()).object().value("rows").toArray().at(0).toObject();
+        const plan::PlanStanding standing = window.Standing();
+        QVERIFY2(total.value("minutes").isDouble(), qPrintable(context + ": " + outcome.out));
+        QVERIFY2(total.value("minutes").toInteger() == standing.usedMinutes,
+                 qPrintable(context + QStringLiteral(": %1 minutes in the window").arg(standing.usedMinutes)));
+        QVERIFY2(total.value("bytes_in").toInteger() + total.value("bytes_out").toInteger() == standing.usedBytes,
+                 qPrintable(context + QStringLiteral(": %1 bytes in the window").arg(standing.usedBytes)));
+    }
 }
 
 void tst_Report::usageErrors_data() {
@@ -427,6 +605,25 @@ void tst_Report::usageErrors_data() {
                                   << "--by takes period, day, connection or total, not 'week'.";
     QTest::newRow("unknown --format") << "--format xml"
                                       << "--format takes text, csv or json, not 'xml'.";
+    // A value is quoted on one line, its control characters written out, at most 40 of its
+    // characters.
+    const QString long40 = QString(40, u'x');
+    QTest::newRow("a value with a line break")
+        << "--by week\nly\r"
+        << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
+    QTest::newRow("a value of 40 characters")
+        << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
+    QTest::newRow("a value of 100,000 characters")
+        << "--year " + QString(100000, u'9') << "--year: '" + QString(40, u'9') + "...' is not a year (YYYY).";
+    QTest::newRow("a word with an escape sequence") << "--today \x1b]0;title\x07"
+                                                    << "Unexpected argument '\\x1b]0;title\\x07'.";
+    QTest::newRow("an unknown option of 100,000 characters")
+        << "--" + QString(100000, u'y') << "Unknown option '" + QString(40, u'y') + "...'.";
+    QTest::newRow("an unknown option with a line break") << "--by\nday"
+                                                         << "Unknown option 'by\\x0aday'.";
+    QTest::newRow("a day cut before a pair of surrogates")
+        << "--from " + QString(39, u'1') + QString::fromUtf8("\U0001F4DE")
+        << "--from: '" + QString(39, u'1') + "...' is not a day (YYYY-MM-DD).";
 }
 
 void tst_Report::usageErrors() {
@@ -469,6 +666,12 @@ void tst_Report::databaseMissingOrUnreadable() {
     QCOMPARE(outcome.exitCode, 3);
     QCOMPARE(outcome.out, QString());
     QVERIFY2(outcome.err.startsWith("linetally report: ") && outcome.err.count(u'\n') == 1, qPrintable(outcome.err));
+
+    // A file name with a line break is told on one line.
+    outcome = fixture.run({"--database", fixture.folder.filePath("two\nlines.mdb")});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.err,
+             "linetally report: Could not find file. '" + fixture.folder.filePath("two\\x0alines.mdb") + "'\n");
 }
 
 // A FIFO, a folder or a link to a FIFO where the report reads a file: nothing waits (a FIFO's
@@ -628,11 +831,18 @@ void tst_Report::sameRowsAsTheHistoryWindow() {
 }
 
 // Every format leaves the file exactly as it was and makes nothing beside it (no journal, no
-// index, no table of the features).
+// index, no table of the features), also in write-ahead-log mode (no -wal, no -shm).
+void tst_Report::readsWithoutChangingAnything_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::newRow("rollback journal") << "DELETE";
+    QTest::newRow("write-ahead log") << "WAL";
+}
+
 void tst_Report::readsWithoutChangingAnything() {
+    QFETCH(QString, journal);
     ReportFixture fixture;
     // An older file, without the index the program adds when it opens one.
-    QVERIFY(RunStatements(fixture.path, {"DROP INDEX durations_DayTotals"}));
+    QVERIFY(RunStatements(fixture.path, {"DROP INDEX durations_DayTotals", "PRAGMA journal_mode = " + journal}));
     const QByteArray before = FileBytes(fixture.path);
     const QStringList entries = FolderEntries(fixture.folder.path());
     for (const char* format : {"text", "csv", "json"}) {
@@ -643,6 +853,51 @@ void tst_Report::readsWithoutChangingAnything() {
     }
     QCOMPARE(FileBytes(fixture.path), before);
     QCOMPARE(FolderEntries(fixture.folder.path()), entries);
+}
+
+// A WAL file read while another program opens it: its -wal and -shm stay while that program
+// has them open, and go when the last connection closes, with what it wrote in the file.
+void tst_Report::walFileLeftAsFound_data() {
+    QTest::addColumn<bool>("writerStays"); // else it records periods and is killed
+    QTest::newRow("a writer opens it and stays") << true;
+    QTest::newRow("a recorder opens it and is killed") << false;
+}
+
+void tst_Report::walFileLeftAsFound() {
+    QFETCH(bool, writerStays);
+    ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {"PRAGMA journal_mode = WAL"}));
+    const QStringList entries = FolderEntries(fixture.folder.path());
+    auto reader = Database::OpenReadOnly(fixture.path);
+    QCOMPARE(reader->ReadRows("SELECT count(*) FROM durations", {}, {"n"}).Rows().first().first().toInt(), 5);
+
+    HelperProcess writer;
+    if (writerStays) {
+        QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
+    } else {
+        QVERIFY(writer.start({"record", fixture.path, "0"}, "ready"));
+        // Two periods committed, then the recorder dies without closing the file.
+        for (int committed = 0; committed < 2;) {
+            QVERIFY(writer.process().canReadLine() || writer.process().waitForReadyRead(10000));
+            while (writer.process().canReadLine() && committed < 2) {
+                writer.process().readLine();
+                ++committed;
+            }
+        }
+        writer.process().kill();
+        QVERIFY(writer.process().waitForFinished(5000));
+    }
+    reader.reset();
+    if (writerStays) {
+        // The writer's log is its own while it has the file open.
+        QVERIFY(QFile::exists(fixture.path + "-wal"));
+        writer.release();
+        QCOMPARE(writer.process().exitCode(), 0);
+    }
+    QCOMPARE(FolderEntries(fixture.folder.path()), entries);
+    const QStringList recorded =
+        QueryRows(fixture.path, "SELECT count(*) FROM durations WHERE ConnectionName LIKE 'r0-%'");
+    QCOMPARE(recorded.value(0).toInt() >= 2, !writerStays);
 }
 
 // Another process in the middle of a write transaction, with a period it has not committed:
@@ -660,10 +915,88 @@ void tst_Report::whileAnotherProcessWrites() {
     QCOMPARE(writer.process().exitCode(), 0);
 }
 
+// A writer killed in the middle of a write leaves a hot journal, which a reader may not roll
+// back: the report says what has to be done and changes nothing; once the program has opened
+// the file (and rolled the write back), the report reads it.
+void tst_Report::unfinishedWriteOfAnotherProgram() {
+    ReportFixture fixture;
+    {
+        HelperProcess writer;
+        QVERIFY(writer.start({"lock", "spill", fixture.path}, "locked"));
+        writer.process().kill();
+        QVERIFY(writer.process().waitForFinished());
+    }
+    const QString journal = fixture.path + "-journal";
+    QVERIFY(QFile::exists(journal));
+    const QByteArray before = FileBytes(fixture.path);
+    const QByteArray journalBefore = FileBytes(journal);
+
+    Outcome outcome = fixture.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, "linetally report: Another program's write to the file was left unfinished; it must be "
+                          "completed first: start Linetally once, or run sqlite3 on the file. '" +
+                              fixture.path + "'\n");
+    QCOMPARE(FileBytes(fixture.path), before);
+    QCOMPARE(FileBytes(journal), journalBefore);
+
+    Database::Open(fixture.path);
+    outcome = fixture.run(Args("--by total --format csv"));
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.endsWith("\r\n246,4,6,492,2501500,48999\r\n"), qPrintable(outcome.out));
+}
+
 void tst_Report::jsonStrings() {
     QCOMPARE(JsonString("Work, \"late\""), R"("Work, \"late\"")");
     QCOMPARE(JsonString("a\\b\tc\nd\x01"), R"("a\\b\tc\nd\u0001")");
     QCOMPARE(JsonString("Zürich €"), "\"Zürich €\"");
+}
+
+// A connection's name in each format: a name that reads as a day stays a name; control
+// characters reach a terminal written out (\xHH), while CSV and JSON keep their own quoting.
+void tst_Report::connectionNamesAsTheyAre_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("csv"); // its field
+    QTest::addColumn<QString>("json");
+    QTest::newRow("a day") << "2023-12-31"
+                           << "2023-12-31"
+                           << "2023-12-31"
+                           << R"("connection": "2023-12-31")";
+    QTest::newRow("escape sequences") << "\x1b]0;owned\x07Home\x1b[2J"
+                                      << R"(\x1b]0;owned\x07Home\x1b[2J)"
+                                      << "\x1b]0;owned\x07Home\x1b[2J"
+                                      << R"("connection": "\u001b]0;owned\u0007Home\u001b[2J")";
+    QTest::newRow("line breaks and a tab") << "Line\r\nTwo\tend"
+                                           << R"(Line\x0d\x0aTwo\x09end)"
+                                           << "\"Line\r\nTwo\tend\""
+                                           << R"("connection": "Line\r\nTwo\tend")";
+    QTest::newRow("DEL and a C1 control")
+        << QString::fromUtf8("Del\x7f \u009b2J") << R"(Del\x7f \x9b2J)" << QString::fromUtf8("Del\x7f \u009b2J")
+        << QString::fromUtf8(R"("connection": "Del 2J")");
+}
+
+void tst_Report::connectionNamesAsTheyAre() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, csv);
+    QFETCH(QString, json);
+    ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                         "ConnectionName) VALUES (9, 1, '12:00:00', '12:07:00', 7, '" +
+                                         QString(name).replace("'", "''") + "')"}));
+    const QStringList day = Args("--from 2000-02-03 --to 2000-02-03");
+    for (const char* by : {"connection", "period"}) {
+        const Outcome shown = fixture.run(day + QStringList{"--by", by});
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY2(shown.out.contains(text), qPrintable(shown.out));
+        for (const QChar c : shown.out)
+            QVERIFY2(c == u'\n' || !(c < u' ' || (c >= u'\x7f' && c <= u'\x9f')), qPrintable(shown.out));
+        // The name is the first field by connection, the seventh of a period's.
+        const QString field = (by == QLatin1String("period") ? u',' : u'\n') + csv + u',';
+        QVERIFY2(fixture.run(day + QStringList{"--by", by, "--format", "csv"}).out.contains(field), by);
+        QVERIFY2(fixture.run(day + QStringList{"--by", by, "--format", "json"}).out.contains(json), by);
+    }
 }
 
 // "report" first hands the rest of the command line to the report, before any window.
@@ -684,13 +1017,7 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QVERIFY(WriteFile(home.filePath("config/Brisko/Linetally.conf"), kCostSettings));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
-        environment.remove(QLatin1String(name));
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("share"));
-    environment.insert("XDG_RUNTIME_DIR", home.path());
+    const QProcessEnvironment environment = WithoutDisplayOrBus(home);
 
     HelperProcess writer;
     QVERIFY(writer.start({"lock", "insert", fixture.path}, "locked"));
@@ -740,6 +1067,66 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.startsWith("Usage: linetally report ") && outcome.out.contains("Examples:"),
              qPrintable(outcome.out));
+}
+
+// The real program, whose standard output cannot take the rows or the help: a full device,
+// a closed descriptor, a pipe whose reader has gone. A failed write is told in one line with
+// exit status 4; a reader that has gone ends the program quietly by SIGPIPE, unless SIGPIPE
+// is ignored.
+void tst_Report::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<bool>("killed"); // by SIGPIPE
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QStringList rows = {"--year", "2000", "--by", "period"};
+    const QString cannot = QStringLiteral("linetally report: cannot write the output: %1\n");
+    QTest::newRow("rows to a full device")
+        << rows << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("help to a full device")
+        << QStringList{"--help"} << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("rows to a closed descriptor")
+        << rows << Output::ClosedDescriptor << false << 4 << cannot.arg("Bad file descriptor");
+    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << true << int(SIGPIPE) << QString();
+    QTest::newRow("rows to a closed pipe, SIGPIPE ignored")
+        << rows << Output::ClosedPipeSigpipeIgnored << false << 4 << cannot.arg("Broken pipe");
+}
+
+void tst_Report::outputThatCannotBeWritten() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(bool, killed);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const ReportFixture fixture;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplayOrBus(home));
+    // Runs in the child, before the program starts: only calls that are safe there.
+    program.setChildProcessModifier([output] {
+        if (output == Output::FullDevice) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        } else if (output == Output::ClosedDescriptor) {
+            ::close(STDOUT_FILENO);
+        } else {
+            int ends[2];
+            if (::pipe(ends) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[1]);
+            }
+            ::signal(SIGPIPE, output == Output::ClosedPipe ? SIG_DFL : SIG_IGN);
+        }
+    });
+    program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally",
+                  QStringList{"report", "--database", fixture.path} + arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
+    QCOMPARE(program.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
 }
 
 QTEST_MAIN(tst_Report)

@@ -18,9 +18,10 @@ struct ToolRun {
     QString output;
 };
 
-ToolRun RunMkdb(const QStringList& arguments) {
+ToolRun RunMkdb(const QStringList& arguments, const QString& workingDirectory = QString()) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.setWorkingDirectory(workingDirectory);
     tool.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + QStringLiteral("/linetally-mkdb"), arguments);
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return {};
@@ -39,6 +40,8 @@ private slots:
     void neverOverwrites_data();
     void neverOverwrites();
     void failsWithoutCreatingAnything();
+    void optionsAreNoFileNames_data();
+    void optionsAreNoFileNames();
 };
 
 void tst_Mkdb::createsTheDeliveredFile() {
@@ -48,6 +51,7 @@ void tst_Mkdb::createsTheDeliveredFile() {
     const ToolRun run = RunMkdb({path});
 
     QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, "linetally-mkdb: created the empty usage database " + path + "\n");
     QCOMPARE(FolderEntries(folder.path()), QStringList{"db2.mdb"});
     QCOMPARE(QueryRows(path, "SELECT name, type FROM pragma_table_info('days')"),
              (QStringList{"DayID|INTEGER", "DayDate|TEXT"}));
@@ -115,6 +119,28 @@ void tst_Mkdb::failsWithoutCreatingAnything() {
     QTemporaryDir folder;
     QCOMPARE(RunMkdb({folder.filePath("no such folder/db2.mdb")}).exitCode, 1);
     QCOMPARE(RunMkdb({}).exitCode, 2);
+    QCOMPARE(FolderEntries(folder.path()), QStringList());
+}
+
+// In a folder of its own: --help prints the usage, any other argument that starts with '-'
+// is refused; neither makes a file.
+void tst_Mkdb::optionsAreNoFileNames_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("-h") << QStringList{"-h"} << 2;
+    QTest::newRow("--") << QStringList{"--"} << 2;
+    QTest::newRow("an option before the file") << QStringList{"--force", "db2.mdb"} << 2;
+    QTest::newRow("--help after the file") << QStringList{"db2.mdb", "--help"} << 2;
+}
+
+void tst_Mkdb::optionsAreNoFileNames() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    const ToolRun run = RunMkdb(arguments, folder.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.contains("Usage: linetally-mkdb PATH\n"), qPrintable(run.output));
     QCOMPARE(FolderEntries(folder.path()), QStringList());
 }
 

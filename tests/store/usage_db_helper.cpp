@@ -1,10 +1,12 @@
 // A second process on a usage database, for the tests:
 //
-//   usage_db_helper lock exclusive|write|insert PATH
+//   usage_db_helper lock exclusive|write|insert|spill PATH
 //       holds the file locked (exclusive: nobody may read; write: others may read but not
 //       write; insert: as write, inside a transaction that has added a period of 999 minutes
-//       on the newest day), prints "locked" and keeps the lock until a line or end of file
-//       arrives on its standard input; changes nothing in the end.
+//       on the newest day; spill: as insert, with so many days added that part of the write
+//       is already in the file and the journal beside it holds what it replaced), prints
+//       "locked" and keeps the lock until a line or end of file arrives on its standard input;
+//       changes nothing in the end.
 //   usage_db_helper record PATH ROUND
 //       records periods through the program's own recording code in an endless loop,
 //       printing "ready" once the database is open and the number of each period as it is stored;
@@ -39,7 +41,15 @@ int HoldLock(const QString& mode, const QString& path) {
                                              "FROM durations), MAX(DayID), '01:00:00', '17:39:00', 999, 'Pending' "
                                              "FROM days"));
         };
-        if (!query.exec(begin) || (mode == QLatin1String("insert") && !insertPending())) {
+        // A cache of one page writes every changed page to the file before the commit.
+        const bool spill = mode == QLatin1String("spill");
+        const auto addDays = [&query] {
+            return query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                             "WHERE i < 2000) INSERT INTO days (DayID, DayDate) "
+                                             "SELECT 100000 + i, '1999-01-01' FROM n"));
+        };
+        if ((spill && !query.exec(QStringLiteral("PRAGMA cache_size = 1"))) || !query.exec(begin) ||
+            ((mode == QLatin1String("insert") || spill) && !insertPending()) || (spill && !addDays())) {
             result = 1;
         } else {
             std::printf("locked\n");
@@ -88,6 +98,6 @@ int main(int argc, char* argv[]) {
         return HoldLock(arguments.at(2), arguments.at(3));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("record"))
         return Record(arguments.at(2), arguments.at(3).toInt());
-    std::fprintf(stderr, "usage: usage_db_helper lock exclusive|write|insert PATH | record PATH ROUND\n");
+    std::fprintf(stderr, "usage: usage_db_helper lock exclusive|write|insert|spill PATH | record PATH ROUND\n");
     return 2;
 }

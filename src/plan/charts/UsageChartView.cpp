@@ -3,11 +3,12 @@
 
 #include "plan/UsageChart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
@@ -50,6 +51,70 @@ void ReplacePoints(QLineSeries* line, const QList<QPointF>& points) {
         line->replace(points);
 }
 
+// The labels under a chart's bars, one category to a bar: as many as stand level and whole side
+// by side in the plot area's width (every one, else every second, third, ... from the first), each
+// centred under its own bar. Qt's own category axis gives each label the width of one category
+// and cuts it short where it does not fit; here the chart's axis holds the shown labels alone, at
+// their bars, and they are chosen anew whenever the plot area changes (the window's size, the
+// font, the vertical axes' labels).
+class CategoryLabels : public QObject {
+    Q_OBJECT
+public:
+    CategoryLabels(QChart* chart, QCategoryAxis* axis) : QObject(chart), m_chart(chart), m_axis(axis) {
+        setObjectName(QStringLiteral("categoryLabels"));
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setTruncateLabels(false); // the labels shown are chosen to fit
+        axis->setGridLineVisible(false);
+        connect(chart, &QChart::plotAreaChanged, this, &CategoryLabels::Place);
+    }
+
+    // The categories, left to right.
+    void Show(const QStringList& texts) {
+        if (texts == m_texts)
+            return;
+        m_texts = texts;
+        const qreal left = -0.5;
+        const qreal right = double(texts.size()) - 0.5;
+        if (m_axis->min() != left || m_axis->max() != right) {
+            m_axis->setStartValue(left);
+            m_axis->setRange(left, right);
+        }
+        Place();
+    }
+
+private:
+    void Place() {
+        const qsizetype count = m_texts.size();
+        const qreal width = m_chart->plotArea().width();
+        QList<std::pair<QString, qreal>> wanted;
+        if (count > 0 && width > 0) {
+            const QFontMetricsF metrics(m_axis->labelsFont());
+            qreal widest = 0;
+            for (const QString& text : m_texts)
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+            // Each label with room of a line's height beside it.
+            const qreal room = widest + metrics.height();
+            qsizetype step = 1;
+            while (step < count && double(step) * width / double(count) < room)
+                ++step;
+            for (qsizetype i = 0; i < count; i += step)
+                wanted.append({m_texts.at(i), double(i)});
+        }
+        if (wanted == m_shown)
+            return;
+        for (const QString& label : m_axis->categoriesLabels())
+            m_axis->remove(label);
+        for (const auto& [label, at] : wanted)
+            m_axis->append(label, at);
+        m_shown = wanted;
+    }
+
+    QChart* m_chart;
+    QCategoryAxis* m_axis;
+    QStringList m_texts;
+    QList<std::pair<QString, qreal>> m_shown;
+};
+
 QChart* NewChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -77,7 +142,7 @@ struct ChartParts {
     QLineSeries* data;
     QLineSeries* minuteLimit;
     QLineSeries* dataLimit;
-    QBarCategoryAxis* categories;
+    CategoryLabels* categories;
     QValueAxis* minuteAxis;
     QValueAxis* dataAxis;
 };
@@ -101,25 +166,26 @@ ChartParts MakeParts(QChart* chart, const QString& categoryTitle, const QString&
          std::initializer_list<QAbstractSeries*>{parts.bars, parts.minuteLimit, parts.data, parts.dataLimit})
         chart->addSeries(series);
 
-    parts.categories = new QBarCategoryAxis;
-    parts.categories->setTitleText(categoryTitle);
+    auto* categoryAxis = new QCategoryAxis;
+    categoryAxis->setTitleText(categoryTitle);
     parts.minuteAxis = new QValueAxis;
     parts.minuteAxis->setTitleText(QStringLiteral("Minutes"));
     parts.minuteAxis->setLabelFormat(QStringLiteral("%d"));
     parts.dataAxis = new QValueAxis;
     parts.dataAxis->setTitleText(QStringLiteral("MB"));
     parts.dataAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(parts.categories, Qt::AlignBottom);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    parts.categories = new CategoryLabels(chart, categoryAxis);
     chart->addAxis(parts.minuteAxis, Qt::AlignLeft);
     chart->addAxis(parts.dataAxis, Qt::AlignRight);
     for (QAbstractSeries* series :
          {static_cast<QAbstractSeries*>(parts.bars), static_cast<QAbstractSeries*>(parts.minuteLimit)}) {
-        series->attachAxis(parts.categories);
+        series->attachAxis(categoryAxis);
         series->attachAxis(parts.minuteAxis);
     }
     for (QAbstractSeries* series :
          {static_cast<QAbstractSeries*>(parts.data), static_cast<QAbstractSeries*>(parts.dataLimit)}) {
-        series->attachAxis(parts.categories);
+        series->attachAxis(categoryAxis);
         series->attachAxis(parts.dataAxis);
     }
     return parts;
@@ -133,15 +199,16 @@ ChartParts PartsOf(QChart* chart) {
     parts.minuteLimit = static_cast<QLineSeries*>(series.at(1));
     parts.data = static_cast<QLineSeries*>(series.at(2));
     parts.dataLimit = static_cast<QLineSeries*>(series.at(3));
-    parts.categories = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+    parts.categories = chart->findChild<CategoryLabels*>(QStringLiteral("categoryLabels"), Qt::FindDirectChildrenOnly);
     const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
     parts.minuteAxis = static_cast<QValueAxis*>(vertical.at(0));
     parts.dataAxis = static_cast<QValueAxis*>(vertical.at(1));
     return parts;
 }
 
-// Puts the figures into the chart: one bar of minutes and one point of data per category,
-// the limits as level lines across the whole chart (none where there is no limit).
+// Puts the figures into the chart: one bar of minutes and one point of data for each of the
+// first categories that have figures (none for those still to come), the limits as level lines
+// across the whole chart (none where there is no limit).
 void Fill(const ChartParts& parts, const UsageChartFigures& figures) {
     const QStringList& categories = figures.categories;
     const QList<double>& minutes = figures.minutes;
@@ -149,10 +216,7 @@ void Fill(const ChartParts& parts, const UsageChartFigures& figures) {
     const bool showData = figures.showData;
     const double minuteLimit = figures.minuteLimit;
     const double dataLimit = figures.dataLimit;
-    if (parts.categories->categories() != categories) {
-        parts.categories->clear();
-        parts.categories->append(categories);
-    }
+    parts.categories->Show(categories);
     if (parts.minutes->count() != minutes.size()) {
         parts.minutes->remove(0, parts.minutes->count());
         parts.minutes->append(minutes);
@@ -201,9 +265,7 @@ using namespace linetally::plan;
 extern "C" Q_DECL_EXPORT QWidget* linetally_make_usage_chart(QWidget* parent, const QString& objectName,
                                                              const UsageChartTexts& texts) {
     QChartView* view = NewChartView(parent, objectName, texts.title);
-    const ChartParts parts = MakeParts(view->chart(), texts.categoryTitle, texts.minuteLimitName, texts.dataLimitName);
-    if (texts.uprightLabels)
-        parts.categories->setLabelsAngle(-90);
+    MakeParts(view->chart(), texts.categoryTitle, texts.minuteLimitName, texts.dataLimitName);
     return view;
 }
 
@@ -211,3 +273,5 @@ extern "C" Q_DECL_EXPORT void linetally_fill_usage_chart(QWidget* chart, const U
     if (auto* view = qobject_cast<QChartView*>(chart))
         Fill(PartsOf(view->chart()), figures);
 }
+
+#include "UsageChartView.moc"

@@ -42,8 +42,7 @@ QStringList Statements() {
     for (const char* statement : kSchema)
         statements.append(QString::fromUtf8(statement));
     // The sums the history's summaries read, with the triggers that keep them.
-    for (const char* statement : DayTotals::kSchema)
-        statements.append(QString::fromUtf8(statement));
+    statements.append(DayTotals::Schema());
     return statements;
 }
 
