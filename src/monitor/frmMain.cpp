@@ -4,7 +4,6 @@
 #include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "MainWindowTexts.h"
-#include "ProgramIcon.h"
 #include "SysTray.h"
 #include "WindowHooks.h"
 #include "common/MessageBox.h"
@@ -43,7 +42,6 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     setAccessibleName(QStringLiteral("Linetally"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
     WindowLayout layout(this, 4305, 2355);
     CreateControls(layout);
     ColourValueLabels();

@@ -1,11 +1,11 @@
 #include "PlanFeature.h"
 
+#include "app/Program.h"
 #include "frmPlan.h"
 #include "frmUsage.h"
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/MainWindowTexts.h"
-#include "monitor/Program.h"
 #include "monitor/frmMain.h"
 #include "traffic/TrafficFeature.h"
 

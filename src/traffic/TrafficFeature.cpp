@@ -1,9 +1,9 @@
 #include "TrafficFeature.h"
 
 #include "TrafficTable.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "history/frmQueries.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 
 namespace linetally {
 

@@ -4,6 +4,7 @@
 // the file. (The record of the plan's notices and the report's files have tables of their
 // own, beside their other cases.)
 #include "UsageDatabaseFixture.h"
+#include "app/SingleInstance.h"
 #include "common/AppError.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeMessageBox.h"
@@ -12,7 +13,6 @@
 #include "history/frmQueries.h"
 #include "monitor/LeftOverPeriods.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/SingleInstance.h"
 #include "plan/PlanSettings.h"
 #include "plan/UsageChartModule.h"
 #include "settings/QSettingsStorage.h"

@@ -3,7 +3,6 @@
 #include "monitor/DurationText.h"
 #include "monitor/MatchActiveConnection.h"
 #include "monitor/MinuteCounter.h"
-#include "monitor/Program.h"
 #include "monitor/TrayToolTip.h"
 
 #include <QTest>

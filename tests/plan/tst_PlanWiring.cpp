@@ -6,6 +6,8 @@
 // a notification server on a private session bus, or the tray icon without one.
 
 #include "UsageDatabaseFixture.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "common/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
 #include "fakes/Deadline.h"
@@ -20,8 +22,6 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 #include "plan/PlanFeature.h"
 #include "plan/UsageChartModule.h"
 #include "plan/frmPlan.h"

@@ -6,6 +6,7 @@
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
+#include "app/CommandLine.h"
 #include "common/AppError.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
@@ -14,7 +15,6 @@
 #include "history/PeriodStep.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
-#include "monitor/CommandLine.h"
 #include "plan/PlanMonitor.h"
 #include "plan/PlanNotifier.h"
 #include "plan/PlanSettings.h"

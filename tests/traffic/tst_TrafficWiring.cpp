@@ -3,6 +3,8 @@
 // by the history window, kept through a crash, and cleared with the history.
 
 #include "UsageDatabaseFixture.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
@@ -15,8 +17,6 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "traffic/TrafficFeature.h"
