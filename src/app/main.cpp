@@ -6,7 +6,7 @@
 #include "common/BusAddress.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
-#include "common/QtMessageBox.h"
+#include "common/widgets/QtMessageBox.h"
 #include "dialup/DialupService.h"
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"

@@ -6,7 +6,7 @@
 #include "ResultGrid.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/WindowLayout.h"
 #include "monitor/MainWindowTexts.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "HistoryChoices.h"
 #include "common/Clock.h"
-#include "common/QtMessageBox.h"
+#include "common/widgets/QtMessageBox.h"
 #include "settings/SettingsRecord.h"
 #include "store/DataControl.h"
 #include "store/DatabaseHolder.h"

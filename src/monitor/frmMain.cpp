@@ -1,14 +1,14 @@
 // The main window: its controls, start-up, shut-down and buttons.
 #include "frmMain.h"
 
-#include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "MainWindowTexts.h"
 #include "SysTray.h"
 #include "WindowHooks.h"
 #include "common/MessageBox.h"
-#include "common/ReadableBlue.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/Caption.h"
+#include "common/widgets/ReadableBlue.h"
+#include "common/widgets/WindowLayout.h"
 #include "settings/SettingsStore.h"
 
 #include <QCloseEvent>

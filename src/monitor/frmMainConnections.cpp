@@ -1,10 +1,10 @@
 // The main window's connection list, dialling and hang-up.
-#include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "MainWindowTexts.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/ProcessStarter.h"
+#include "common/widgets/Caption.h"
 #include "dialup/Ras.h"
 #include "frmMain.h"
 

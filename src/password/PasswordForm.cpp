@@ -5,7 +5,7 @@
 #include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/WindowLayout.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,9 +2,9 @@
 
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/ReadableBlue.h"
-#include "common/WindowLayout.h"
-#include "monitor/Caption.h"
+#include "common/widgets/Caption.h"
+#include "common/widgets/ReadableBlue.h"
+#include "common/widgets/WindowLayout.h"
 #include "traffic/TrafficUnits.h"
 
 #include "UsageChartModule.h"

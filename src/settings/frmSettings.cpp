@@ -5,7 +5,7 @@
 #include "SettingsStore.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/WindowLayout.h"
 #include "password/PasswordDialogs.h"
 
 #include <QCheckBox>

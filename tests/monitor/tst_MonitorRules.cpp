@@ -1,5 +1,5 @@
 // The monitor's rules without a window: counting minutes, texts, and which connection counts.
-#include "monitor/Caption.h"
+#include "common/widgets/Caption.h"
 #include "monitor/DurationText.h"
 #include "monitor/MatchActiveConnection.h"
 #include "monitor/MinuteCounter.h"

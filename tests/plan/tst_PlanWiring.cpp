@@ -8,7 +8,7 @@
 #include "UsageDatabaseFixture.h"
 #include "app/Program.h"
 #include "app/ProgramWindows.h"
-#include "common/ReadableBlue.h"
+#include "common/widgets/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
