@@ -1,12 +1,12 @@
 #include "frmSettings.h"
 
+#include "PasswordDialogs.h"
 #include "Registry.h"
 #include "SettingsControlValues.h"
 #include "SettingsStore.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/widgets/WindowLayout.h"
-#include "password/PasswordDialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
