@@ -3,6 +3,7 @@
 #include "ExtraColumns.h"
 #include "PeriodStep.h"
 #include "common/AppError.h"
+#include "dialup/ConnectionList.h"
 #include "store/DataControl.h"
 #include "store/Database.h"
 #include "store/DayTotals.h"
@@ -61,10 +62,6 @@ constexpr QStringView kGroupBy[] = {
     u" GROUP BY durations.ConnectionName ",
 };
 
-// The one item of the connection list when the phonebook could not be listed; filtering on
-// it would find nothing.
-constexpr QStringView kNoConnectionsMarker = u"No dial up connections detected !!";
-
 template <std::size_t N> void Append(QString& statement, const QStringView (&fragments)[N]) {
     for (const QStringView fragment : fragments)
         statement += fragment;
@@ -99,7 +96,9 @@ QString HistoryStatement(const HistoryChoices& choices) {
 
 QString HistoryFilter(const HistoryChoices& choices) {
     QString statement;
-    if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != kNoConnectionsMarker)
+    // The list's one item when the phonebook could not be listed filters nothing: no period
+    // bears that name.
+    if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != ConnectionList::NoEntries())
         statement += kConnectionFilter;
 
     switch (choices.intOptionSelected) {

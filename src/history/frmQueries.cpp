@@ -7,7 +7,7 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/widgets/WindowLayout.h"
-#include "monitor/MainWindowTexts.h"
+#include "dialup/ConnectionList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -395,12 +395,11 @@ void frmQueries::LoadConnections() {
         if (!main)
             return; // no main window to copy from
         // An empty phonebook has nothing to copy, as one that could not be listed.
-        if (main->count() == 0 || main->itemData(0).value<qint32>() == MainWindowTexts::NoEntriesMarker) {
-            cboConnections->addItem(MainWindowTexts::NoEntries());
-        } else {
-            for (int i = 0; i < main->count(); ++i)
-                cboConnections->addItem(main->itemText(i));
-        }
+        const ConnectionList list = ConnectionList::CopyOf(*main->model(), ConnectionList::WhenEmpty::NoEntries);
+        if (list.noEntries())
+            cboConnections->addItem(ConnectionList::NoEntries());
+        else
+            cboConnections->addItems(list.names());
         cboConnections->setEditText(cboConnections->itemText(0));
         cboConnections->lineEdit()->home(false);
     });

@@ -11,6 +11,7 @@
 #include "common/Clock.h"
 #include "common/MessageBox.h"
 #include "common/widgets/Caption.h"
+#include "dialup/ConnectionList.h"
 #include "dialup/Ras.h"
 #include "frmMain.h"
 #include "settings/SettingsStore.h"
@@ -143,7 +144,7 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
         ToggleCaptionConnect(false);
         cboConnections->setLocked(false);
         if (intCurrentConnection != -1) {
-            SetItemData(intCurrentConnection, NoHandle);
+            SetItemData(intCurrentConnection, ConnectionList::NoHandle);
         }
         ResetVariables();
     });

@@ -7,6 +7,7 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/widgets/WindowLayout.h"
+#include "dialup/ConnectionList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,10 +27,6 @@ namespace linetally {
 
 namespace {
 
-// Item data of the main window's connection list: its one item when the phonebook
-// could not be read.
-constexpr qint32 NoEntriesMarker = -5;
-const QString NoEntries = QStringLiteral("No dial up connections detected !!");
 const QString AllConnections = QStringLiteral("All Connections");
 
 // A caption's text as screen readers say it: without its access-key marker.
@@ -292,16 +289,14 @@ void frmSettings::Form_Load() {
 
 void frmSettings::LoadConnections() {
     RunGuarded(m_messages, [this] {
-        const int count = m_mainConnections.count();
-        if (count < 1)
-            throw AppError::invalidPropertyArrayIndex();
-        if (m_mainConnections.itemData(0).value<qint32>() == NoEntriesMarker) {
-            cboConnections->addItem(NoEntries);
+        const ConnectionList list =
+            ConnectionList::CopyOf(*m_mainConnections.model(), ConnectionList::WhenEmpty::Fails);
+        if (list.noEntries()) {
+            cboConnections->addItem(ConnectionList::NoEntries());
             cboConnections->setCurrentIndex(-1);
             return;
         }
-        for (int i = 0; i < count; ++i)
-            cboConnections->addItem(m_mainConnections.itemText(i));
+        cboConnections->addItems(list.names());
         cboConnections->addItem(AllConnections);
         cboConnections->setCurrentIndex(0);
     });
