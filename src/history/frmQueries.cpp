@@ -4,6 +4,7 @@
 #include "HistoryIcon.h"
 #include "HistoryQuery.h"
 #include "ResultGrid.h"
+#include "common/AccessKeys.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/widgets/WindowLayout.h"
@@ -30,13 +31,6 @@ constexpr int DesignedWidth = 7275;
 constexpr int TallHeight = 6300;
 // The tall window less this shows nothing from the grid down.
 constexpr int ResultHeight = 3500;
-
-QString WithoutAccessKey(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
 
 // The window: a close request (close box, system menu) and Esc go to the history window's
 // own rules instead of closing it.
@@ -184,7 +178,7 @@ void frmQueries::CreateControls() {
     const auto frame = [&layout](QWidget* parent, const char* name, const QString& caption, const Twips& place) {
         auto* control = new QGroupBox(caption, parent);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -192,7 +186,7 @@ void frmQueries::CreateControls() {
                                   auto handler) {
         auto* control = new QRadioButton(caption, parent);
         control->setObjectName(name);
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         QObject::connect(control, &QRadioButton::clicked, control, handler);
         return control;
@@ -215,7 +209,7 @@ void frmQueries::CreateControls() {
     const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place, auto handler) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         QObject::connect(control, &QPushButton::clicked, control, handler);
         return control;
@@ -326,7 +320,7 @@ void frmQueries::CreateControls() {
         const QString caption = m_extraColumns->CheckBoxCaption();
         chkExtraColumns = new QCheckBox(caption, form);
         chkExtraColumns->setObjectName(QStringLiteral("chkExtraColumns"));
-        chkExtraColumns->setAccessibleName(WithoutAccessKey(caption));
+        chkExtraColumns->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(chkExtraColumns, {4950, 2407, 960, 195});
         QObject::connect(chkExtraColumns, &QCheckBox::clicked, chkExtraColumns, [this] { chkExtraColumns_Click(); });
     }

@@ -4,6 +4,7 @@
 #include "Registry.h"
 #include "SettingsControlValues.h"
 #include "SettingsStore.h"
+#include "common/AccessKeys.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/widgets/WindowLayout.h"
@@ -28,9 +29,6 @@ namespace linetally {
 namespace {
 
 const QString AllConnections = QStringLiteral("All Connections");
-
-// A caption's text as screen readers say it: without its access-key marker.
-QString Spoken(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 // The window: its close box and Esc go to the settings window's procedures.
 class SettingsDialog : public QDialog {
@@ -195,14 +193,14 @@ void frmSettings::CreateControls() {
     const auto label = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QLabel(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
     const auto checkBox = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QCheckBox(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -211,7 +209,7 @@ void frmSettings::CreateControls() {
     const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -249,7 +247,7 @@ void frmSettings::CreateControls() {
     lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), {2265, 2820, 690, 195});
     lblNote = new QLabel(QStringLiteral("Note: Some settings won't be active untill u restart the program"), form);
     lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setAccessibleName(Spoken(lblNote->text()));
+    lblNote->setAccessibleName(WithoutAccessKeys(lblNote->text()));
     lblNote->setWordWrap(true);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout.place(lblNote, {165, 3195, 2760, 420});
