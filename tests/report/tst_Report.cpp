@@ -267,7 +267,7 @@ void tst_Report::periodsAsTheHistoryWindowGivesThem() {
         QFAIL(qPrintable(error.description()));
     }
     QVERIFY(window);
-    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [] { return ReportDays{}; });
+    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [] { return ReportCycle{}; });
     QVERIFY2(parsed.request, qPrintable(parsed.error));
     QCOMPARE(parsed.request->first, std::min(window->cmpDate1, window->cmpDate2));
     QCOMPARE(parsed.request->last, std::max(window->cmpDate1, window->cmpDate2));
