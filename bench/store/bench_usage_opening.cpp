@@ -15,7 +15,7 @@
 #include "BenchUsageFile.h"
 #include "store/DataControl.h"
 #include "store/Database.h"
-#include "traffic/TrafficTable.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +38,7 @@ void Fill(const QString& path, int periods) {
             Fail(db.lastError().text());
         FillEvenly(db, periods);
         QSqlQuery query(db);
-        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, QString::fromLatin1(TrafficSchema::kCreateTable));
         Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
                     "FROM durations");
         Exec(query, "ANALYZE");
@@ -61,8 +61,13 @@ void Statements(const QString& path, const QStringList& statements) {
 
 // Opens the file as the program does, and closes it.
 void OpenAsTheProgram(const QString& path) {
+    static const UsageSchema schema = [] {
+        UsageSchema withTraffic;
+        TrafficSchema::Register(withTraffic);
+        return withTraffic;
+    }();
     DataControl control;
-    control.setOpenedStep(&TrafficTable::Prepare);
+    control.setUsageSchema(schema);
     control.setDatabaseName(path);
     control.Refresh();
     control.Database();

@@ -1,12 +1,11 @@
 #include "Database.h"
 
 #include "DatabaseErrors.h"
-#include "DayTotals.h"
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
 #include "SqliteStatement.h"
-#include "UsageIndexes.h"
+#include "UsageSchema.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -143,15 +142,20 @@ Database::Database(QString path, QString connectionName)
 Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadWrite);
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &UsageSchema::Store());
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, const UsageSchema& schema,
+                                         std::chrono::milliseconds busyTimeout) {
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &schema);
 }
 
 std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadOnly);
+    return OpenFile(path, busyTimeout, Access::ReadOnly, nullptr);
 }
 
-std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
-                                             Access access) {
+std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout, Access access,
+                                             const UsageSchema* schema) {
     const QFileInfo info(path);
     if (!info.exists())
         throw DatabaseError(CouldNotFindFile, Quoted(path));
@@ -173,7 +177,7 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     database->m_inode = identity->second;
     if (access == Access::ReadOnly && IsWalFileAtRest(header, path))
         database->OpenWalCloser(busyTimeout);
-    database->Verify(busyTimeout, access);
+    database->Verify(busyTimeout, access, schema);
     return database;
 }
 
@@ -211,7 +215,7 @@ bool Database::IsFileAtPath() const {
     return identity && identity->first == m_device && identity->second == m_inode;
 }
 
-void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
+void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, const UsageSchema* schema) {
     PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
     m_busyTimeout = busyTimeout;
@@ -228,8 +232,8 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
         RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
     // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
-    if (!readOnly)
-        AddMissingIndexesAndSums();
+    if (schema)
+        schema->Prepare(*this);
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
@@ -246,18 +250,6 @@ void Database::ReadSchema() {
         m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
     if (query.lastError().isValid())
         throw EngineError(query.lastError(), m_path);
-}
-
-void Database::AddMissingIndexesAndSums() {
-    // Only the speed of the history's statements depends on them (the covering index, the
-    // day's sums the summaries read): when they cannot be made (the file is locked by
-    // another program past the timeout, the disk is full, a table is missing), the file is
-    // used without them and they are tried again at the next opening.
-    {
-        QSqlQuery query(m_connection);
-        query.exec(QString::fromLatin1(kDayTotalsIndex));
-    }
-    DayTotals::Prepare(m_connection);
 }
 
 void Database::RunPlain(const QString& sql) {
