@@ -64,7 +64,7 @@ struct SchemaStep {
 
 // The usage file's schema as one ordered list of versioned steps, beyond the tables it is
 // delivered with: the store's own, and those features add. Versions are numbered 1, 2, ...
-// across the store and every feature (README, "The usage file"); a file holds the version it
+// across the store and every feature (the README lists them); a file holds the version it
 // was brought up to in PRAGMA user_version, and 0 before any (every file of an earlier
 // Linetally, with any mix of the parts).
 //
@@ -89,8 +89,6 @@ public:
     // The version a file is brought up to: the last of the versions known without a gap from
     // 1 (the steps past a gap are not applied).
     int KnownVersion() const;
-    // In the order of their versions.
-    const std::vector<SchemaStep>& Steps() const { return m_steps; }
 
     // The statements that make the file as it is delivered before any step (the tables
     // `days` and `durations`, their indexes and the stored query `History`), in an empty
