@@ -25,11 +25,11 @@ class Database;
 // A period's day is found through its DurationID, so the sums are kept only while
 // `durations` holds each DurationID once (a unique index or its primary key, as in the
 // delivered file) and has no other unique index; in another file the summaries add up the
-// periods' rows as before. The parts are made, verified and taken away with the rest of the
-// file's schema (TrafficSchema.h, UsageSchema.h). A sum is exact only over whole numbers: while any byte count is a
+// periods' rows as before. A sum is exact only over whole numbers: while any byte count is a
 // fraction or a text (never written by the program), the summaries add up the rows too, and a
 // day whose sum would pass 64 bits is never worked out (SUM refuses it), so its rows are
-// added up as well.
+// added up as well. The parts are made, verified and taken away with the rest of the file's
+// schema (TrafficSchema.h, UsageSchema.h).
 namespace TrafficDayTotals {
 
 // Before a summary: works out again the sums of the days changed since they were last
