@@ -17,7 +17,7 @@ import sys
 # From the top down. common/widgets holds what the windows share; it stands beside the store
 # and the dial-up layer, which need no display, above the core of common.
 LAYERS = [
-    ["app"],  # main(): puts the program together
+    ["app", "store/mkdb"],  # main() and the database tool: each puts its program together
     ["traffic", "plan", "report"],  # features beside the program's own parts
     ["monitor", "history", "settings", "password"],  # the windows and their rules
     ["store", "dialup", "common/widgets"],

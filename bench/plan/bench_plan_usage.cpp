@@ -19,7 +19,7 @@
 #include "plan/PlanNotifier.h"
 #include "plan/frmUsage.h"
 #include "store/Database.h"
-#include "traffic/TrafficTable.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -59,7 +59,7 @@ void Fill(const QString& path, int periods) {
             Fail(db.lastError().text());
         FillEvenly(db, periods);
         QSqlQuery query(db);
-        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, QString::fromLatin1(TrafficSchema::kCreateTable));
         Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
                     "FROM durations");
         Exec(query, "ANALYZE");

@@ -345,7 +345,7 @@ void frmQueries::CreateControls() {
 
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
-    m_dtaDataControl->setOpenedStep(m_databaseOpenedStep);
+    m_dtaDataControl->setUsageSchema(m_usageSchema);
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());

@@ -1,12 +1,11 @@
 #include "Database.h"
 
 #include "DatabaseErrors.h"
-#include "DayTotals.h"
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
 #include "SqliteStatement.h"
-#include "UsageIndexes.h"
+#include "UsageSchema.h"
 #include "common/RegularFile.h"
 
 #include <QElapsedTimer>
@@ -149,15 +148,20 @@ Database::Database(QString path, QString connectionName)
 Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadWrite);
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &UsageSchema::Store());
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, const UsageSchema& schema,
+                                         std::chrono::milliseconds busyTimeout) {
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &schema);
 }
 
 std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadOnly);
+    return OpenFile(path, busyTimeout, Access::ReadOnly, nullptr);
 }
 
-std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
-                                             Access access) {
+std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout, Access access,
+                                             const UsageSchema* schema) {
     // SQLite opens the file by its name: a FIFO there would keep a read-only opening waiting
     // for a writer for good (a read-write one fails at its first read), and so would one in
     // place of the journal, which SQLite opens to read whenever it is there. What stands at
@@ -193,7 +197,7 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     database->m_inode = identity.st_ino;
     if (access == Access::ReadOnly && IsWalFileAtRest(header, path))
         database->OpenWalCloser(busyTimeout);
-    database->Verify(busyTimeout, access);
+    database->Verify(busyTimeout, access, schema);
     return database;
 }
 
@@ -231,7 +235,7 @@ bool Database::IsFileAtPath() const {
     return identity && identity->first == m_device && identity->second == m_inode;
 }
 
-void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
+void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, const UsageSchema* schema) {
     PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
     m_busyTimeout = busyTimeout;
@@ -248,8 +252,8 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
         RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
     // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
-    if (!readOnly)
-        AddMissingIndexesAndSums();
+    if (schema)
+        schema->Prepare(*this);
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
@@ -266,18 +270,6 @@ void Database::ReadSchema() {
         m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
     if (query.lastError().isValid())
         throw EngineError(query.lastError(), m_path);
-}
-
-void Database::AddMissingIndexesAndSums() {
-    // Only the speed of the history's statements depends on them (the covering index, the
-    // day's sums the summaries read): when they cannot be made (the file is locked by
-    // another program past the timeout, the disk is full, a table is missing), the file is
-    // used without them and they are tried again at the next opening.
-    {
-        QSqlQuery query(m_connection);
-        query.exec(QString::fromLatin1(kDayTotalsIndex));
-    }
-    DayTotals::Prepare(m_connection);
 }
 
 void Database::RunPlain(const QString& sql) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-class QSqlDatabase;
+#include <QStringView>
 
 namespace linetally {
 
@@ -29,41 +26,29 @@ class Database;
 // (SUM has rules of its own for such values, and a sum past 64 bits is an error, never a
 // rounded number). With 32-bit minutes no day's sum nor a summary's can pass 64 bits. A period
 // without a DayID belongs to no day and has no part in the sums.
+//
+// The parts are made, verified and taken away with the rest of the file's schema
+// (UsageSchema.h): made at an opening for writing when the file lacks any part of them or holds
+// one other than the program makes it, and taken away while `durations` has a unique index they
+// cannot follow.
 namespace DayTotals {
 
-// The tables, their indexes, the sums filled from `durations` and the triggers that keep
-// them, in the order they are made.
-QStringList Schema();
-
-// Makes the sums (Schema(), filled from `durations`) when the file lacks any part of them or
-// holds a part other than the program makes it (a file of an earlier version), after taking
-// away whatever is left of them, in one transaction; takes them away while `durations` has a
-// unique index they cannot follow. The delivered file has them. Run when the program opens
-// the file for writing; never raises: a file that cannot be changed now (locked by another
-// program, a full disk, a file without `durations`) is used without the sums and tried again
-// at the next opening.
-void Prepare(QSqlDatabase& connection);
+// The table of the sums, which a summary reads where it would read `durations`
+// (HistoryStatement): it has the columns the summary names, DayID, ConnectionName and Duration.
+inline constexpr QStringView kTable = u"day_totals";
 
 // Whether the sums can stand in for `durations` in a summary: every part is in the file as
-// the program makes it, a REPLACE can take away only rows whose day is noted, and every
-// period's Duration is exact. Works out the noted days again first, in a transaction of its
-// own that waits only briefly for another program's lock; when that cannot be done (a
-// read-only opening, a file locked by another program), false. Raises the store's error.
+// the program makes it (UsageSchema::DaySums), a REPLACE can take away only rows whose day is
+// noted, and every period's Duration is exact. Works out the noted days again first, in a
+// transaction of its own that waits only briefly for another program's lock; when that cannot
+// be done (a read-only opening, a file locked by another program), false. Raises the store's
+// error.
 bool Usable(Database& database);
-
-// Whether every row a REPLACE can take away from `durations` is one whose day the triggers
-// note: true while each unique index of `durations` is on DurationID alone. Raises the
-// store's error.
-bool ReplacedRowsNoted(Database& database);
 
 // Clear History's part, in its transaction, before the periods go: empties the sums and the
 // noted days, so that nothing of them is left to a day recorded later. Raises the store's
 // error.
 void Clear(Database& database);
-
-// The summary statement `statement`, of the query dialect, reading `day_totals` where it
-// read `durations`: the same columns, groups, filter and parameters, so the same rows.
-QString OverDayTotals(const QString& statement);
 
 } // namespace DayTotals
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "store/UsageSchema.h"
+
+#include <QList>
 
 namespace linetally {
 
@@ -26,38 +28,22 @@ class Database;
 // periods' rows as before. A sum is exact only over whole numbers: while any byte count is a
 // fraction or a text (never written by the program), the summaries add up the rows too, and a
 // day whose sum would pass 64 bits is never worked out (SUM refuses it), so its rows are
-// added up as well.
+// added up as well. The parts are made, verified and taken away with the rest of the file's
+// schema (TrafficSchema.h, UsageSchema.h).
 namespace TrafficDayTotals {
-
-// What the file holds of the sums, read in one statement at the opening.
-struct Parts {
-    bool trafficTable = false; // `traffic` itself
-    int sumParts = 0;          // of the sums' tables, indexes and triggers, as the program makes them
-    int present = 0;           // of them under their names, however made
-};
-Parts ReadParts(Database& database);
-inline constexpr int kSumParts = 12;
-
-// At an opening for writing: makes the sums (filled from the rows, in one transaction) when
-// the file has `traffic` and unique DurationIDs but lacks any part of them or holds a part
-// other than the program makes it (a file of an earlier version), and takes them away when
-// DurationIDs are not unique or `durations` has another unique index, so that they are made
-// again, from the rows, once that is over. Never raises: a file that cannot be changed now
-// is tried again at the next opening.
-void Prepare(Database& database, const Parts& parts, bool durationIdsUnique);
 
 // Before a summary: works out again the sums of the days changed since they were last
 // worked out, in one transaction, and tells whether the sums can stand in for the rows (every
 // part in the file as the program makes it, DurationIDs unique and no other unique index, no
 // inexact sum). False, with nothing changed, when they cannot, or when the file cannot be
 // written now. Never raises.
-bool Refresh(Database& database, bool durationIdsUnique);
+bool Refresh(Database& database);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
 // its sums, the trigger that would note each row's day dropped meanwhile. False, with nothing
-// done, when the file (whose parts are `parts`) lacks any part of the sums as the program
+// done, when the file's parts `found` (ReadParts) lack any part of the sums as the program
 // makes them. Raises the store's error.
-bool Clear(Database& database, const Parts& parts);
+bool Clear(Database& database, const QList<SchemaPart>& found);
 
 } // namespace TrafficDayTotals
 

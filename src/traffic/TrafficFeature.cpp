@@ -1,5 +1,6 @@
 #include "TrafficFeature.h"
 
+#include "TrafficSchema.h"
 #include "TrafficTable.h"
 #include "app/Program.h"
 #include "app/ProgramWindows.h"
@@ -15,7 +16,7 @@ TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counter
 
 void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
     program.setPeriodObserver(m_recorder);
-    history.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    TrafficSchema::Register(history.usageSchema());
     history.setExtraColumns(m_columns);
     windows.setAlsoClearedWithHistory(&TrafficTable::Clear);
 }

@@ -23,7 +23,7 @@
 #include "report/ReportRequest.h"
 #include "store/Database.h"
 #include "traffic/TrafficColumns.h"
-#include "traffic/TrafficTable.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ const QStringList kPeriods = {
     "(0, 0, '22:00:00', '23:00:00', 60, 'Home'), (1, 1, '08:00:00', '09:35:00', 95, 'Home'), "
     "(2, 1, '23:50:00', '00:20:00', 30, 'Work, \"late\"'), (3, 2, '10:00:00', '12:01:00', 121, 'Home'), "
     "(4, 3, '00:05:00', '00:06:00', 1, 'Home')",
-    QString::fromLatin1(TrafficTable::kCreate),
+    QString::fromLatin1(TrafficSchema::kCreateTable),
     "INSERT INTO traffic VALUES (1, 2500000, 48000), (3, 1500, 999)",
 };
 const QString kWork = QStringLiteral("Work, \"late\"");
@@ -786,7 +786,7 @@ void tst_Report::sameRowsAsTheHistoryWindow() {
     frmQueries w(windowFile);
     w.attach(messages, clock, settings, &mainList);
     w.setExtraColumns(columns);
-    w.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    TrafficSchema::Register(w.usageSchema());
     w.Load();
     w.form()->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form()));

@@ -386,7 +386,7 @@ void tst_KeptSums::everySummaryAsOverTheRows() {
                 }
             }
         }
-        if (DayTotals::Usable(program) && TrafficDayTotals::Refresh(program, true))
+        if (DayTotals::Usable(program) && TrafficDayTotals::Refresh(program))
             ++overTheSums;
     }
     // The run is of use only while the sums serve most summaries.

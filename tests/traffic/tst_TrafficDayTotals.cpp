@@ -11,6 +11,7 @@
 #include "store/QueryDef.h"
 #include "store/UsageDatabase.h"
 #include "traffic/TrafficDayTotals.h"
+#include "traffic/TrafficSchema.h"
 #include "traffic/TrafficTable.h"
 
 #include <QSqlDatabase>
@@ -30,7 +31,7 @@ const QString kAddedUp = QStringLiteral(
     "GROUP BY durations.DayID, durations.ConnectionName ORDER BY durations.DayID, durations.ConnectionName");
 const QString kParts =
     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'traffic\\_day%' ESCAPE '\\'");
-const QString kAllParts = QString::number(TrafficDayTotals::kSumParts);
+const QString kAllParts = QString::number(TrafficSchema::Sums().parts.size());
 
 // Three days, two connections, a period without a connection name, one without traffic and
 // counts that could not be taken (Null).
@@ -40,7 +41,7 @@ const QStringList kPeriods = {
     "(0, 0, '08:00:00', '09:05:00', 65, 'Home'), (1, 0, '20:00:00', '20:30:00', 30, 'Work'), "
     "(2, 1, '10:00:00', '12:01:00', 121, 'Home'), (3, 2, '23:00:00', '23:59:00', 59, 'Work'), "
     "(4, 0, '21:00:00', '21:10:00', 10, 'Home'), (5, 1, '13:00:00', '13:02:00', 2, NULL)",
-    TrafficTable::kCreate,
+    TrafficSchema::kCreateTable,
     "INSERT INTO traffic (DurationID, BytesIn, BytesOut) VALUES (0, 1000, 100), (1, 2000, 200), "
     "(2, NULL, 300), (3, 4000, NULL), (5, 5000, 500)",
 };
@@ -50,7 +51,7 @@ struct OpenedFile : OpenedTrafficFile {
     explicit OpenedFile(const QStringList& before = kPeriods) : OpenedTrafficFile(before) {}
     // The sums once the changed days are worked out again, as a summary finds them.
     QStringList kept() {
-        if (!TrafficDayTotals::Refresh(db(), true))
+        if (!TrafficDayTotals::Refresh(db()))
             return {QStringLiteral("not usable")};
         return rows(kKept);
     }
@@ -296,7 +297,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
         OpenedFile f;
         QVERIFY(RunStatements(f.file.path(), {"UPDATE traffic SET BytesIn = 0.5 WHERE DurationID = 0",
                                               "UPDATE traffic SET BytesOut = 'x' WHERE DurationID = 5"}));
-        QVERIFY(!TrafficDayTotals::Refresh(f.db(), true));
+        QVERIFY(!TrafficDayTotals::Refresh(f.db()));
         QCOMPARE(Totals(f.db(), Summary(2)), QStringList({"=11000.5|600"}));
     }
     // While another program holds the write lock, the changed days are left for later.
@@ -309,7 +310,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
             QVERIFY(writer.open());
             QSqlQuery lock(writer);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(!TrafficDayTotals::Refresh(f.db(), true));
+            QVERIFY(!TrafficDayTotals::Refresh(f.db()));
             QCOMPARE(Totals(f.db(), Summary(2)), QStringList({"=11002|1100"}));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             writer.close();
@@ -324,7 +325,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
         QVERIFY(RunStatements(f.file.path(), {"UPDATE traffic SET BytesIn = 1 WHERE DurationID = 0"}));
         const QByteArray before = FileBytes(f.file.path());
         const std::unique_ptr<Database> readOnly = Database::OpenReadOnly(f.file.path());
-        QVERIFY(!TrafficDayTotals::Refresh(*readOnly, true));
+        QVERIFY(!TrafficDayTotals::Refresh(*readOnly));
         QCOMPARE(Totals(*readOnly, Summary(2)), QStringList({"=11001|1100"}));
         QCOMPARE(FileBytes(f.file.path()), before);
     }
