@@ -1,11 +1,11 @@
 // bench_monitor_minute [--smoke] [FOLDER [PERIODS]]
 //
 // The monitor's steady work while a line is up, on a usage file of 1,000,000 (or PERIODS)
-// recorded periods over 30 years: the real program (main window, history window holding the
-// usage file, checkpoint of the current period, traffic per period from counter files) on a
-// stand-in dial-up service with one line up and a clock the benchmark moves. Polls come once
-// a minute, so that every poll counts a whole minute: it lists the line, counts the minute,
-// replaces the checkpoint and refreshes the labels and the tooltip with the total.
+// recorded periods over 30 years: the real program as main() puts it together (main window,
+// usage file, checkpoint of the current period, traffic per period from counter files, the
+// plan's check of each counted minute) on a stand-in dial-up service with one line up and a clock the benchmark moves.
+// Polls come once a minute, so that every poll counts a whole minute: it lists the line, counts the minute, replaces
+// the checkpoint and refreshes the labels and the tooltip with the total.
 //
 // Reports the processor time of this process per counted minute (median and 90th percentile
 // of many minutes; the sixty ticks of the minute included), with the checkpoint in a folder
@@ -15,20 +15,14 @@
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
-#include "app/Program.h"
-#include "app/ProgramWindows.h"
+#include "app/Assembly.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeProcessStarter.h"
 #include "fakes/MemorySettingsStorage.h"
-#include "history/frmQueries.h"
-#include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "monitor/QtSysTray.h"
-#include "password/PasswordWindows.h"
-#include "settings/frmSettings.h"
-#include "store/DatabaseUsageStore.h"
-#include "traffic/TrafficFeature.h"
+#include "traffic/SysfsInterfaceCounters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -110,25 +104,27 @@ int main(int argc, char* argv[]) {
     test::MemorySettingsStorage settings;
     settings.values.insert("CheckIntervalIndex", "9"); // a poll a minute
     settings.values.insert("EnableMonitorOnStart", "1");
-    TrafficFeature traffic(dialup);
-    frmQueries queries(file.path());
-    DatabaseUsageStore usage(queries);
-    Program program(ProgramServices{messages, clock, starter, dialup, tray, settings, usage});
-    queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections);
-    PasswordWindows passwords(program.settings().record(), messages);
-    frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,
-                               &program.mainWindow());
-    ProgramWindows windows(queries, program.settings(), settingsWindow);
-    program.setWindowHooks(windows);
+    SysfsInterfaceCounters interfaceCounters(SysfsInterfaceCounters::DefaultFolder());
 
     // On tmpfs the checkpoint's fsync costs nothing; on the file's disk it is what it is.
     QTemporaryDir memoryFolder(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/linetally-bench-XXXXXX")
                                                          : QString());
-    PeriodCheckpoint inMemory(memoryFolder.filePath("Linetally"));
-    PeriodCheckpoint onDisk(QFileInfo(file.path()).absolutePath() + "/state/Linetally");
-    program.setPeriodCheckpoint(inMemory);
-    traffic.Install(program, queries, windows);
-    program.Start(QString());
+    const QString stateFolder = QFileInfo(file.path()).absolutePath() + "/state";
+    PeriodCheckpoint onDisk(stateFolder + "/Linetally");
+    Assembly assembly({.messages = messages,
+                       .clock = clock,
+                       .starter = starter,
+                       .dialup = dialup,
+                       .tray = tray,
+                       .settingsStorage = settings,
+                       .interfaceCounters = interfaceCounters,
+                       .sessionBus = std::nullopt,
+                       .usageDatabase = file.path(),
+                       .checkpointFolder = memoryFolder.filePath("Linetally"),
+                       .settingsFile = stateFolder + "/Linetally.conf",
+                       .planWarningsFile = stateFolder + "/plan-warnings.json"});
+    Program& program = assembly.program();
+    assembly.Start(QString());
     frmMain& main = program.mainWindow();
 
     const auto minute = [&] {
@@ -160,7 +156,7 @@ int main(int argc, char* argv[]) {
 
     program.setPeriodCheckpoint(onDisk);
     report("checkpoint on the file's disk, 31 minutes", measure(31));
-    program.setPeriodCheckpoint(inMemory);
+    program.setPeriodCheckpoint(assembly.checkpoint());
 
     Samples afterOther;
     for (int i = 0; i < runCount(5); ++i) {

@@ -1,26 +1,20 @@
+#include "Assembly.h"
 #include "CommandLine.h"
-#include "Program.h"
 #include "ProgramIcon.h"
-#include "ProgramWindows.h"
 #include "SingleInstance.h"
 #include "common/BusAddress.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
 #include "common/widgets/QtMessageBox.h"
 #include "dialup/DialupService.h"
-#include "history/frmQueries.h"
-#include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "monitor/QtSysTray.h"
-#include "password/PasswordWindows.h"
-#include "plan/PlanFeature.h"
+#include "plan/PlanWarnings.h"
 #include "report/ReportCommand.h"
 #include "report/ReportRequest.h"
 #include "settings/QSettingsStorage.h"
-#include "settings/frmSettings.h"
-#include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabaseLocation.h"
-#include "traffic/TrafficFeature.h"
+#include "traffic/SysfsInterfaceCounters.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -68,12 +62,11 @@ int main(int argc, char* argv[]) {
     // the program ends when the main window unloads, not when the last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
-
     QSettingsStorage settingsStorage;
+    const std::optional<QDBusConnection> sessionBus = ReachableBus(Bus::Session);
     // One running copy per user session: a second start brings the first one's window to
     // the front and ends here.
-    SingleInstance instance(ReachableBus(Bus::Session),
+    SingleInstance instance(sessionBus,
                             SingleInstance::DefaultLockFolder(QFileInfo(settingsStorage.fileName()).absolutePath()));
     if (!instance.Claim()) {
         return 0;
@@ -84,34 +77,24 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     WatchingProcessStarter starter;
     const std::unique_ptr<DialupService> dialup = CreateDialupService();
-    // The bytes of each period, recorded beside it and shown in the history on request;
-    // plugged in below, it outlives the windows it plugs into.
-    TrafficFeature traffic(*dialup);
+    SysfsInterfaceCounters counters(SysfsInterfaceCounters::DefaultFolder());
     QtSysTray tray;
-    // The history window holds the open usage database: the file beside the executable, or
-    // the user's own copy of the installation's empty one.
-    frmQueries queries(database.Prepare());
-    DatabaseUsageStore usage(queries);
-
-    Program program(ProgramServices{messages, clock, starter, *dialup, tray, settingsStorage, usage});
-    // The history window copies the main window's connection list, reads the cost per
-    // minute from the settings record and belongs to the main window.
-    queries.attach(messages, clock, program.settings().record(), program.mainWindow().cboConnections,
-                   &program.mainWindow());
-    // The login, new-password and change-password windows check against the settings record.
-    PasswordWindows passwords(program.settings().record(), messages);
-    frmSettings settingsWindow(program.settings(), messages, passwords, *program.mainWindow().cboConnections,
-                               &program.mainWindow());
-    ProgramWindows windows(queries, program.settings(), settingsWindow);
-    program.setWindowHooks(windows);
+    // The usage file: the one beside the executable, or the user's own copy of the
+    // installation's empty one.
+    Assembly assembly({.messages = messages,
+                       .clock = clock,
+                       .starter = starter,
+                       .dialup = *dialup,
+                       .tray = tray,
+                       .settingsStorage = settingsStorage,
+                       .interfaceCounters = counters,
+                       .sessionBus = sessionBus,
+                       .usageDatabase = UsageDatabaseLocation::ForRunningProgram().Prepare(),
+                       .checkpointFolder = PeriodCheckpoint::DefaultFolder(),
+                       .settingsFile = settingsStorage.fileName(),
+                       .planWarningsFile = plan::WarningState::DefaultPath()});
+    Program& program = assembly.program();
     QObject::connect(&instance, &SingleInstance::activationRequested, &program, &Program::BringToFront);
-    PeriodCheckpoint checkpoint(PeriodCheckpoint::DefaultFolder());
-    program.setPeriodCheckpoint(checkpoint);
-    traffic.Install(program, queries, windows);
-    // The plan: the billing cycle's use against its limits, warnings and the usage window.
-    plan::PlanFeature planFeature({settingsStorage.fileName(), plan::WarningState::DefaultPath(), messages, clock, tray,
-                                   ReachableBus(Bus::Session)});
-    planFeature.Install(program, queries, traffic);
     // The program may end as soon as it has started (a signal came while a box of the
     // start-up waited): then there is no event loop left to run.
     bool ended = false;
@@ -121,7 +104,7 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(&program, &Program::endingUnattended, &program, [&messages] { messages.setUnattended(true); });
     program.WatchShutdownRequests();
-    program.Start(commandLine.argumentText());
+    assembly.Start(commandLine.argumentText());
     if (ended) {
         return 0;
     }

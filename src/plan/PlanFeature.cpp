@@ -18,11 +18,9 @@ namespace linetally::plan {
 
 PlanFeature::PlanFeature(Services services)
     : m_services(std::move(services)), m_state(m_services.warningStateFile),
-      m_desktop(std::make_unique<DesktopNotifier>(m_services.sessionBus, m_services.tray)),
-      m_notifier(m_desktop.get()) {}
-
-PlanFeature::PlanFeature(Services services, PlanNotifier& notifier)
-    : m_services(std::move(services)), m_state(m_services.warningStateFile), m_notifier(&notifier) {}
+      m_desktop(m_services.notifier ? nullptr
+                                    : std::make_unique<DesktopNotifier>(m_services.sessionBus, m_services.tray)),
+      m_notifier(m_services.notifier ? m_services.notifier : m_desktop.get()) {}
 
 PlanFeature::~PlanFeature() { delete m_usage.data(); }
 

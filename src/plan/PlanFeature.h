@@ -34,10 +34,10 @@ public:
         const Clock& clock;
         SysTray& tray;
         std::optional<QDBusConnection> sessionBus;
+        // Where the notices go; none: the desktop's notifications over `sessionBus`.
+        PlanNotifier* notifier = nullptr;
     };
     explicit PlanFeature(Services services);
-    // Notices to another notifier (tests).
-    PlanFeature(Services services, PlanNotifier& notifier);
     ~PlanFeature();
     PlanFeature(const PlanFeature&) = delete;
     PlanFeature& operator=(const PlanFeature&) = delete;

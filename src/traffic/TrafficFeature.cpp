@@ -8,11 +8,7 @@
 
 namespace linetally {
 
-TrafficFeature::TrafficFeature(DialupService& dialup)
-    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, m_sysfs) {}
-
-TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters)
-    : m_sysfs(SysfsInterfaceCounters::DefaultFolder()), m_recorder(dialup, counters) {}
+TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters) : m_recorder(dialup, counters) {}
 
 void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
     program.setPeriodObserver(m_recorder);

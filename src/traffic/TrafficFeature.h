@@ -1,12 +1,12 @@
 #pragma once
 
-#include "SysfsInterfaceCounters.h"
 #include "TrafficColumns.h"
 #include "TrafficRecorder.h"
 
 namespace linetally {
 
 class DialupService;
+class InterfaceCounters;
 class Program;
 class ProgramWindows;
 class frmQueries;
@@ -16,9 +16,7 @@ class frmQueries;
 // table `traffic`, and shown in the history window when "&Traffic" is ticked.
 class TrafficFeature {
 public:
-    // Counters from sysfs (SysfsInterfaceCounters::DefaultFolder()).
-    explicit TrafficFeature(DialupService& dialup);
-    // Counters from another source (tests).
+    // The links' counters: SysfsInterfaceCounters in the program.
     TrafficFeature(DialupService& dialup, InterfaceCounters& counters);
 
     // Plugs the feature into the program before it starts: the monitor has each period's
@@ -31,7 +29,6 @@ public:
     TrafficColumns& columns() { return m_columns; }
 
 private:
-    SysfsInterfaceCounters m_sysfs;
     TrafficRecorder m_recorder;
     TrafficColumns m_columns;
 };

@@ -2,21 +2,10 @@
 // its tray item, with the main window's timer polling and recording meanwhile.
 
 #include "UsageDatabaseFixture.h"
-#include "app/Program.h"
-#include "app/ProgramIcon.h"
-#include "app/ProgramWindows.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDialupService.h"
-#include "fakes/FakeMessageBox.h"
-#include "fakes/FakePasswordDialogs.h"
-#include "fakes/FakeProcessStarter.h"
-#include "fakes/FakeSysTray.h"
-#include "fakes/MemorySettingsStorage.h"
+#include "app/ProgramOnFakes.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
-#include "settings/frmSettings.h"
-#include "store/DatabaseUsageStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,38 +22,19 @@ using namespace linetally::test;
 
 namespace {
 
-// The program on fakes wired to its history window as main() wires it, over a fresh usage
-// database; phonebook "A", "B" unless given; monitoring on from the start, one poll a minute.
-struct WiredProgram {
-    FakeMessageBox messages;
-    FakeClock clock;
-    FakeProcessStarter starter;
-    FakeDialupService dialup;
-    FakeSysTray tray;
-    MemorySettingsStorage storage;
+// The program on fakes over a fresh usage database; phonebook "A", "B" unless given;
+// monitoring on from the start, one poll a minute.
+struct StartedProgram : ProgramOnFakes {
     TempUsageDatabase file;
-    frmQueries queries{file.path()};
-    DatabaseUsageStore usage{queries};
-    FakePasswordDialogs passwords;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmSettings> settingsWindow;
-    std::unique_ptr<ProgramWindows> windows;
+    QTemporaryDir state;
 
-    explicit WiredProgram(const std::optional<QStringList>& entries = QStringList{"A", "B"}) {
-        QApplication::setWindowIcon(ProgramIcon());
+    explicit StartedProgram(const std::optional<QStringList>& entries = QStringList{"A", "B"}) {
         dialup.entries = entries;
-        storage.values.insert("CheckIntervalIndex", "9");
-        storage.values.insert("EnableMonitorOnStart", "1");
-        program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
-        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
-                       &program->mainWindow());
-        settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
-                                                       *program->mainWindow().cboConnections, &program->mainWindow());
-        windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
-        program->setWindowHooks(*windows);
-        program->Start(QString());
+        monitorEveryMinute();
+        start({file.path(), state.path()});
     }
-    frmMain& main() { return program->mainWindow(); }
+    ~StartedProgram() { assembly.reset(); }
+    frmQueries& queries() { return assembly->historyWindow(); }
 
     // Runs `whileOpen` once the modal window is up, then opens it through `open`; returns
     // when the window is hidden or unloaded. Fails the test when the window does not come up.
@@ -78,8 +48,8 @@ struct WiredProgram {
         QTimer guard;
         guard.setSingleShot(true);
         guard.callOnTimeout([this] {
-            if (queries.isLoaded())
-                queries.form()->hide();
+            if (queries().isLoaded())
+                queries().form()->hide();
         });
         guard.start(60000);
         open();
@@ -109,10 +79,10 @@ void tst_HistoryWindowWiring::opensModally_data() {
 
 void tst_HistoryWindowWiring::opensModally() {
     QFETCH(bool, fromTray);
-    WiredProgram p;
+    StartedProgram p;
     // The start-up's total of minutes loaded the window, hidden.
-    QVERIFY(p.queries.isLoaded());
-    QVERIFY(!p.queries.form()->isVisible());
+    QVERIFY(p.queries().isLoaded());
+    QVERIFY(!p.queries().form()->isVisible());
     const auto open = [&] {
         if (fromTray)
             p.main().trayMenu().item(TrayMenu::History)->trigger();
@@ -121,7 +91,7 @@ void tst_HistoryWindowWiring::opensModally() {
     };
 
     p.openModal(open, [&] {
-        QDialog* form = p.queries.form();
+        QDialog* form = p.queries().form();
         QVERIFY(form->isVisible());
         QVERIFY(form->isModal());
         QCOMPARE(QApplication::activeModalWidget(), form);
@@ -132,31 +102,31 @@ void tst_HistoryWindowWiring::opensModally() {
         const QImage icon = form->windowIcon().pixmap(32).toImage();
         QVERIFY(!icon.isNull());
         QVERIFY(icon != p.main().windowIcon().pixmap(32).toImage());
-        QCOMPARE(p.queries.cboConnections->count(), 2);
-        QCOMPARE(p.queries.cboConnections->itemText(1), QStringLiteral("B"));
-        QTest::mouseClick(p.queries.optOptions[6], Qt::LeftButton);
-        p.queries.txtYear->setText("2026");
+        QCOMPARE(p.queries().cboConnections->count(), 2);
+        QCOMPARE(p.queries().cboConnections->itemText(1), QStringLiteral("B"));
+        QTest::mouseClick(p.queries().optOptions[6], Qt::LeftButton);
+        p.queries().txtYear->setText("2026");
         form->close(); // the close box
     });
-    QVERIFY(p.queries.isLoaded());
-    QVERIFY(!p.queries.form()->isVisible());
+    QVERIFY(p.queries().isLoaded());
+    QVERIFY(!p.queries().form()->isVisible());
 
     // Opened again: the choices are where the user left them; "&Close" unloads.
     p.openModal(open, [&] {
-        QVERIFY(p.queries.form()->isVisible());
-        QCOMPARE(p.queries.intOptionSelected, 6);
-        QCOMPARE(p.queries.txtYear->text(), QStringLiteral("2026"));
-        QTest::mouseClick(p.queries.cmdClose, Qt::LeftButton);
+        QVERIFY(p.queries().form()->isVisible());
+        QCOMPARE(p.queries().intOptionSelected, 6);
+        QCOMPARE(p.queries().txtYear->text(), QStringLiteral("2026"));
+        QTest::mouseClick(p.queries().cmdClose, Qt::LeftButton);
     });
-    QVERIFY(!p.queries.isLoaded());
+    QVERIFY(!p.queries().isLoaded());
 
     // Opened after "&Close": loaded afresh with the defaults.
     p.openModal(open, [&] {
-        QVERIFY(p.queries.form()->isVisible());
-        QCOMPARE(p.queries.intOptionSelected, 0);
-        QTest::keyClick(p.queries.form(), Qt::Key_Escape);
+        QVERIFY(p.queries().form()->isVisible());
+        QCOMPARE(p.queries().intOptionSelected, 0);
+        QTest::keyClick(p.queries().form(), Qt::Key_Escape);
     });
-    QVERIFY(!p.queries.isLoaded());
+    QVERIFY(!p.queries().isLoaded());
     QVERIFY(p.messages.shown.isEmpty());
 }
 
@@ -173,32 +143,32 @@ void tst_HistoryWindowWiring::noPhonebookEntries() {
     QFETCH(std::optional<QStringList>, entries);
     QFETCH(int, mainItems);
     const QStringList noEntries{QStringLiteral("No dial up connections detected !!")};
-    WiredProgram p(entries);
+    StartedProgram p(entries);
     QCOMPARE(p.main().cboConnections->count(), mainItems);
-    QVERIFY(p.queries.isLoaded());
+    QVERIFY(p.queries().isLoaded());
     const auto items = [&p] {
         QStringList texts;
-        for (int i = 0; i < p.queries.cboConnections->count(); ++i)
-            texts.append(p.queries.cboConnections->itemText(i));
+        for (int i = 0; i < p.queries().cboConnections->count(); ++i)
+            texts.append(p.queries().cboConnections->itemText(i));
         return texts;
     };
     QCOMPARE(items(), noEntries);
     QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
 
     // Opened after "&Close", so that it loads afresh in front of the user.
-    p.queries.Unload();
+    p.queries().Unload();
     p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
                 [&] {
-                    QVERIFY(p.queries.form()->isVisible());
+                    QVERIFY(p.queries().form()->isVisible());
                     QCOMPARE(items(), noEntries);
-                    QCOMPARE(p.queries.cboConnections->currentText(), noEntries.first());
-                    p.queries.form()->close();
+                    QCOMPARE(p.queries().cboConnections->currentText(), noEntries.first());
+                    p.queries().form()->close();
                 });
     QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
 }
 
 void tst_HistoryWindowWiring::timerPollsAndRecordsWhileOpen() {
-    WiredProgram p;
+    StartedProgram p;
     // The real timer, sped up: with one poll a minute every poll counts a whole minute.
     p.main().tmrClock->setInterval(5);
     p.dialup.active = QList<ActiveConnection>{{"A", 4}};
@@ -206,29 +176,29 @@ void tst_HistoryWindowWiring::timerPollsAndRecordsWhileOpen() {
     p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
                 [&] {
                     // Rows on screen while the monitor records.
-                    QTest::mouseClick(p.queries.optOptions[3], Qt::LeftButton);
-                    QTest::mouseClick(p.queries.cmdAction, Qt::LeftButton);
-                    QVERIFY(p.queries.boolResultShown);
+                    QTest::mouseClick(p.queries().optOptions[3], Qt::LeftButton);
+                    QTest::mouseClick(p.queries().cmdAction, Qt::LeftButton);
+                    QVERIFY(p.queries().boolResultShown);
                     QTRY_COMPARE(p.main().lblStatus->text(), QStringLiteral("Online"));
                     QTRY_VERIFY(p.main().lMinutes() >= 1);
                     p.dialup.active = QList<ActiveConnection>{};
                     QTRY_COMPARE(p.main().lblStatus->text(), QStringLiteral("Offline"));
-                    QVERIFY(p.queries.form()->isVisible());
+                    QVERIFY(p.queries().form()->isVisible());
                     // The period is in the database the window holds open; "&Result" finds it.
-                    QTest::mouseClick(p.queries.cmdAction, Qt::LeftButton);
-                    QCOMPARE(p.queries.dbgmyGrid->model()->rowCount(), 1);
-                    QCOMPARE(p.queries.dbgmyGrid->model()->index(0, 6).data().toString(), QStringLiteral("A"));
-                    p.queries.form()->close();
+                    QTest::mouseClick(p.queries().cmdAction, Qt::LeftButton);
+                    QCOMPARE(p.queries().dbgmyGrid->model()->rowCount(), 1);
+                    QCOMPARE(p.queries().dbgmyGrid->model()->index(0, 6).data().toString(), QStringLiteral("A"));
+                    p.queries().form()->close();
                 });
     QCOMPARE(QueryRows(p.file.path(), "SELECT ConnectionName FROM durations"), QStringList{"A"});
     QVERIFY(p.messages.shown.isEmpty());
 }
 
 void tst_HistoryWindowWiring::closingTheProgramClosesTheWindow() {
-    WiredProgram p;
+    StartedProgram p;
     p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); }, [&] { QVERIFY(p.main().Unload()); });
     QVERIFY(p.main().isUnloaded());
-    QVERIFY(!p.queries.isLoaded());
+    QVERIFY(!p.queries().isLoaded());
 }
 
 QTEST_MAIN(tst_HistoryWindowWiring)

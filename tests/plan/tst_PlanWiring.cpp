@@ -1,4 +1,4 @@
-// The plan wired into the program as main() wires it, over a real usage file: the tray menu's
+// The plan in the program as main() puts it together, over a real usage file: the tray menu's
 // "&Usage..." and Ctrl+U open the usage window with the cycle's figures and charts, which follow
 // each counted minute; the warnings and the limit reach the notifier once per cycle, also
 // across a restart; the hang-up at the limit goes through the main window's own hang-up; the
@@ -6,29 +6,16 @@
 // a notification server on a private session bus, or the tray icon without one.
 
 #include "UsageDatabaseFixture.h"
-#include "app/Program.h"
-#include "app/ProgramWindows.h"
+#include "app/ProgramOnFakes.h"
 #include "common/widgets/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
 #include "fakes/Deadline.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDialupService.h"
-#include "fakes/FakeMessageBox.h"
-#include "fakes/FakePasswordDialogs.h"
-#include "fakes/FakeProcessStarter.h"
-#include "fakes/FakeSysTray.h"
-#include "fakes/MemorySettingsStorage.h"
 #include "fakes/TestFiles.h"
-#include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
-#include "monitor/PeriodCheckpoint.h"
 #include "plan/PlanFeature.h"
 #include "plan/UsageChartModule.h"
 #include "plan/frmPlan.h"
 #include "plan/frmUsage.h"
-#include "settings/frmSettings.h"
-#include "store/DatabaseUsageStore.h"
-#include "traffic/TrafficFeature.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -99,57 +86,19 @@ public slots:
     }
 };
 
-// The program on fakes wired as main() wires it, traffic and plan included; phonebook "A",
-// "B"; monitoring from the start with one poll a minute; 16/12/2026 10:00.
-struct WiredProgram {
-    FakeMessageBox messages;
-    FakeClock clock;
-    FakeProcessStarter starter;
-    FakeDialupService dialup;
-    FakeSysTray tray;
-    MemorySettingsStorage storage;
-    PeriodCheckpoint checkpoint;
-    TrafficFeature traffic{dialup};
-    frmQueries queries;
-    DatabaseUsageStore usage{queries};
-    FakePasswordDialogs passwords;
+// The program on fakes over a usage file and a state folder, its notices recorded; phonebook
+// "A", "B"; monitoring from the start with one poll a minute; 16/12/2026 10:00.
+struct StartedProgram : ProgramOnFakes {
     RecordingNotifier notifier;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmSettings> settingsWindow;
-    std::unique_ptr<ProgramWindows> windows;
-    std::unique_ptr<PlanFeature> plan;
 
     // The plan's record of sent notices is `warningsFile`, by default in the state folder.
-    WiredProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile,
-                 QString warningsFile = QString())
-        : checkpoint(stateFolder), queries(databasePath) {
-        if (warningsFile.isEmpty())
-            warningsFile = stateFolder + "/plan-warnings.json";
-        dialup.entries = QStringList{"A", "B"};
-        storage.values.insert("CheckIntervalIndex", "9");
-        storage.values.insert("EnableMonitorOnStart", "1");
-        program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
-        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
-                       &program->mainWindow());
-        settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
-                                                       *program->mainWindow().cboConnections, &program->mainWindow());
-        windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
-        program->setWindowHooks(*windows);
-        program->setPeriodCheckpoint(checkpoint);
-        traffic.Install(*program, queries, *windows);
-        plan = std::make_unique<PlanFeature>(
-            PlanFeature::Services{settingsFile, warningsFile, messages, clock, tray, {}}, notifier);
-        plan->Install(*program, queries, traffic);
-        program->Start(QString());
+    StartedProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile,
+                   const QString& warningsFile = QString()) {
+        monitorEveryMinute();
+        start({databasePath, stateFolder, settingsFile, warningsFile}, &notifier);
     }
-    frmMain& main() { return program->mainWindow(); }
-
-    void poll() {
-        for (int i = 0; i < main().intIntervalTime(); ++i) {
-            clock.advanceSeconds(1);
-            main().tmrClock_Timer();
-        }
-    }
+    ~StartedProgram() { assembly.reset(); }
+    PlanFeature& plan() { return assembly->plan(); }
 };
 
 QStringList MenuCaptions(QMenu* menu) {
@@ -287,13 +236,13 @@ void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
         return plan;
     }());
     recorded({{"2026-12-10", 300}, {"2026-12-15", 600}});
-    WiredProgram p(m_file->path(), m_state, m_settings);
+    StartedProgram p(m_file->path(), m_state, m_settings);
 
     // The tray menu: the program's own items in their order, "&Usage..." after "&History".
     QCOMPARE(MenuCaptions(p.main().trayMenu().mnuTaskBar()),
              (QStringList{"C&onnect", "&Stop", "&History", "&Usage...", "Se&ttings...", "H&ide", "E&xit"}));
     p.main().trayMenu().item(PlanFeature::UsageMenuIndex)->trigger();
-    frmUsage* usage = p.plan->usageWindow();
+    frmUsage* usage = p.plan().usageWindow();
     QVERIFY(usage != nullptr);
     QTRY_VERIFY(usage->isVisible());
     QCOMPARE(usage->windowTitle(), QStringLiteral("Usage"));
@@ -340,7 +289,7 @@ void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
     QTRY_COMPARE(QApplication::activeWindow(), &p.main());
     QTest::keyClick(p.main().windowHandle(), Qt::Key_U, Qt::ControlModifier);
     QTRY_VERIFY(usage->isVisible());
-    QCOMPARE(p.plan->usageWindow(), usage);
+    QCOMPARE(p.plan().usageWindow(), usage);
     // Esc closes it.
     QVERIFY(QTest::qWaitForWindowActive(usage));
     QTest::keyClick(usage, Qt::Key_Escape);
@@ -361,7 +310,7 @@ void tst_PlanWiring::warnedOncePerCycleAcrossARestart() {
     }());
     recorded({{"2026-12-01", 8}});
     {
-        WiredProgram p(m_file->path(), m_state, m_settings);
+        StartedProgram p(m_file->path(), m_state, m_settings);
         p.dialup.active = QList<ActiveConnection>{{"A", 7}};
         p.poll();
         QCOMPARE(p.notifier.summaries(), QStringList{"Linetally: 90 % of the plan used"});
@@ -377,7 +326,7 @@ void tst_PlanWiring::warnedOncePerCycleAcrossARestart() {
     QVERIFY(QFile::exists(m_state + "/plan-warnings.json"));
     {
         // The line still up after a restart: counted again, but nothing is sent again.
-        WiredProgram p(m_file->path(), m_state, m_settings);
+        StartedProgram p(m_file->path(), m_state, m_settings);
         p.dialup.active = QList<ActiveConnection>{{"A", 7}};
         p.poll();
         p.poll();
@@ -427,7 +376,7 @@ void tst_PlanWiring::warnedOncePerCycleWhenTheRecordCannotBeKept() {
         QVERIFY(WriteFile(folder.filePath("file"), "a file"));
         path = folder.filePath("file/plan-warnings.json");
     }
-    WiredProgram p(m_file->path(), folder.filePath("state"), m_settings, path);
+    StartedProgram p(m_file->path(), folder.filePath("state"), m_settings, path);
     p.dialup.active = QList<ActiveConnection>{{"A", 7}};
     {
         const Deadline deadline(QTest::currentDataTag());
@@ -462,7 +411,7 @@ void tst_PlanWiring::hangUpAtTheLimitThroughTheMainWindow() {
     plan.scope = "A";
     WritePlanSettings(m_settings, plan);
     recorded({{"2026-12-02", 9}});
-    WiredProgram p(m_file->path(), m_state, m_settings);
+    StartedProgram p(m_file->path(), m_state, m_settings);
     // B is no part of the plan: its minutes do not count and nothing is hung up, but the
     // plan's 90 % are told at its first counted minute.
     p.dialup.active = QList<ActiveConnection>{{"B", 5}};
@@ -507,9 +456,9 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Plan]\nCycleStartDay=31\nLimitMinutes=-4\nScope=B\nWarnPercent=70\n");
     file.close();
-    WiredProgram p(m_file->path(), m_state, m_settings);
-    p.plan->ShowUsage();
-    frmUsage* usage = p.plan->usageWindow();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
     QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, B"));
 
@@ -581,11 +530,11 @@ void tst_PlanWiring::planWindowKeepsAllConnectionsApartFromANameAll() {
         frmPlan again(m_settings, messages, connections);
         QCOMPARE(again.cboScope->currentIndex(), choice);
         QCOMPARE(again.cboScope->count(), 4);
-        WiredProgram p(m_file->path(), m_state, m_settings);
-        p.plan->ShowUsage();
-        QTRY_VERIFY(p.plan->usageWindow()->isVisible());
-        QVERIFY2(p.plan->usageWindow()->lblCycle->text().endsWith(", " + shown.at(choice)),
-                 qPrintable(p.plan->usageWindow()->lblCycle->text()));
+        StartedProgram p(m_file->path(), m_state, m_settings);
+        p.plan().ShowUsage();
+        QTRY_VERIFY(p.plan().usageWindow()->isVisible());
+        QVERIFY2(p.plan().usageWindow()->lblCycle->text().endsWith(", " + shown.at(choice)),
+                 qPrintable(p.plan().usageWindow()->lblCycle->text()));
     }
     QVERIFY(messages.shown.isEmpty());
 }
@@ -658,9 +607,9 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
     QVERIFY(RunStatements(m_file->path(), {"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
                                            "BytesIn INTEGER, BytesOut INTEGER)",
                                            "INSERT INTO traffic VALUES (0, 999000000000, 900000000)"}));
-    WiredProgram p(m_file->path(), m_state, m_settings);
-    p.plan->ShowUsage();
-    frmUsage* usage = p.plan->usageWindow();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
     QCOMPARE(usage->lblData->text(), QStringLiteral("999.9 GB of 999.9 GB (100 %)"));
     frmPlan planWindow(m_settings, p.messages, {"A", "B"}, usage);
@@ -729,9 +678,9 @@ void tst_PlanWiring::chartLabelsCanBeRead() {
                                            "BytesIn INTEGER, BytesOut INTEGER)",
                                            "INSERT INTO traffic VALUES (0, 90000000, 10000000)",
                                            "INSERT INTO traffic VALUES (1, 5000000, 0)"}));
-    WiredProgram p(m_file->path(), m_state, m_settings);
-    p.plan->ShowUsage();
-    frmUsage* usage = p.plan->usageWindow();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
     // Each chart's labels, as drawn: at least `least` of them, each the name of the bar above it.
     const auto readable = [](QWidget* chart, const QStringList& names, qsizetype least) {

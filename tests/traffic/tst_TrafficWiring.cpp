@@ -1,25 +1,14 @@
-// Traffic per period wired into the program as main() wires it: a line's counters in a folder
+// Traffic per period in the program as main() puts it together: a line's counters in a folder
 // shaped like /sys/class/net, the period recorded with its traffic in a real usage file, shown
 // by the history window, kept through a crash, and cleared with the history.
 
 #include "UsageDatabaseFixture.h"
-#include "app/Program.h"
-#include "app/ProgramWindows.h"
-#include "fakes/FakeClock.h"
-#include "fakes/FakeDialupService.h"
-#include "fakes/FakeMessageBox.h"
-#include "fakes/FakePasswordDialogs.h"
-#include "fakes/FakeProcessStarter.h"
-#include "fakes/FakeSysTray.h"
-#include "fakes/MemorySettingsStorage.h"
+#include "app/ProgramOnFakes.h"
 #include "fakes/TestFiles.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
-#include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "settings/frmSettings.h"
-#include "store/DatabaseUsageStore.h"
-#include "traffic/TrafficFeature.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,51 +25,17 @@ namespace {
 
 const QString kTraffic = QStringLiteral("SELECT DurationID, BytesIn, BytesOut FROM traffic ORDER BY DurationID");
 
-// The program on fakes wired as main() wires it, traffic included, over a usage file and a
-// state folder; phonebook "A", "B"; monitoring from the start with one poll a minute. The
-// line of handle 7 runs on ppp0.
-struct WiredProgram {
-    FakeMessageBox messages;
-    FakeClock clock;
-    FakeProcessStarter starter;
-    FakeDialupService dialup;
-    FakeSysTray tray;
-    MemorySettingsStorage storage;
-    PeriodCheckpoint checkpoint;
-    TrafficFeature traffic{dialup};
-    frmQueries queries;
-    DatabaseUsageStore usage{queries};
-    FakePasswordDialogs passwords;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<frmSettings> settingsWindow;
-    std::unique_ptr<ProgramWindows> windows;
-
-    WiredProgram(const QString& databasePath, const QString& stateFolder)
-        : checkpoint(stateFolder), queries(databasePath) {
-        dialup.entries = QStringList{"A", "B"};
+// The program on fakes over a usage file and a state folder; phonebook "A", "B"; monitoring
+// from the start with one poll a minute. The line of handle 7 runs on ppp0.
+struct StartedProgram : ProgramOnFakes {
+    StartedProgram(const QString& databasePath, const QString& stateFolder) {
         dialup.interfaces.insert(7, "ppp0");
-        storage.values.insert("CheckIntervalIndex", "9");
-        storage.values.insert("EnableMonitorOnStart", "1");
-        program = std::make_unique<Program>(ProgramServices{messages, clock, starter, dialup, tray, storage, usage});
-        queries.attach(messages, clock, program->settings().record(), program->mainWindow().cboConnections,
-                       &program->mainWindow());
-        settingsWindow = std::make_unique<frmSettings>(program->settings(), messages, passwords,
-                                                       *program->mainWindow().cboConnections, &program->mainWindow());
-        windows = std::make_unique<ProgramWindows>(queries, program->settings(), *settingsWindow);
-        program->setWindowHooks(*windows);
-        program->setPeriodCheckpoint(checkpoint);
-        traffic.Install(*program, queries, *windows);
-        program->Start(QString());
+        monitorEveryMinute();
+        start({databasePath, stateFolder});
     }
-    frmMain& main() { return program->mainWindow(); }
-
-    // The timer up to and including the next poll.
-    void poll() {
-        for (int i = 0; i < main().intIntervalTime(); ++i) {
-            clock.advanceSeconds(1);
-            main().tmrClock_Timer();
-        }
-    }
+    frmQueries& queries() { return assembly->historyWindow(); }
+    PeriodCheckpoint& checkpoint() { return assembly->checkpoint(); }
+    frmSettings& settingsWindow() { return assembly->settingsWindow(); }
 
     // Runs `whileOpen` once the modal history window is up, opened from the main window.
     void withHistory(const std::function<void()>& whileOpen) {
@@ -88,8 +43,8 @@ struct WiredProgram {
         QTimer guard; // however the test fails inside, the window goes in the end
         guard.setSingleShot(true);
         guard.callOnTimeout([this] {
-            if (queries.isLoaded())
-                queries.form()->hide();
+            if (queries().isLoaded())
+                queries().form()->hide();
         });
         guard.start(60000);
         QTest::mouseClick(main().cmdHistory, Qt::LeftButton);
@@ -149,7 +104,7 @@ void tst_TrafficWiring::counters(std::optional<std::pair<quint64, quint64>> valu
 }
 
 void tst_TrafficWiring::periodRecordedAndShownWithItsTraffic() {
-    WiredProgram p(m_file->path(), m_state);
+    StartedProgram p(m_file->path(), m_state);
     // Starting opened the file, which gained the table: it has every part of a new file of
     // linetally-mkdb, at its version.
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM sqlite_master WHERE name = 'traffic'"), QStringList{"1"});
@@ -176,7 +131,7 @@ void tst_TrafficWiring::periodRecordedAndShownWithItsTraffic() {
     QVERIFY(p.messages.shown.isEmpty());
 
     p.withHistory([&] {
-        frmQueries& w = p.queries;
+        frmQueries& w = p.queries();
         QTest::mouseClick(w.chkExtraColumns, Qt::LeftButton);
         QTest::mouseClick(w.cmdAction, Qt::LeftButton); // today's details
         QCOMPARE(GridRow(w.dbgmyGrid, 0),
@@ -191,13 +146,13 @@ void tst_TrafficWiring::periodRecordedAndShownWithItsTraffic() {
 }
 
 void tst_TrafficWiring::crashedPeriodKeepsItsTraffic() {
-    auto first = std::make_unique<WiredProgram>(m_file->path(), m_state);
+    auto first = std::make_unique<StartedProgram>(m_file->path(), m_state);
     counters(std::pair{1000, 500});
     first->dialup.active = QList<ActiveConnection>{{"A", 7}};
     first->poll();
     counters(std::pair{31'000, 2'500});
     first->poll(); // the second whole minute: the checkpoint holds the traffic so far
-    QFile file(first->checkpoint.filePath());
+    QFile file(first->checkpoint().filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(kept.value("extra").toObject().value("traffic").toObject(),
@@ -206,10 +161,10 @@ void tst_TrafficWiring::crashedPeriodKeepsItsTraffic() {
 
     // The next start records the period with the traffic it had.
     {
-        WiredProgram second(m_file->path(), m_state);
+        StartedProgram second(m_file->path(), m_state);
         QCOMPARE(QueryRows(m_file->path(), "SELECT DurationID, Duration FROM durations"), QStringList{"0|3"});
         QCOMPARE(QueryRows(m_file->path(), kTraffic), QStringList{"0|30000|2000"});
-        QVERIFY(!QFile::exists(second.checkpoint.filePath()));
+        QVERIFY(!QFile::exists(second.checkpoint().filePath()));
         QVERIFY(second.messages.shown.isEmpty());
     }
 
@@ -218,20 +173,20 @@ void tst_TrafficWiring::crashedPeriodKeepsItsTraffic() {
     PeriodCheckpoint(m_state).Save(
         CurrentPeriod{"A", QTime(9, 0), QDate(2026, 12, 16), 4, QDateTime(QDate(2026, 12, 16), QTime(9, 4)), false});
     {
-        WiredProgram third(m_file->path(), m_state); // records it at its start
+        StartedProgram third(m_file->path(), m_state); // records it at its start
     }
     QVERIFY(WriteFile(PeriodCheckpoint(m_state).filePath(),
                       R"({"format": "linetally-current-period", "version": 1, "connection": "B", )"
                       R"("fromTime": "11:00:00", "beganOn": "2026-12-16", "minutes": 2, "ended": false, )"
                       R"("lastMinute": "2026-12-16T11:02:00", "extra": {"traffic": {"bytesIn": -1}}})"));
-    WiredProgram fourth(m_file->path(), m_state);
+    StartedProgram fourth(m_file->path(), m_state);
     QCOMPARE(QueryRows(m_file->path(), "SELECT DurationID, Duration, ConnectionName FROM durations"),
              (QStringList{"0|3|A", "1|5|A", "2|3|B"}));
     QCOMPARE(QueryRows(m_file->path(), kTraffic), (QStringList{"0|30000|2000", "1|NULL|NULL", "2|NULL|NULL"}));
 }
 
 void tst_TrafficWiring::unreadableCountersRecordNoTraffic() {
-    WiredProgram p(m_file->path(), m_state);
+    StartedProgram p(m_file->path(), m_state);
     QVERIFY(WriteFile(m_net + "/ppp0/statistics/rx_bytes", "not a number\n"));
     QVERIFY(WriteFile(m_net + "/ppp0/statistics/tx_bytes", "5\n"));
     p.dialup.active = QList<ActiveConnection>{{"A", 7}};
@@ -245,7 +200,7 @@ void tst_TrafficWiring::unreadableCountersRecordNoTraffic() {
 }
 
 void tst_TrafficWiring::clearHistoryClearsTheTraffic() {
-    WiredProgram p(m_file->path(), m_state);
+    StartedProgram p(m_file->path(), m_state);
     counters(std::pair{1000, 500});
     p.dialup.active = QList<ActiveConnection>{{"A", 7}};
     p.poll();
@@ -256,8 +211,8 @@ void tst_TrafficWiring::clearHistoryClearsTheTraffic() {
     QCOMPARE(QueryRows(m_file->path(), kTraffic), QStringList{"0|1000|200"});
 
     p.main().cmdSettings->click();
-    p.settingsWindow->chkClearHistory->click();
-    p.settingsWindow->cmdOK->click();
+    p.settingsWindow().chkClearHistory->click();
+    p.settingsWindow().cmdOK->click();
     QVERIFY(p.messages.shown.isEmpty());
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM durations"), QStringList{"0"});
     QCOMPARE(QueryRows(m_file->path(), kTraffic), QStringList());
