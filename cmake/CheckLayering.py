@@ -19,6 +19,7 @@ import sys
 LAYERS = [
     ["app", "store/mkdb"],  # main() and the database tool: each puts its program together
     ["traffic", "plan", "report"],  # features beside the program's own parts
+    ["host"],  # what a feature may see of the program (FeatureHost), which the program implements
     ["monitor", "history", "settings", "password"],  # the windows and their rules
     ["store", "dialup", "common/widgets"],
     ["common"],
@@ -33,27 +34,27 @@ SAME_LAYER = {
     ("report", "plan"): "the report's period \"cycle\" is the plan's billing cycle",
     ("report", "traffic"): "the report's traffic columns",
     ("store", "dialup"): "the usage database's path is made with the string helpers of TrimNull",
+    ("store/mkdb", "app"): "the database tool makes a file with the program's list of the schema's steps",
 }
 
-# The features reach the monitor through its seams only, never through the main window.
+# The features know the program only through the feature host: nothing of app/, no window,
+# and the monitor through its seams only, never through the main window. The host itself names
+# seams of the windows' layer only.
 FEATURES = {"traffic", "plan", "report"}
 MONITOR_SEAMS = {
     "monitor/PeriodObserver.h": "follows each online period beside the monitor's counting",
     "monitor/SysTray.h": "the notification area, for the plan's fallback message",
     "monitor/PeriodCheckpoint.h": "the folder where the program keeps its state",
 }
-
-# Single includes allowed for now. Each of them goes when the features are handed a host
-# interface in place of the program, its windows and the main window (the FeatureHost step);
-# the check fails once one of them is no longer in the code, so that the list shrinks with it.
-FOR_NOW = {
-    ("src/plan/PlanFeature.cpp", "app/Program.h"): "to be removed by the FeatureHost step",
-    ("src/plan/PlanFeature.cpp", "monitor/ConnectionComboBox.h"): "to be removed by the FeatureHost step",
-    ("src/plan/PlanFeature.cpp", "monitor/MainWindowTexts.h"): "to be removed by the FeatureHost step",
-    ("src/plan/PlanFeature.cpp", "monitor/frmMain.h"): "to be removed by the FeatureHost step",
-    ("src/traffic/TrafficFeature.cpp", "app/Program.h"): "to be removed by the FeatureHost step",
-    ("src/traffic/TrafficFeature.cpp", "app/ProgramWindows.h"): "to be removed by the FeatureHost step",
+HOST_SEAMS = {
+    **MONITOR_SEAMS,
+    "history/ExtraColumns.h": "columns a feature adds to the history's results",
 }
+WINDOWS_LAYER = {"monitor", "history", "settings", "password"}
+
+# Single includes allowed for now, each with the step that is to take it away; the check fails
+# once one of them is no longer in the code, so that the list shrinks with it.
+FOR_NOW = {}
 
 LAYER_OF = {folder: depth for depth, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -79,6 +80,12 @@ def refusal(source_file, source, header):
         return None
     if (source_file, header) in FOR_NOW:
         return None
+    if source in FEATURES | {"host"} and target == "app":
+        return "a feature knows the program only through the feature host (host/FeatureHost.h)"
+    if source in FEATURES | {"host"} and pathlib.PurePosixPath(header).name.startswith("frm"):
+        return "a feature reaches no window of the program: the feature host (host/FeatureHost.h) has what it needs"
+    if source == "host" and target in WINDOWS_LAYER and header not in HOST_SEAMS:
+        return "the feature host names only seams of the layers below it"
     if source in FEATURES and target == "monitor":
         if header in MONITOR_SEAMS:
             return None

@@ -1,5 +1,6 @@
 #include "Assembly.h"
 
+#include "ProgramSchema.h"
 #include "monitor/ConnectionComboBox.h"
 #include "password/PasswordWindows.h"
 
@@ -26,7 +27,7 @@ Assembly::Assembly(const AssemblyServices& services)
       m_settingsWindow(m_program.settings(), services.messages,
                        services.passwordDialogs ? *services.passwordDialogs : *m_passwordWindows,
                        *mainWindow().cboConnections, &mainWindow()),
-      m_windows(m_history, m_program.settings(), m_settingsWindow),
+      m_windows(m_history, m_program.settings(), m_settingsWindow), m_host(mainWindow(), m_windows, m_history),
       // The plan: the billing cycle's use against its limits, warnings and the usage window.
       m_plan({services.settingsFile, services.planWarningsFile, services.messages, services.clock, services.tray,
               services.sessionBus, services.planNotifier}) {
@@ -34,10 +35,13 @@ Assembly::Assembly(const AssemblyServices& services)
     // from the settings record and belongs to the main window.
     m_history.attach(services.messages, services.clock, m_program.settings().record(), mainWindow().cboConnections,
                      &mainWindow());
+    // Every opening brings the usage file up to the program's schema, the features' steps
+    // included.
+    m_history.usageSchema() = ProgramUsageSchema();
     m_program.setWindowHooks(m_windows);
     m_program.setPeriodCheckpoint(m_checkpoint);
-    m_traffic.Install(m_program, m_history, m_windows);
-    m_plan.Install(m_program, m_history, m_traffic);
+    m_traffic.Install(m_host);
+    m_plan.Install(m_host, m_traffic);
 }
 
 Assembly::~Assembly() = default;

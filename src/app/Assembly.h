@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Program.h"
+#include "ProgramHost.h"
 #include "ProgramWindows.h"
 #include "history/frmQueries.h"
 #include "monitor/PeriodCheckpoint.h"
@@ -75,6 +76,8 @@ public:
     frmQueries& historyWindow() { return m_history; }
     frmSettings& settingsWindow() { return m_settingsWindow; }
     PeriodCheckpoint& checkpoint() { return m_checkpoint; }
+    // The program as its features see it.
+    FeatureHost& host() { return m_host; }
     TrafficFeature& traffic() { return m_traffic; }
     plan::PlanFeature& plan() { return m_plan; }
 
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<PasswordWindows> m_passwordWindows;
     frmSettings m_settingsWindow;
     ProgramWindows m_windows;
+    ProgramHost m_host;
     plan::PlanFeature m_plan;
 };
 

@@ -15,6 +15,8 @@ ProgramWindows::ProgramWindows(frmQueries& queries, SettingsStore& settings, frm
     settings.setStartWithWindows([this](bool boolStart) { m_settingsWindow.SetStartWithWindows(boolStart); });
 }
 
+void ProgramWindows::setExtraColumns(ExtraColumns& columns) { m_queries.setExtraColumns(columns); }
+
 // Modal: the main window takes no input until it is hidden or unloaded, while its timer
 // keeps polling and recording.
 void ProgramWindows::ShowHistory() { m_queries.ShowModal(); }

@@ -5,6 +5,7 @@
 
 namespace linetally {
 
+class ExtraColumns;
 class frmQueries;
 class frmSettings;
 class SettingsStore;
@@ -19,6 +20,8 @@ public:
     // What Clear History empties with the periods, in the same transaction (a feature's side
     // table); nothing by default.
     void setAlsoClearedWithHistory(ClearingStep step) { m_alsoCleared = std::move(step); }
+    // Columns the history window adds to its results (a feature's); none by default.
+    void setExtraColumns(ExtraColumns& columns);
 
     void ShowHistory() override;
     void ShowSettings() override;

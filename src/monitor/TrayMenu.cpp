@@ -22,13 +22,15 @@ TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
     m_menu.setDefaultAction(m_items.value(Exit));
 }
 
-QAction* TrayMenu::insertItem(int index, const QString& caption, int before) {
+QAction* TrayMenu::addItemAfter(int after, const QString& caption) {
+    QList<QAction*>& added = m_addedAfter[after];
+    QAction* previous = added.isEmpty() ? m_items.value(after) : added.last();
+    const QList<QAction*> actions = m_menu.actions();
+    const qsizetype at = actions.indexOf(previous);
     auto* action = new QAction(caption, &m_menu);
-    action->setObjectName(QStringLiteral("mnuTaskBarComponents_%1").arg(index));
-    action->setData(index);
-    connect(action, &QAction::triggered, this, [this, index] { emit chosen(index); });
-    m_menu.insertAction(m_items.value(before), action);
-    m_items.insert(index, action);
+    // Before the item that follows the previous one; at the end when none does.
+    m_menu.insertAction(at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr, action);
+    added.append(action);
     return action;
 }
 

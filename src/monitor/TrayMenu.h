@@ -26,10 +26,10 @@ public:
     QAction* item(int index) const { return m_items.value(index); }
     QString caption(int index) const;
     void setCaption(int index, const QString& caption);
-    // A feature's own item, carrying `index`, placed just before the item `before`; choosing
-    // it emits chosen(index) like the others. The main window does nothing for an index
-    // that is not its own.
-    QAction* insertItem(int index, const QString& caption, int before);
+    // An item of a feature's own, placed right after the item `after` and the items added
+    // after it before, whatever else the menu holds; choosing it triggers the action returned
+    // (it carries no index: chosen() is for the program's own items).
+    QAction* addItemAfter(int after, const QString& caption);
 
 signals:
     // An item was chosen.
@@ -38,6 +38,7 @@ signals:
 private:
     QMenu m_menu;
     QMap<int, QAction*> m_items;
+    QMap<int, QList<QAction*>> m_addedAfter; // by the item they follow, in the order added
 };
 
 } // namespace linetally

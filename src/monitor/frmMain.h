@@ -109,6 +109,10 @@ public:
     void EnumerateConnectionEntries();
     void TogglecmdConnect();
     bool HangUpConnection();
+    // Hangs up the current period's line as a click on the Connect button does, with its
+    // checks and its message; does nothing while no period is current or once the window has
+    // unloaded.
+    void HangUpCurrentPeriod();
     void ToggleCaptionConnect(bool boolConnect);
     qint32 ItemData(int index) const;
     void SetItemData(int index, qint32 value);

@@ -85,6 +85,13 @@ bool frmMain::HangUpConnection() {
     return hungUp;
 }
 
+void frmMain::HangUpCurrentPeriod() {
+    // The Connect button dials while no period is current.
+    if (!m_unloaded && cmdConnect->text() == Disconnect()) {
+        cmdConnect_Click();
+    }
+}
+
 void frmMain::ToggleCaptionConnect(bool boolConnect) {
     RunGuarded(m_messages, [this, boolConnect] {
         const QString caption = boolConnect ? Disconnect() : Connect();

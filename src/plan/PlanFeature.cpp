@@ -1,18 +1,13 @@
 #include "PlanFeature.h"
 
-#include "app/Program.h"
-#include "dialup/ConnectionList.h"
 #include "frmPlan.h"
 #include "frmUsage.h"
-#include "history/frmQueries.h"
-#include "monitor/ConnectionComboBox.h"
-#include "monitor/MainWindowTexts.h"
-#include "monitor/frmMain.h"
+#include "host/FeatureHost.h"
+#include "store/DatabaseHolder.h"
 #include "traffic/TrafficFeature.h"
 
-#include <QPushButton>
+#include <QAction>
 #include <QShortcut>
-#include <QTimer>
 
 namespace linetally::plan {
 
@@ -26,41 +21,33 @@ PlanFeature::~PlanFeature() { delete m_usage.data(); }
 
 frmUsage* PlanFeature::usageWindow() const { return m_usage.data(); }
 
-void PlanFeature::Install(Program& program, frmQueries& history, TrafficFeature& traffic) {
-    m_program = &program;
-    frmMain& main = program.mainWindow();
+void PlanFeature::Install(FeatureHost& host, TrafficFeature& traffic) {
+    m_host = &host;
     TrafficRecorder& recorder = traffic.recorder();
-    PlanSources sources{m_services.settingsFile, [&history]() -> Database& { return history.OpenDatabase(); },
+    PlanSources sources{m_services.settingsFile, [&host]() -> Database& { return host.usageDatabase().OpenDatabase(); },
                         &m_services.clock,
-                        [&main, &recorder] {
+                        [&host, &recorder] {
+                            const FeatureHost::OnlinePeriod period = host.onlinePeriod();
                             CurrentUse current;
-                            current.online = main.boolConnected;
+                            current.online = period.online;
                             if (current.online) {
-                                current.connection = main.cboConnections->currentText();
-                                current.minutes = main.lMinutes();
+                                current.connection = period.connection;
+                                current.minutes = period.minutes;
                                 current.traffic = recorder.Traffic();
                             }
                             return current;
                         }};
     m_monitor = std::make_unique<PlanMonitor>(std::move(sources), m_state, *m_notifier, m_services.messages);
 
-    QObject::connect(&main, &frmMain::minuteCounted, m_monitor.get(), &PlanMonitor::MinuteCounted);
-    // The hang-up runs after the poll that counted the minute, as a click on the Connect
-    // button would: the main window's own hang-up with its checks and its message, and the
-    // next poll records the period.
-    QObject::connect(m_monitor.get(), &PlanMonitor::hangUpRequested, &main, [&main] {
-        QTimer::singleShot(0, &main, [&main] {
-            if (!main.isUnloaded() && main.cmdConnect->text() == MainWindowTexts::Disconnect())
-                main.cmdConnect_Click();
-        });
-    });
+    QObject::connect(&host, &FeatureHost::minuteCounted, m_monitor.get(), &PlanMonitor::MinuteCounted);
+    // The main window's own hang-up, after the poll that counted the minute; the next poll
+    // records the period.
+    QObject::connect(m_monitor.get(), &PlanMonitor::hangUpRequested, &host, &FeatureHost::hangUp);
 
-    main.trayMenu().insertItem(UsageMenuIndex, QStringLiteral("&Usage..."), TrayMenu::Settings);
-    QObject::connect(&main.trayMenu(), &TrayMenu::chosen, m_monitor.get(), [this](int index) {
-        if (index == UsageMenuIndex)
-            ShowUsage();
-    });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_U), &main);
+    m_usageMenuItem = host.addTrayItem(FeatureHost::TrayItem::History, QStringLiteral("&Usage..."));
+    m_usageMenuItem->setObjectName(QStringLiteral("mnuUsage"));
+    QObject::connect(m_usageMenuItem, &QAction::triggered, m_monitor.get(), [this] { ShowUsage(); });
+    QShortcut* shortcut = host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     shortcut->setObjectName(QStringLiteral("shortcutUsage"));
     QObject::connect(shortcut, &QShortcut::activated, m_monitor.get(), [this] { ShowUsage(); });
 }
@@ -69,14 +56,11 @@ void PlanFeature::ShowUsage() {
     if (!m_monitor)
         return;
     if (!m_usage) {
-        frmMain& main = m_program->mainWindow();
-        const auto openPlan = [this, &main](QWidget* over) {
-            const ConnectionList connections =
-                ConnectionList::CopyOf(*main.cboConnections->model(), ConnectionList::WhenEmpty::NoEntries);
-            frmPlan plan(m_services.settingsFile, m_services.messages, connections.names(), over);
+        const auto openPlan = [this](QWidget* over) {
+            frmPlan plan(m_services.settingsFile, m_services.messages, m_host->connectionNames(), over);
             return plan.exec() == QDialog::Accepted;
         };
-        m_usage = new frmUsage(*m_monitor, m_services.messages, openPlan, &main);
+        m_usage = new frmUsage(*m_monitor, m_services.messages, openPlan, m_host->windowOwner());
     }
     m_usage->show();
     m_usage->raise();

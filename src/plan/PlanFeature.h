@@ -9,13 +9,14 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+
 namespace linetally {
 class Clock;
+class FeatureHost;
 class MessageBox;
-class Program;
 class SysTray;
 class TrafficFeature;
-class frmQueries;
 } // namespace linetally
 
 namespace linetally::plan {
@@ -45,9 +46,9 @@ public:
     // Plugs the plan into the program before it starts: every counted minute checks the
     // plan (warnings, hang-up at the limit) and shows an open usage window anew; the tray
     // menu gains "&Usage..." after "&History" and the main window Ctrl+U, both showing the
-    // usage window. The cycle's use is read through the history window's open usage file,
-    // its current period's data through the traffic recorder.
-    void Install(Program& program, frmQueries& history, TrafficFeature& traffic);
+    // usage window. The cycle's use is read through the program's open usage file, its
+    // current period's data through the traffic recorder.
+    void Install(FeatureHost& host, TrafficFeature& traffic);
 
     // Shows the usage window (made at its first showing) and brings it to the front.
     void ShowUsage();
@@ -55,9 +56,8 @@ public:
     frmUsage* usageWindow() const;
     PlanMonitor& monitor() { return *m_monitor; }
     PlanNotifier& notifier() { return *m_notifier; }
-
-    // The tray menu's index of "&Usage...".
-    static constexpr int UsageMenuIndex = 25;
+    // The tray menu's "&Usage..."; null until installed.
+    QAction* usageMenuItem() const { return m_usageMenuItem; }
 
 private:
     Services m_services;
@@ -65,7 +65,8 @@ private:
     std::unique_ptr<DesktopNotifier> m_desktop;
     PlanNotifier* m_notifier;
     std::unique_ptr<PlanMonitor> m_monitor;
-    Program* m_program = nullptr;
+    FeatureHost* m_host = nullptr;
+    QAction* m_usageMenuItem = nullptr;
     QPointer<frmUsage> m_usage;
 };
 

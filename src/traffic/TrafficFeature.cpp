@@ -1,20 +1,16 @@
 #include "TrafficFeature.h"
 
-#include "TrafficSchema.h"
 #include "TrafficTable.h"
-#include "app/Program.h"
-#include "app/ProgramWindows.h"
-#include "history/frmQueries.h"
+#include "host/FeatureHost.h"
 
 namespace linetally {
 
 TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counters) : m_recorder(dialup, counters) {}
 
-void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
-    program.setPeriodObserver(m_recorder);
-    TrafficSchema::Register(history.usageSchema());
-    history.setExtraColumns(m_columns);
-    windows.setAlsoClearedWithHistory(&TrafficTable::Clear);
+void TrafficFeature::Install(FeatureHost& host) {
+    host.setPeriodObserver(m_recorder);
+    host.setExtraColumns(m_columns);
+    host.setAlsoClearedWithHistory(&TrafficTable::Clear);
 }
 
 } // namespace linetally

@@ -6,10 +6,8 @@
 namespace linetally {
 
 class DialupService;
+class FeatureHost;
 class InterfaceCounters;
-class Program;
-class ProgramWindows;
-class frmQueries;
 
 // Traffic per period: the bytes each online period received and sent over its link,
 // counted from its interface's counters, recorded beside the period in the usage file's
@@ -20,10 +18,11 @@ public:
     TrafficFeature(DialupService& dialup, InterfaceCounters& counters);
 
     // Plugs the feature into the program before it starts: the monitor has each period's
-    // traffic followed and recorded (also for a period an earlier run left), the usage file's
-    // schema gains the table `traffic` and its sums (TrafficSchema.h), Clear History empties
-    // that table, and the history window gains the check box and the columns.
-    void Install(Program& program, frmQueries& history, ProgramWindows& windows);
+    // traffic followed and recorded (also for a period an earlier run left), Clear History
+    // empties the table `traffic`, and the history window gains the check box and the
+    // columns. The table and its sums are the traffic's step of the usage file's schema
+    // (TrafficSchema.h), which the program's schema lists (app/ProgramSchema.h).
+    void Install(FeatureHost& host);
 
     TrafficRecorder& recorder() { return m_recorder; }
     TrafficColumns& columns() { return m_columns; }

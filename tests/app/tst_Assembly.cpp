@@ -1,6 +1,9 @@
-// The program as main() puts it together, started as a new user meets it.
+// The program as main() puts it together: started as a new user meets it, and as its features
+// see it through the feature host.
+#include "UsageDatabaseFixture.h"
 #include "app/Assembly.h"
 #include "app/ProgramIcon.h"
+#include "app/ProgramOnFakes.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
 #include "dialup/NetworkManagerDialup.h"
@@ -10,14 +13,17 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/QtSysTray.h"
+#include "monitor/TrayMenu.h"
 #include "settings/QSettingsStorage.h"
 #include "store/UsageDatabaseLocation.h"
 #include "traffic/SysfsInterfaceCounters.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,6 +43,30 @@ QStringList Items(const QComboBox* list) {
     return texts;
 }
 
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions.append(action->text());
+    return captions;
+}
+
+// Items other features placed in the tray menu, each after one of the program's.
+using PlacedItems = QList<std::pair<FeatureHost::TrayItem, QString>>;
+
+// The program on fakes over a fresh usage file; phonebook "A", "B"; monitoring from the start
+// with one poll a minute.
+struct StartedProgram : ProgramOnFakes {
+    TempUsageDatabase file;
+    QTemporaryDir state;
+
+    StartedProgram() {
+        monitorEveryMinute();
+        start({file.path(), state.path()});
+    }
+    ~StartedProgram() { assembly.reset(); }
+    FeatureHost& host() { return assembly->host(); }
+};
+
 } // namespace
 
 class tst_Assembly : public QObject {
@@ -45,6 +75,10 @@ class tst_Assembly : public QObject {
 private slots:
     void firstStartWithAnEmptyPhonebook_data();
     void firstStartWithAnEmptyPhonebook();
+    void hangUpThroughTheHost_data();
+    void hangUpThroughTheHost();
+    void trayItemsAfterTheirItem_data();
+    void trayItemsAfterTheirItem();
 };
 
 // A new user's first start: no settings, no usage file but the installation's empty one, no
@@ -121,6 +155,84 @@ void tst_Assembly::firstStartWithAnEmptyPhonebook() {
     QCOMPARE(historyItems, QStringList{NoEntries});
     QVERIFY(main.Unload());
     QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(u'|')));
+}
+
+// A feature's hang-up is the Connect button's: once the poll is over, the current period's line
+// is hung up with the button's checks and its message; without a current period the button
+// would dial, and the hang-up does nothing.
+void tst_Assembly::hangUpThroughTheHost_data() {
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("hangUpSucceeds");
+    QTest::addColumn<bool>("unloaded");
+    QTest::addColumn<QList<qint32>>("hungUp");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("online") << true << true << false << QList<qint32>{7} << QStringList();
+    QTest::newRow("online, the hang-up fails")
+        << true << false << false << QList<qint32>{7} << QStringList{"Can't hangup connection!!"};
+    QTest::newRow("no current period") << false << true << false << QList<qint32>() << QStringList();
+    QTest::newRow("the main window closed") << true << true << true << QList<qint32>() << QStringList();
+}
+
+void tst_Assembly::hangUpThroughTheHost() {
+    QFETCH(bool, online);
+    QFETCH(bool, hangUpSucceeds);
+    QFETCH(bool, unloaded);
+    QFETCH(QList<qint32>, hungUp);
+    QFETCH(QStringList, said);
+    StartedProgram p;
+    p.dialup.hangUpSucceeds = hangUpSucceeds;
+    if (online) {
+        p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+        p.poll();
+        QCOMPARE(p.host().onlinePeriod().connection, QStringLiteral("A"));
+    }
+    if (unloaded)
+        QVERIFY(p.main().Unload());
+    p.host().hangUp();
+    QVERIFY(p.dialup.hungUp.isEmpty()); // not inside the poll that asked for it
+    QCoreApplication::processEvents();
+    QCOMPARE(p.dialup.hungUp, hungUp);
+    QCOMPARE(p.messages.texts(), said);
+    QVERIFY(p.starter.started.isEmpty()); // nothing dialled
+    if (online && !unloaded)
+        QCOMPARE(p.main().cmdConnect->text(), QStringLiteral("Disc&onnect")); // until the next poll
+}
+
+// A feature's tray item follows the item it names and the items placed after that one before
+// it, wherever other items were placed; the plan's "&Usage..." follows "&History".
+void tst_Assembly::trayItemsAfterTheirItem_data() {
+    using TrayItem = FeatureHost::TrayItem;
+    QTest::addColumn<PlacedItems>("before"); // items placed first
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("after the plan's") << PlacedItems()
+                                      << QStringList{"C&onnect", "&Stop",        "&History", "&Usage...",
+                                                     "&Added",   "Se&ttings...", "H&ide",    "E&xit"};
+    QTest::newRow("others after the first and the last item")
+        << PlacedItems{{TrayItem::Connect, "&First"}, {TrayItem::Exit, "&Last"}}
+        << QStringList{"C&onnect", "&First",       "&Stop", "&History", "&Usage...",
+                       "&Added",   "Se&ttings...", "H&ide", "E&xit",    "&Last"};
+    QTest::newRow("another after the same item")
+        << PlacedItems{{TrayItem::History, "&Other"}, {TrayItem::Settings, "&Next"}}
+        << QStringList{"C&onnect", "&Stop",        "&History", "&Usage...", "&Other",
+                       "&Added",   "Se&ttings...", "&Next",    "H&ide",     "E&xit"};
+}
+
+void tst_Assembly::trayItemsAfterTheirItem() {
+    QFETCH(PlacedItems, before);
+    QFETCH(QStringList, captions);
+    StartedProgram p;
+    for (const auto& [after, caption] : before)
+        p.host().addTrayItem(after, caption);
+    QAction* added = p.host().addTrayItem(FeatureHost::TrayItem::History, "&Added");
+    QCOMPARE(Captions(p.main().trayMenu().mnuTaskBar()), captions);
+    // Chosen, it is the feature's own: the main window does nothing with it.
+    bool chosen = false;
+    connect(added, &QAction::triggered, this, [&chosen] { chosen = true; });
+    added->trigger();
+    QVERIFY(chosen);
+    QVERIFY(p.starter.started.isEmpty());
+    QVERIFY(p.messages.shown.isEmpty());
+    QVERIFY(p.main().isVisible());
 }
 
 QTEST_MAIN(tst_Assembly)

@@ -241,7 +241,7 @@ void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
     // The tray menu: the program's own items in their order, "&Usage..." after "&History".
     QCOMPARE(MenuCaptions(p.main().trayMenu().mnuTaskBar()),
              (QStringList{"C&onnect", "&Stop", "&History", "&Usage...", "Se&ttings...", "H&ide", "E&xit"}));
-    p.main().trayMenu().item(PlanFeature::UsageMenuIndex)->trigger();
+    p.plan().usageMenuItem()->trigger();
     frmUsage* usage = p.plan().usageWindow();
     QVERIFY(usage != nullptr);
     QTRY_VERIFY(usage->isVisible());

@@ -3,7 +3,7 @@
 // touched.
 
 #include "NewUsageDatabase.h"
-#include "traffic/TrafficSchema.h"
+#include "app/ProgramSchema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,10 +45,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     // The store's steps and those of every feature the program plugs in.
-    linetally::UsageSchema schema;
-    linetally::TrafficSchema::Register(schema);
     QString error;
-    if (!linetally::CreateUsageDatabase(path, &error, schema)) {
+    if (!linetally::CreateUsageDatabase(path, &error, linetally::ProgramUsageSchema())) {
         err << "linetally-mkdb: cannot create " << path << ": " << error << "\n";
         return 1;
     }

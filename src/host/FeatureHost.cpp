@@ -1,0 +1,7 @@
+#include "FeatureHost.h"
+
+namespace linetally {
+
+FeatureHost::~FeatureHost() = default;
+
+} // namespace linetally
