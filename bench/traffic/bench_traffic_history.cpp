@@ -160,7 +160,7 @@ void WindowLevel(const QString& path) {
     frmQueries w(path);
     w.attach(messages, clock, settings, &mainList);
     w.setExtraColumns(columns);
-    TrafficSchema::Register(w.usageSchema());
+    TrafficSchema::Register(w.usageFile().usageSchema());
     w.Load();
     w.form()->show();
     QApplication::processEvents();

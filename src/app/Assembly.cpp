@@ -18,7 +18,7 @@ std::unique_ptr<PasswordWindows> OwnPasswordWindows(const AssemblyServices& serv
 } // namespace
 
 Assembly::Assembly(const AssemblyServices& services)
-    : m_traffic(services.dialup, services.interfaceCounters), m_history(services.usageDatabase), m_usage(m_history),
+    : m_traffic(services.dialup, services.interfaceCounters), m_usageFile(services.usageDatabase), m_usage(m_usageFile),
       m_program(ProgramServices{services.messages, services.clock, services.starter, services.dialup, services.tray,
                                 services.settingsStorage, m_usage}),
       m_checkpoint(services.checkpointFolder), m_passwordWindows(OwnPasswordWindows(services, m_program.settings())),
@@ -27,17 +27,14 @@ Assembly::Assembly(const AssemblyServices& services)
       m_settingsWindow(m_program.settings(), services.messages,
                        services.passwordDialogs ? *services.passwordDialogs : *m_passwordWindows,
                        *mainWindow().cboConnections, &mainWindow()),
-      m_windows(m_history, m_program.settings(), m_settingsWindow), m_host(mainWindow(), m_windows, m_history),
+      m_windows(m_program, services.messages, services.clock, m_usageFile, m_settingsWindow),
+      m_host(mainWindow(), m_windows, m_usageFile),
       // The plan: the billing cycle's use against its limits, warnings and the usage window.
       m_plan({services.settingsFile, services.planWarningsFile, services.messages, services.clock, services.tray,
               services.sessionBus, services.planNotifier}) {
-    // The history window copies the main window's connection list, reads the cost per minute
-    // from the settings record and belongs to the main window.
-    m_history.attach(services.messages, services.clock, m_program.settings().record(), mainWindow().cboConnections,
-                     &mainWindow());
     // Every opening brings the usage file up to the program's schema, the features' steps
     // included.
-    m_history.usageSchema() = ProgramUsageSchema();
+    m_usageFile.usageSchema() = ProgramUsageSchema();
     m_program.setWindowHooks(m_windows);
     m_program.setPeriodCheckpoint(m_checkpoint);
     m_traffic.Install(m_host);

@@ -3,11 +3,11 @@
 #include "Program.h"
 #include "ProgramHost.h"
 #include "ProgramWindows.h"
-#include "history/frmQueries.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "plan/PlanFeature.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
+#include "store/UsageDatabaseHolder.h"
 #include "traffic/TrafficFeature.h"
 
 #include <QDBusConnection>
@@ -26,6 +26,7 @@ class PasswordWindows;
 class ProcessStarter;
 class SettingsStorage;
 class SysTray;
+class frmQueries;
 
 // What the program runs on: the platform's services, and the files and folders it keeps its
 // data in. main() hands over the real ones; the wiring tests hand over fakes and folders of
@@ -57,10 +58,10 @@ struct AssemblyServices {
 };
 
 // The whole program put together from its services: the main window with the settings
-// record, the usage file and its store, the history window, the settings window and the
-// password windows in front of it, the current period's checkpoint, and the features plugged
-// into the program's seams. main() builds it with the real services and starts it; the wiring
-// tests build the same with fakes.
+// record, the holder of the usage file and the store on it, the history window (made when it
+// is first shown), the settings window and the password windows in front of it, the current
+// period's checkpoint, and the features plugged into the program's seams. main() builds it with the real services and
+// starts it; the wiring tests build the same with fakes.
 class Assembly {
 public:
     explicit Assembly(const AssemblyServices& services);
@@ -73,7 +74,10 @@ public:
 
     Program& program() { return m_program; }
     frmMain& mainWindow() { return m_program.mainWindow(); }
-    frmQueries& historyWindow() { return m_history; }
+    // The history window; null until it is first shown.
+    frmQueries* historyWindow() const { return m_windows.history(); }
+    // The one holder of the open usage file.
+    UsageDatabaseHolder& usageFile() { return m_usageFile; }
     frmSettings& settingsWindow() { return m_settingsWindow; }
     PeriodCheckpoint& checkpoint() { return m_checkpoint; }
     // The program as its features see it.
@@ -84,8 +88,8 @@ public:
 private:
     // The bytes of each period; it outlives the windows it plugs into.
     TrafficFeature m_traffic;
-    // The history window holds the open usage database.
-    frmQueries m_history;
+    UsageDatabaseHolder m_usageFile;
+    // The main window's total and recordings.
     DatabaseUsageStore m_usage;
     Program m_program;
     PeriodCheckpoint m_checkpoint;

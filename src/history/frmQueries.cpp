@@ -75,7 +75,11 @@ protected:
 
 } // namespace
 
-frmQueries::frmQueries(QString usageDatabasePath) : m_usageDatabasePath(std::move(usageDatabasePath)) {}
+frmQueries::frmQueries(UsageDatabaseHolder& usageFile) : m_usageFile(&usageFile) {}
+
+frmQueries::frmQueries(QString usageDatabasePath)
+    : m_ownUsageFile(std::make_unique<UsageDatabaseHolder>(std::move(usageDatabasePath))),
+      m_usageFile(m_ownUsageFile.get()) {}
 
 frmQueries::~frmQueries() { delete m_form.data(); }
 
@@ -103,8 +107,10 @@ void frmQueries::Load() {
     m_form = form;
     CreateControls();
     Form_Load();
-    // The load is complete: the data control opens its database.
-    m_dtaDataControl->Refresh();
+    // The load is complete: the data control opens its database, unless the program opened it
+    // already.
+    if (!m_dtaDataControl->isOpen())
+        m_dtaDataControl->Refresh();
 }
 
 void frmQueries::Unload() {
@@ -158,8 +164,6 @@ DataControl& frmQueries::dtaDataControl() {
     Load();
     return *m_dtaDataControl;
 }
-
-Database& frmQueries::OpenDatabase() { return dtaDataControl().Database(); }
 
 void frmQueries::CreateControls() {
     QDialog* form = m_form;
@@ -343,9 +347,9 @@ void frmQueries::CreateControls() {
 
     cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips{6217, 5805, 960, 420}, [this] { cmdHide_Click(); });
 
-    m_dtaDataControl = new DataControl(form);
+    // Its database file is the one of the window's holder of the usage file.
+    m_dtaDataControl = new DataControl(*m_usageFile, form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
-    m_dtaDataControl->setUsageSchema(m_usageSchema);
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
@@ -379,7 +383,6 @@ void frmQueries::Initialize() {
         boolExtraColumnsSelected = false;
         boolResultShown = true;
         ShowResult(false);
-        m_dtaDataControl->setDatabaseName(m_usageDatabasePath);
     });
 }
 

@@ -5,8 +5,7 @@
 #include "common/widgets/QtMessageBox.h"
 #include "settings/SettingsRecord.h"
 #include "store/DataControl.h"
-#include "store/DatabaseHolder.h"
-#include "store/UsageSchema.h"
+#include "store/UsageDatabaseHolder.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -30,14 +29,17 @@ class MessageBox;
 class ResultGrid;
 class WindowLayout;
 
-// The history window. The object lives for the whole program; its window is created by
-// Load and destroyed by Unload. Its data control `dtaDataControl` holds the open usage
-// database for the whole program, so any use of the database loads the window, hidden,
-// when it is not loaded.
-class frmQueries : public DatabaseHolder {
+// The history window. The object lives from its first showing to the program's end; its
+// window is created by Load and destroyed by Unload. Its data control `dtaDataControl` reaches
+// the open usage database through the program's holder, which the window's load opens when
+// it is not open, and its unload closes.
+class frmQueries {
 public:
+    // On the program's holder of the usage file.
+    explicit frmQueries(UsageDatabaseHolder& usageFile);
+    // On a holder of its own, for the file at that path.
     explicit frmQueries(QString usageDatabasePath);
-    ~frmQueries() override;
+    ~frmQueries();
     frmQueries(const frmQueries&) = delete;
     frmQueries& operator=(const frmQueries&) = delete;
 
@@ -53,12 +55,9 @@ public:
     // box in the free space between "&Result" and "&Close", and while it is ticked "&Result"
     // shows them after the result's own. Set before the first load.
     void setExtraColumns(ExtraColumns& columns) { m_extraColumns = &columns; }
-    // What the data control brings the usage file up to at every opening (UsageSchema.h):
-    // the store's own steps, and those features add before the first load.
-    UsageSchema& usageSchema() { return m_usageSchema; }
-
     // Creates the window without showing it and runs its load; the data control opens the
-    // database file as the load completes. Does nothing when the window is loaded.
+    // database file as the load completes, unless it is open. Does nothing when the window is
+    // loaded.
     void Load();
     // Closes the database at once and destroys the window (deferred to the event loop, so
     // that the window may unload itself from one of its own handlers).
@@ -72,11 +71,8 @@ public:
     QDialog* form() const { return m_form; }
     // The data control, loading the window hidden first when needed.
     DataControl& dtaDataControl();
-
-    // The open usage database, loading the window hidden first when needed. After a failed
-    // opening, or when the file was deleted or replaced, the file is opened anew at this
-    // use; raises the error of that opening.
-    Database& OpenDatabase() override;
+    // The holder of the usage file the window shows.
+    UsageDatabaseHolder& usageFile() { return *m_usageFile; }
 
     // The window's state.
     qint16 intOptionSelected = 0;
@@ -145,7 +141,8 @@ private:
     void FitCaptions();
     void PlaceGridCaption();
 
-    QString m_usageDatabasePath;
+    std::unique_ptr<UsageDatabaseHolder> m_ownUsageFile;
+    UsageDatabaseHolder* m_usageFile;
     QPointer<QDialog> m_form;
     std::unique_ptr<WindowLayout> m_layout;  // while the window is loaded
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
@@ -160,7 +157,6 @@ private:
     QPointer<const QComboBox> m_mainConnections;
     QPointer<QWidget> m_owner;
     ExtraColumns* m_extraColumns = nullptr;
-    UsageSchema m_usageSchema;
 };
 
 } // namespace linetally

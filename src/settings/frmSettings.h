@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;

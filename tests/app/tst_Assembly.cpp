@@ -147,7 +147,7 @@ void tst_Assembly::firstStartWithAnEmptyPhonebook() {
     // The history window lists that no connection was found.
     QStringList historyItems;
     QTimer::singleShot(0, [&] {
-        const frmQueries& history = assembly.historyWindow();
+        const frmQueries& history = *assembly.historyWindow();
         historyItems = Items(history.cboConnections);
         history.form()->close();
     });

@@ -34,7 +34,10 @@ struct StartedProgram : ProgramOnFakes {
         start({file.path(), state.path()});
     }
     ~StartedProgram() { assembly.reset(); }
-    frmQueries& queries() { return assembly->historyWindow(); }
+    // Once it was first shown.
+    frmQueries& queries() { return *assembly->historyWindow(); }
+    bool historyMade() const { return assembly->historyWindow() != nullptr; }
+    bool fileOpen() { return assembly->usageFile().isOpen(); }
 
     // Runs `whileOpen` once the modal window is up, then opens it through `open`; returns
     // when the window is hidden or unloaded. Fails the test when the window does not come up.
@@ -48,7 +51,7 @@ struct StartedProgram : ProgramOnFakes {
         QTimer guard;
         guard.setSingleShot(true);
         guard.callOnTimeout([this] {
-            if (queries().isLoaded())
+            if (historyMade() && queries().isLoaded())
                 queries().form()->hide();
         });
         guard.start(60000);
@@ -68,6 +71,7 @@ private slots:
     void noPhonebookEntries_data();
     void noPhonebookEntries();
     void timerPollsAndRecordsWhileOpen();
+    void closingTheProgramClosesTheWindow_data();
     void closingTheProgramClosesTheWindow();
 };
 
@@ -80,9 +84,10 @@ void tst_HistoryWindowWiring::opensModally_data() {
 void tst_HistoryWindowWiring::opensModally() {
     QFETCH(bool, fromTray);
     StartedProgram p;
-    // The start-up's total of minutes loaded the window, hidden.
-    QVERIFY(p.queries().isLoaded());
-    QVERIFY(!p.queries().form()->isVisible());
+    // The start-up's total of minutes opened the usage file; the window is made when it is
+    // first shown.
+    QVERIFY(p.fileOpen());
+    QVERIFY(!p.historyMade());
     const auto open = [&] {
         if (fromTray)
             p.main().trayMenu().item(TrayMenu::History)->trigger();
@@ -119,6 +124,10 @@ void tst_HistoryWindowWiring::opensModally() {
         QTest::mouseClick(p.queries().cmdClose, Qt::LeftButton);
     });
     QVERIFY(!p.queries().isLoaded());
+    // "&Close" closed the usage file; the next refresh of the labels opens it again.
+    QVERIFY(!p.fileOpen());
+    p.main().UpdateLabels(false, 0);
+    QVERIFY(p.fileOpen());
 
     // Opened after "&Close": loaded afresh with the defaults.
     p.openModal(open, [&] {
@@ -130,8 +139,8 @@ void tst_HistoryWindowWiring::opensModally() {
     QVERIFY(p.messages.shown.isEmpty());
 }
 
-// Nothing to copy from the main window's list: the start loads the history window without a
-// box, and the window shows that no connection was found, at start and when opened.
+// Nothing to copy from the main window's list: the start shows no box, and the window shows
+// that no connection was found when it is first shown and when it loads afresh.
 void tst_HistoryWindowWiring::noPhonebookEntries_data() {
     QTest::addColumn<std::optional<QStringList>>("entries");
     QTest::addColumn<int>("mainItems");
@@ -145,26 +154,25 @@ void tst_HistoryWindowWiring::noPhonebookEntries() {
     const QStringList noEntries{QStringLiteral("No dial up connections detected !!")};
     StartedProgram p(entries);
     QCOMPARE(p.main().cboConnections->count(), mainItems);
-    QVERIFY(p.queries().isLoaded());
+    QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
     const auto items = [&p] {
         QStringList texts;
         for (int i = 0; i < p.queries().cboConnections->count(); ++i)
             texts.append(p.queries().cboConnections->itemText(i));
         return texts;
     };
-    QCOMPARE(items(), noEntries);
-    QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
-
-    // Opened after "&Close", so that it loads afresh in front of the user.
-    p.queries().Unload();
-    p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
-                [&] {
-                    QVERIFY(p.queries().form()->isVisible());
-                    QCOMPARE(items(), noEntries);
-                    QCOMPARE(p.queries().cboConnections->currentText(), noEntries.first());
-                    p.queries().form()->close();
-                });
-    QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+    const auto openAndLook = [&] {
+        p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
+                    [&] {
+                        QVERIFY(p.queries().form()->isVisible());
+                        QCOMPARE(items(), noEntries);
+                        QCOMPARE(p.queries().cboConnections->currentText(), noEntries.first());
+                        QTest::mouseClick(p.queries().cmdClose, Qt::LeftButton);
+                    });
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+    };
+    openAndLook(); // made
+    openAndLook(); // loaded afresh after "&Close"
 }
 
 void tst_HistoryWindowWiring::timerPollsAndRecordsWhileOpen() {
@@ -194,11 +202,33 @@ void tst_HistoryWindowWiring::timerPollsAndRecordsWhileOpen() {
     QVERIFY(p.messages.shown.isEmpty());
 }
 
+// Closing the program records the current period, then closes the history window with the
+// usage file, whether the window is open or was never shown.
+void tst_HistoryWindowWiring::closingTheProgramClosesTheWindow_data() {
+    QTest::addColumn<bool>("historyShown");
+    QTest::newRow("the history window open") << true;
+    QTest::newRow("the history window never shown") << false;
+}
+
 void tst_HistoryWindowWiring::closingTheProgramClosesTheWindow() {
+    QFETCH(bool, historyShown);
     StartedProgram p;
-    p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); }, [&] { QVERIFY(p.main().Unload()); });
+    p.dialup.active = QList<ActiveConnection>{{"A", 4}};
+    p.poll();
+    p.poll();
+    if (historyShown)
+        p.openModal([&] { QTest::mouseClick(p.main().cmdHistory, Qt::LeftButton); },
+                    [&] { QVERIFY(p.main().Unload()); });
+    else
+        QVERIFY(p.main().Unload());
     QVERIFY(p.main().isUnloaded());
-    QVERIFY(!p.queries().isLoaded());
+    if (historyShown)
+        QVERIFY(!p.queries().isLoaded());
+    else
+        QVERIFY(!p.historyMade());
+    QVERIFY(!p.fileOpen());
+    QCOMPARE(QueryRows(p.file.path(), "SELECT Duration, ConnectionName FROM durations"), QStringList{"3|A"});
+    QVERIFY(p.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_HistoryWindowWiring)

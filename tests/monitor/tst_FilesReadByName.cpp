@@ -10,7 +10,6 @@
 #include "fakes/FakeMessageBox.h"
 #include "fakes/RecordingUsageStore.h"
 #include "fakes/TestFiles.h"
-#include "history/frmQueries.h"
 #include "monitor/LeftOverPeriods.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "plan/PlanSettings.h"
@@ -19,6 +18,7 @@
 #include "settings/Registry.h"
 #include "settings/SettingsStore.h"
 #include "store/DatabaseUsageStore.h"
+#include "store/UsageDatabaseHolder.h"
 #include "store/UsageDatabaseLocation.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ enum class Reader {
     Checkpoint,      // the current period left by an earlier run, read at the start
     Settings,        // the settings file, read by the settings store
     PlanSettings,    // the same file, read by the plan at each counted minute
-    UsageFile,       // the usage database, opened by the history window
+    UsageFile,       // the usage database, opened by the program's holder
     UsageJournal,    // the journal beside it, which SQLite opens when it is there
     AutostartEntry,  // the entry that starts the program at log-in
     LockFile,        // the lock of the one running copy without a session bus
@@ -108,8 +108,8 @@ QString tst_FilesReadByName::Outcome(Reader reader, const QString& root, const Q
                                                                                                : "a plan";
     case Reader::UsageFile:
     case Reader::UsageJournal: {
-        frmQueries history(reader == Reader::UsageFile ? PathOf(reader, root, usageFile) : usageFile);
-        DatabaseUsageStore store(history);
+        UsageDatabaseHolder holder(reader == Reader::UsageFile ? PathOf(reader, root, usageFile) : usageFile);
+        DatabaseUsageStore store(holder);
         try {
             return QString("%1 minutes").arg(store.TotalMinutes());
         } catch (const AppError& error) {

@@ -2,8 +2,8 @@
 // recording fails is kept, and recorded once the space is back, exactly once.
 #include "MonitorFixture.h"
 #include "UsageDatabaseFixture.h"
-#include "history/frmQueries.h"
 #include "store/DatabaseUsageStore.h"
+#include "store/UsageDatabaseHolder.h"
 #include "store/mkdb/NewUsageDatabase.h"
 
 #include <QDir>
@@ -48,13 +48,13 @@ bool Fill(const QString& file) {
 // The program over the real usage database; the other services are fakes.
 struct ProgramOnDisk {
     MonitorFixture& fakes;
-    frmQueries queries;
-    DatabaseUsageStore usage{queries};
+    UsageDatabaseHolder usageFile;
+    DatabaseUsageStore usage{usageFile};
     PeriodCheckpoint checkpoint;
     std::unique_ptr<Program> program;
 
     ProgramOnDisk(MonitorFixture& f, const QString& database, const QString& stateFolder)
-        : fakes(f), queries(database), checkpoint(stateFolder) {
+        : fakes(f), usageFile(database), checkpoint(stateFolder) {
         f.setting("CheckIntervalIndex", "9"); // a poll, and a whole minute, every 60 s
         f.setting("EnableMonitorOnStart", "1");
         program = std::make_unique<Program>(

@@ -786,7 +786,7 @@ void tst_Report::sameRowsAsTheHistoryWindow() {
     frmQueries w(windowFile);
     w.attach(messages, clock, settings, &mainList);
     w.setExtraColumns(columns);
-    TrafficSchema::Register(w.usageSchema());
+    TrafficSchema::Register(w.usageFile().usageSchema());
     w.Load();
     w.form()->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form()));

@@ -4,12 +4,12 @@
 
 #include "UsageDatabaseFixture.h"
 #include "history/HistoryQuery.h"
-#include "history/frmQueries.h"
 #include "store/Database.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/DayTotals.h"
 #include "store/QueryDef.h"
 #include "store/UsageDatabase.h"
+#include "store/UsageDatabaseHolder.h"
 
 #include <QtTest>
 
@@ -187,8 +187,8 @@ void tst_DayTotals::keptByEveryChange() {
 void tst_DayTotals::keptByTheProgramsOwnWrites() {
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder usageFile(file.path());
+    DatabaseUsageStore store(usageFile);
     for (int i = 1; i <= 4; ++i) {
         DurationRecord period;
         period.fromTime = QTime(8 + i, 0);
@@ -199,7 +199,7 @@ void tst_DayTotals::keptByTheProgramsOwnWrites() {
     }
     QCOMPARE(QueryRows(file.path(), kKept).size(), 4);
     QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
-    ClearHistory(history.OpenDatabase());
+    ClearHistory(usageFile.OpenDatabase());
     QCOMPARE(QueryRows(file.path(), kKept), QStringList());
 }
 
@@ -208,17 +208,17 @@ void tst_DayTotals::clearHistoryLeavesNothingToTheNextDay() {
     // once, before any summary: nothing of the period may stay for the next one recorded.
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder usageFile(file.path());
+    DatabaseUsageStore store(usageFile);
     const QDate day(2001, 5, 10);
     store.SaveDuration({QTime(8, 0), QTime(9, 40), 100, QStringLiteral("Home")}, day);
     QVERIFY(RunStatements(file.path(), {"INSERT OR REPLACE INTO durations SELECT * FROM durations"}));
-    ClearHistory(history.OpenDatabase());
+    ClearHistory(usageFile.OpenDatabase());
     QCOMPARE(QueryRows(file.path(), kKept), QStringList());
     QCOMPARE(QueryRows(file.path(), "SELECT count(*) FROM day_totals_changed"), QStringList{"0"});
 
     store.SaveDuration({QTime(10, 0), QTime(10, 5), 5, QStringLiteral("Home")}, day);
-    QCOMPARE(SummaryRows(history.OpenDatabase(), Summary(0, false)), QStringList{"2001-05-10|5|0|5"});
+    QCOMPARE(SummaryRows(usageFile.OpenDatabase(), Summary(0, false)), QStringList{"2001-05-10|5|0|5"});
 }
 
 void tst_DayTotals::madeAtOpeningWhenMissingOrIncomplete_data() {

@@ -3,9 +3,9 @@
 
 #include "NewUsageDatabase.h"
 #include "UsageDatabaseFixture.h"
-#include "history/frmQueries.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabase.h"
+#include "store/UsageDatabaseHolder.h"
 
 #include <QFile>
 #include <QtTest>
@@ -83,8 +83,8 @@ void tst_RunningTotal::totalIsTheFilesAtEveryRefresh() {
     QFETCH(QList<qint32>, totals);
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder usageFile(file.path());
+    DatabaseUsageStore store(usageFile);
     QCOMPARE(store.TotalMinutes(), 0);
 
     int made = 0;
@@ -115,7 +115,7 @@ void tst_RunningTotal::totalIsTheFilesAtEveryRefresh() {
                                   {QStringLiteral("DELETE FROM durations WHERE Duration > %1").arg(action.minutes)}));
             break;
         case Step::ClearHistory:
-            ClearHistory(history.OpenDatabase());
+            ClearHistory(usageFile.OpenDatabase());
             break;
         case Step::ReplaceFile: {
             const QString copy = copyHolding(action.minutes);
@@ -158,8 +158,8 @@ void tst_RunningTotal::totalIsTheFilesAtEveryRefresh() {
 void tst_RunningTotal::ownRecordingsAreAddedWithoutSummingAgain() {
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder usageFile(file.path());
+    DatabaseUsageStore store(usageFile);
     QCOMPARE(store.TotalMinutes(), 0);
     QCOMPARE(store.totalSums(), quint64(1));
 
@@ -171,14 +171,14 @@ void tst_RunningTotal::ownRecordingsAreAddedWithoutSummingAgain() {
     QCOMPARE(store.totalSums(), quint64(1));
 
     // Anything else on the program's own connection is summed again once.
-    ClearHistory(history.OpenDatabase());
+    ClearHistory(usageFile.OpenDatabase());
     QCOMPARE(store.TotalMinutes(), 0);
     QCOMPARE(store.TotalMinutes(), 0);
     QCOMPARE(store.totalSums(), quint64(2));
 
-    // So is the file after the window holding it was closed and it was opened again.
+    // So is the file after it was closed (the history window's "&Close") and opened again.
     store.SaveDuration(APeriod(9), QDate(2024, 3, 3));
-    history.Unload();
+    usageFile.Close();
     QCOMPARE(store.TotalMinutes(), 9);
     QCOMPARE(store.totalSums(), quint64(3));
 }

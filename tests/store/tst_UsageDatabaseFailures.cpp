@@ -1,16 +1,16 @@
 // What a recording meets when the usage database cannot be used: each case gives its
-// documented error, through the history window that holds the database, and leaves the
+// documented error, through the program's holder of the database, and leaves the
 // folder and the file as they were.
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
 #include "common/AppError.h"
 #include "fakes/TestFiles.h"
-#include "history/frmQueries.h"
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/DurationRecording.h"
+#include "store/UsageDatabaseHolder.h"
 
 #include <QFile>
 #include <QtTest>
@@ -102,8 +102,8 @@ void tst_UsageDatabaseFailures::recordingFails() {
             if (!nobody->permissionsApply())
                 QSKIP("running as root without the right to take another user's identity");
         }
-        frmQueries history(path);
-        DatabaseUsageStore store(history);
+        UsageDatabaseHolder usageFile(path);
+        DatabaseUsageStore store(usageFile);
         QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(), QDate(2024, 3, 1)); }), error);
     }
 
@@ -118,15 +118,15 @@ void tst_UsageDatabaseFailures::fileLockedByAnotherProcess() {
     HelperProcess holder;
     QVERIFY(holder.start({"lock", "exclusive", file.path()}, "locked"));
 
-    // The history window loads while the file is locked: the opening waits, then fails;
-    // once the lock is gone, the next use opens the file while the window stays loaded.
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    // The file is first used while it is locked: the opening waits, then fails; once the lock
+    // is gone, the next use opens the file.
+    UsageDatabaseHolder usageFile(file.path());
+    DatabaseUsageStore store(usageFile);
     QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(), QDate(2024, 3, 1)); }), int(LockedByAnotherUser));
     QCOMPARE(FileBytes(file.path()), bytesBefore);
     holder.release();
     QCOMPARE(store.TotalMinutes(), 0);
-    QVERIFY(history.isLoaded());
+    QVERIFY(usageFile.isOpen());
 }
 
 void tst_UsageDatabaseFailures::writeLockedWhileRecording() {

@@ -64,7 +64,7 @@ struct TrafficWindow {
         queries->attach(messages, clock, settings, &mainList);
         if (withColumns) {
             queries->setExtraColumns(columns);
-            TrafficSchema::Register(queries->usageSchema());
+            TrafficSchema::Register(queries->usageFile().usageSchema());
         }
         queries->Load();
         queries->form()->show();

@@ -33,7 +33,8 @@ struct StartedProgram : ProgramOnFakes {
         monitorEveryMinute();
         start({databasePath, stateFolder});
     }
-    frmQueries& queries() { return assembly->historyWindow(); }
+    // Once it was first shown.
+    frmQueries& queries() { return *assembly->historyWindow(); }
     PeriodCheckpoint& checkpoint() { return assembly->checkpoint(); }
     frmSettings& settingsWindow() { return assembly->settingsWindow(); }
 
@@ -43,7 +44,7 @@ struct StartedProgram : ProgramOnFakes {
         QTimer guard; // however the test fails inside, the window goes in the end
         guard.setSingleShot(true);
         guard.callOnTimeout([this] {
-            if (queries().isLoaded())
+            if (assembly->historyWindow() && queries().isLoaded())
                 queries().form()->hide();
         });
         guard.start(60000);

@@ -1,14 +1,13 @@
-// The history window as the one holder of the open usage database.
+// The one holder of the open usage database.
 
 #include "NewUsageDatabase.h"
 #include "UsageDatabaseFixture.h"
 #include "common/AppError.h"
-#include "history/frmQueries.h"
 #include "store/DatabaseErrors.h"
 #include "store/DatabaseUsageStore.h"
+#include "store/UsageDatabaseHolder.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QtTest>
 #include <cstdio>
@@ -29,87 +28,83 @@ DurationRecord APeriod(qint32 minutes) {
 
 } // namespace
 
-class tst_HistoryDatabaseHolder : public QObject {
+class tst_UsageDatabaseHolder : public QObject {
     Q_OBJECT
 
 private slots:
-    void useLoadsTheWindowHidden();
-    void unloadClosesTheDatabase();
+    void firstUseOpensTheFile();
+    void closeClosesTheDatabase();
     void failedOpeningIsTriedAgainAtNextUse();
     void fileReplacedOrDeletedWhileOpen_data();
     void fileReplacedOrDeletedWhileOpen();
 };
 
-void tst_HistoryDatabaseHolder::useLoadsTheWindowHidden() {
+void tst_UsageDatabaseHolder::firstUseOpensTheFile() {
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
-    QVERIFY(!history.isLoaded());
+    UsageDatabaseHolder holder(file.path());
+    DatabaseUsageStore store(holder);
+    QVERIFY(!holder.isOpen());
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 
     store.SaveDuration(APeriod(41), QDate(2024, 3, 1));
 
-    QVERIFY(history.isLoaded());
-    QVERIFY(!history.form()->isVisible());
-    QCOMPARE(history.form()->windowTitle(), QStringLiteral("History"));
-    QCOMPARE(history.dtaDataControl().DatabaseName(), file.path());
-    QVERIFY(history.dtaDataControl().isOpen());
+    QVERIFY(holder.isOpen());
+    QCOMPARE(holder.path(), file.path());
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
     QCOMPARE(store.TotalMinutes(), 41);
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
 }
 
-void tst_HistoryDatabaseHolder::unloadClosesTheDatabase() {
+void tst_UsageDatabaseHolder::closeClosesTheDatabase() {
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
-    history.Load();
-    QVERIFY(history.dtaDataControl().isOpen());
+    UsageDatabaseHolder holder(file.path());
+    DatabaseUsageStore store(holder);
+    QCOMPARE(store.TotalMinutes(), 0);
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
-    QPointer<QDialog> window = history.form();
 
-    history.Unload();
+    holder.Close();
 
-    QVERIFY(!history.isLoaded());
+    QVERIFY(!holder.isOpen());
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.isNull());
-    // The next use loads the window again and reopens the file.
+    // The next use reopens the file.
     store.SaveDuration(APeriod(5), QDate(2024, 3, 1));
-    QVERIFY(history.isLoaded());
+    QVERIFY(holder.isOpen());
     QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"5"});
 }
 
-void tst_HistoryDatabaseHolder::failedOpeningIsTriedAgainAtNextUse() {
+void tst_UsageDatabaseHolder::failedOpeningIsTriedAgainAtNextUse() {
     QTemporaryDir folder;
     const QString path = folder.filePath("db2.mdb");
-    frmQueries history(path);
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder holder(path);
+    DatabaseUsageStore store(holder);
     QCOMPARE(ErrorNumberOf([&] { store.TotalMinutes(); }), int(DatabaseErrorNumber::CouldNotFindFile));
     QCOMPARE(ErrorNumberOf([&] { store.SaveDuration(APeriod(3), QDate(2024, 3, 1)); }),
              int(DatabaseErrorNumber::CouldNotFindFile));
 
-    // The file appears while the window stays loaded: the next use opens it.
+    // The file appears: the next use opens it.
     QVERIFY(CreateUsageDatabase(path, nullptr));
     store.SaveDuration(APeriod(3), QDate(2024, 3, 1));
-    QVERIFY(history.isLoaded());
+    QVERIFY(holder.isOpen());
     QCOMPARE(store.TotalMinutes(), 3);
 }
 
 // The file is swapped for another or removed behind the program's back while it is open:
 // recordings follow the file at the path, and a missing file is reported as such, until a
 // good file is back.
-void tst_HistoryDatabaseHolder::fileReplacedOrDeletedWhileOpen_data() {
+void tst_UsageDatabaseHolder::fileReplacedOrDeletedWhileOpen_data() {
     QTest::addColumn<bool>("deleted");
     QTest::newRow("replaced by a fresh copy") << false;
     QTest::newRow("deleted") << true;
 }
 
-void tst_HistoryDatabaseHolder::fileReplacedOrDeletedWhileOpen() {
+void tst_UsageDatabaseHolder::fileReplacedOrDeletedWhileOpen() {
     QFETCH(bool, deleted);
     TempUsageDatabase file;
     QVERIFY(file.isValid());
-    frmQueries history(file.path());
-    DatabaseUsageStore store(history);
+    UsageDatabaseHolder holder(file.path());
+    DatabaseUsageStore store(holder);
     store.SaveDuration(APeriod(7), QDate(2024, 3, 1));
     QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"7"});
 
@@ -127,8 +122,8 @@ void tst_HistoryDatabaseHolder::fileReplacedOrDeletedWhileOpen() {
     store.SaveDuration(APeriod(9), QDate(2024, 3, 2));
     QCOMPARE(QueryRows(file.path(), "SELECT Duration FROM durations"), QStringList{"9"});
     QCOMPARE(store.TotalMinutes(), 9);
-    QVERIFY(history.isLoaded());
+    QVERIFY(holder.isOpen());
 }
 
-QTEST_MAIN(tst_HistoryDatabaseHolder)
-#include "tst_HistoryDatabaseHolder.moc"
+QTEST_MAIN(tst_UsageDatabaseHolder)
+#include "tst_UsageDatabaseHolder.moc"
