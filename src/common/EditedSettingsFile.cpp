@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,23 +57,49 @@ bool DateAfter(const QByteArray& newFile, const QByteArray& oldFile) {
 
 SettingsFileCopy::SettingsFileCopy(const QString& path) {
     RegularFile file(path);
+    Copy(path, file);
+}
+
+SettingsFileCopy::SettingsFileCopy(const QString& path, RegularFile& file) { Copy(path, file); }
+
+SettingsFileCopy::~SettingsFileCopy() = default;
+
+void SettingsFileCopy::Copy(const QString& path, RegularFile& file) {
+    ::clock_gettime(CLOCK_REALTIME, &m_copied);
     m_status = file.status();
+    m_info = file.info();
     if (const std::optional<QByteArray> bytes = file.Read())
         m_bytes = *bytes;
     else if (m_status == RegularFile::Status::Open)
         m_status = RegularFile::Status::Failed;
     if (m_status != RegularFile::Status::Missing)
         m_problem = file.errorString();
-    m_copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/linetally-settings-XXXXXX"));
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/linetally-settings-XXXXXX"));
     QString readFrom;
-    if (m_copy.open() && m_copy.write(m_bytes) == m_bytes.size() && m_copy.flush())
-        readFrom = m_copy.fileName();
+    if (copy.open() && copy.write(m_bytes) == m_bytes.size() && copy.flush())
+        readFrom = copy.fileName();
     else // no copy: the file found to be a regular file, or nothing (/dev/null never waits)
         readFrom = m_status == RegularFile::Status::Open ? path : QStringLiteral("/dev/null");
+    // QSettings reads the whole file here; the copy goes with `copy`.
     m_settings = std::make_unique<QSettings>(readFrom, QSettings::IniFormat);
 }
 
-SettingsFileCopy::~SettingsFileCopy() = default;
+bool SettingsFileCopy::StillCopies(const RegularFile& file) const {
+    if (file.status() != m_status)
+        return false;
+    if (m_status == RegularFile::Status::Missing)
+        return true;
+    if (m_status != RegularFile::Status::Open)
+        return false;
+    const struct stat& now = file.info();
+    const auto same = [](const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    // Well before: more than a second, which any file system's clock tells apart.
+    const bool settled = now.st_mtim.tv_sec + 1 < m_copied.tv_sec && now.st_ctim.tv_sec + 1 < m_copied.tv_sec;
+    return settled && now.st_dev == m_info.st_dev && now.st_ino == m_info.st_ino && now.st_size == m_info.st_size &&
+           same(now.st_mtim, m_info.st_mtim) && same(now.st_ctim, m_info.st_ctim);
+}
 
 QSettings::Status EditSettingsFile(const QString& path, const std::function<void(QSettings&)>& edit) {
     const PrivateFileMask mask;

@@ -4,9 +4,10 @@
 
 #include <QSettings>
 #include <QString>
-#include <QTemporaryFile>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace linetally {
 
@@ -14,10 +15,13 @@ namespace linetally {
 // name, and waits in that opening when a FIFO stands there; so the file is read here through
 // RegularFile, and QSettings reads a private copy of what was read, under a fresh name of its
 // own, never what stands at `path`. (Only where no temporary file can be made does it read
-// the file by its name, just after it was found to be a regular file.)
+// the file by its name, just after it was found to be a regular file.) QSettings reads the
+// whole copy as it is made, and the copy is removed at once.
 class SettingsFileCopy {
 public:
     explicit SettingsFileCopy(const QString& path);
+    // The file `file` opened at `path`.
+    SettingsFileCopy(const QString& path, RegularFile& file);
     ~SettingsFileCopy();
     SettingsFileCopy(const SettingsFileCopy&) = delete;
     SettingsFileCopy& operator=(const SettingsFileCopy&) = delete;
@@ -29,12 +33,22 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
     const QSettings& settings() const { return *m_settings; }
 
+    // Whether `file`, opened at the same path now, is still the file copied here, so that the
+    // copy reads as a new one would: both missing, or the same regular file (device, inode,
+    // size, times of change) last changed well before it was copied. A change made within the
+    // same tick of the file system's clock as the copy would leave those times alike, so the
+    // copy of a file changed just before is never taken for the file.
+    bool StillCopies(const RegularFile& file) const;
+
 private:
+    void Copy(const QString& path, RegularFile& file);
+
     RegularFile::Status m_status;
     QString m_problem;
     QByteArray m_bytes;
-    QTemporaryFile m_copy;
-    std::unique_ptr<QSettings> m_settings; // goes before its copy
+    struct stat m_info {};       // of the file copied
+    struct timespec m_copied {}; // when it was read
+    std::unique_ptr<QSettings> m_settings;
 };
 
 // Changes the settings file `path` (the INI form QSettings reads) through `edit`, which gets

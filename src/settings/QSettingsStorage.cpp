@@ -77,18 +77,27 @@ QSettingsStorage::QSettingsStorage()
 
 QSettingsStorage::QSettingsStorage(QString fileName) : m_fileName(std::move(fileName)) {}
 
+QSettingsStorage::~QSettingsStorage() = default;
+
+const SettingsFileCopy& QSettingsStorage::Copy() const {
+    RegularFile file(m_fileName);
+    if (!m_copy || !m_copy->StillCopies(file))
+        m_copy = std::make_unique<SettingsFileCopy>(m_fileName, file);
+    return *m_copy;
+}
+
 QString QSettingsStorage::GetSetting(const QString& key, const QString& defaultValue) const {
-    return SettingsFileCopy(m_fileName).settings().value(Section + key, defaultValue).toString();
+    return Copy().settings().value(Section + key, defaultValue).toString();
 }
 
 QString QSettingsStorage::Damage() const {
-    const SettingsFileCopy copy(m_fileName);
+    const SettingsFileCopy& copy = Copy();
     if (copy.status() == RegularFile::Status::NotRegular)
         return QStringLiteral("The settings file %1.").arg(copy.problem());
     if (copy.status() != RegularFile::Status::Open)
         return QString(); // nothing to read, or the next write says what stands in its way
     // QSettings parses every line only when asked for all keys, and only the first time it
-    // reads a file of a given name and age: the copy's name is a fresh one.
+    // reads a file of a given name and age: each copy's name is a fresh one.
     copy.settings().allKeys();
     if (copy.settings().status() != QSettings::FormatError)
         return QString();

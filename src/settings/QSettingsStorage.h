@@ -2,7 +2,11 @@
 
 #include "SettingsStorage.h"
 
+#include <memory>
+
 namespace linetally {
+
+class SettingsFileCopy;
 
 // The settings in the user's configuration folder, section "Settings" of
 // Brisko/Linetally.conf ($XDG_CONFIG_HOME, by default ~/.config). Every value is text;
@@ -11,12 +15,14 @@ namespace linetally {
 //
 // Every read and every write goes to the file itself: a write that failed leaves neither
 // the value it tried to store nor its error behind, so that reads show what the file holds
-// and the next write is tried afresh.
+// and the next write is tried afresh. Reads look at the file each time and read it anew once
+// it is no longer the file they read last (SettingsFileCopy::StillCopies).
 class QSettingsStorage : public SettingsStorage {
 public:
     QSettingsStorage();
     // The settings in another file of the same form.
     explicit QSettingsStorage(QString fileName);
+    ~QSettingsStorage() override;
 
     QString GetSetting(const QString& key, const QString& defaultValue) const override;
     // Writes through to the file at once, by writing a new file beside it and moving that
@@ -34,7 +40,11 @@ public:
     const QString& fileName() const { return m_fileName; }
 
 private:
+    // The file as it stands now, read anew when it changed since the last read.
+    const SettingsFileCopy& Copy() const;
+
     QString m_fileName;
+    mutable std::unique_ptr<SettingsFileCopy> m_copy;
 };
 
 } // namespace linetally

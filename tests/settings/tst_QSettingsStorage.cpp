@@ -1,4 +1,5 @@
 #include "common/AppError.h"
+#include "fakes/Deadline.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/TestFiles.h"
 #include "settings/PasswordHash.h"
@@ -12,7 +13,9 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace linetally;
 using linetally::test::FileSizeLimit;
@@ -49,6 +52,8 @@ private slots:
     void failedWriteDoesNotStick_data();
     void failedWriteDoesNotStick();
     void quickWritesOfAlikeSizeAreRead();
+    void readsFollowTheFile_data();
+    void readsFollowTheFile();
     void damagedFileNamesItsCause_data();
     void damagedFileNamesItsCause();
     void damagedFileIsSavedOver();
@@ -190,6 +195,61 @@ void tst_QSettingsStorage::quickWritesOfAlikeSizeAreRead() {
         storage.SaveSetting(QStringLiteral("HideOnStart"), value);
         QCOMPARE(storage.GetSetting(QStringLiteral("HideOnStart"), QString()), value);
     }
+}
+
+// Another program changes the file between two reads, however it does it: the second read
+// reads what the file holds then. The file was last changed long before the first read.
+void tst_QSettingsStorage::readsFollowTheFile_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("read"); // the second read of HideOnStart
+    QTest::newRow("unchanged") << "none"
+                               << "1";
+    QTest::newRow("replaced, as an editor saves") << "replaced"
+                                                  << "2";
+    QTest::newRow("rewritten in place to the same size, its time put back") << "in place"
+                                                                            << "2";
+    QTest::newRow("removed") << "removed"
+                             << "default";
+    QTest::newRow("a FIFO in its place") << "fifo"
+                                         << "default";
+}
+
+void tst_QSettingsStorage::readsFollowTheFile() {
+    QFETCH(QString, change);
+    QFETCH(QString, read);
+    const QByteArray path = QFile::encodeName(m_file);
+    const auto write = [&](const QByteArray& content) {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    };
+    const struct timespec longAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).absolutePath()));
+    QFile::remove(m_file);
+    write("[Settings]\nHideOnStart=1\n");
+    QVERIFY(::utimensat(AT_FDCWD, path.constData(), longAgo, 0) == 0);
+    QSettingsStorage storage;
+    QCOMPARE(storage.GetSetting("HideOnStart", "default"), QStringLiteral("1"));
+
+    if (change == "replaced") {
+        QVERIFY(QFile::remove(m_file));
+        write("[Settings]\nHideOnStart=2\n");
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), longAgo, 0) == 0);
+    } else if (change == "in place") {
+        write("[Settings]\nHideOnStart=2\n");
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), longAgo, 0) == 0);
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(m_file));
+    } else if (change == "fifo") {
+        QVERIFY(QFile::remove(m_file));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    }
+    {
+        const linetally::test::Deadline deadline(QTest::currentDataTag());
+        QCOMPARE(storage.GetSetting("HideOnStart", "default"), read);
+        QCOMPARE(storage.GetSetting("HideOnStart", "default"), read);
+    }
+    QFile::remove(m_file);
 }
 
 // A file QSettings cannot parse (and so could never write again) is reported with its path
