@@ -22,6 +22,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <utility>
 
 namespace linetally {
@@ -120,12 +121,19 @@ QList<int> UsedPlaceholders(const QString& sql) {
     return used;
 }
 
-void BindParameters(QSqlQuery& query, const QString& sql, const QList<QueryParameter>& parameters) {
+// Binds each placeholder ":p<index>" that `sql` uses to the value of parameters[index], on a
+// QSqlQuery or an SqliteStatement.
+template <typename Statement>
+void BindParameters(Statement& query, const QString& sql, const QList<QueryParameter>& parameters) {
     for (const int index : UsedPlaceholders(sql)) {
         // The translator only writes placeholders of declared parameters.
         Q_ASSERT(index < parameters.size());
-        if (index < parameters.size())
+        if (index >= parameters.size())
+            continue;
+        if constexpr (std::is_same_v<Statement, QSqlQuery>)
             query.bindValue(QStringLiteral(":p%1").arg(index), parameters.at(index).Value());
+        else
+            query.Bind(QStringLiteral("p%1").arg(index), parameters.at(index).Value());
     }
 }
 
@@ -261,26 +269,16 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, cons
 }
 
 void Database::ReadSchema() {
-    QSqlQuery query(m_connection);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                                   "WHERE m.type = 'table' ORDER BY m.name, p.cid")))
-        throw EngineError(query.lastError(), m_path);
-    while (query.next())
-        m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
-    if (query.lastError().isValid())
-        throw EngineError(query.lastError(), m_path);
+    SqliteStatement query(
+        Handle(),
+        QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                       "WHERE m.type = 'table' ORDER BY m.name, p.cid"),
+        m_path);
+    while (query.Step())
+        m_schema.tables[query.Value(0).toString()].append(query.Value(1).toString());
 }
 
-void Database::RunPlain(const QString& sql) {
-    QSqlQuery query(m_connection);
-    if (!query.exec(sql))
-        throw EngineError(query.lastError(), m_path);
-    while (query.next()) {
-    }
-    if (query.lastError().isValid())
-        throw EngineError(query.lastError(), m_path);
-}
+void Database::RunPlain(const QString& sql) { SqliteStatement::Execute(Handle(), sql, m_path); }
 
 sqlite3* Database::Handle() const { return SqliteHandle(m_connection); }
 
@@ -504,32 +502,19 @@ void Database::EnforceForeignKeys() { RunPlain(QStringLiteral("PRAGMA foreign_ke
 
 Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& parameters,
                              const QStringList& columnNames) {
-    QSqlQuery query(m_connection);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw EngineError(query.lastError(), m_path);
+    // On SQLite's own handle: the rows are read whole, each value converted once.
+    SqliteStatement query(Handle(), sql, m_path);
     BindParameters(query, sql, parameters);
-    if (!query.exec())
-        throw EngineError(query.lastError(), m_path);
-
-    const QSqlRecord record = query.record();
-    const int count = record.count();
+    const int count = query.ColumnCount();
     QStringList names = columnNames;
     if (names.size() != count) {
         names.clear();
         for (int i = 0; i < count; ++i)
-            names.append(record.fieldName(i));
+            names.append(query.ColumnName(i));
     }
     QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.append(query.isNull(i) ? QVariant() : query.value(i));
-        rows.append(std::move(row));
-    }
-    if (query.lastError().isValid())
-        throw EngineError(query.lastError(), m_path);
+    while (query.Step())
+        rows.append(query.Row());
     return Recordset(std::move(names), std::move(rows));
 }
 

@@ -119,6 +119,10 @@ void SqliteStatement::Reset() { sqlite3_reset(m_statement); }
 
 int SqliteStatement::ColumnCount() const { return sqlite3_column_count(m_statement); }
 
+QString SqliteStatement::ColumnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column)).remove(QLatin1Char('"'));
+}
+
 QString SqliteStatement::DeclaredType(int column) const {
     return QString::fromUtf8(sqlite3_column_decltype(m_statement, column));
 }

@@ -42,6 +42,9 @@ public:
     void Finalize();
 
     int ColumnCount() const;
+    // The name of a result column as the Qt Sql driver gives it: SQLite's, without double
+    // quotes.
+    QString ColumnName(int column) const;
     // The declared type of a result column that is a column of a table ("INTEGER", "TEXT"),
     // empty for an expression.
     QString DeclaredType(int column) const;
