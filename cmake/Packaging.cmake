@@ -22,11 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links are found by dpkg-shlibdeps (Qt Charts among them:
 # libqt6charts6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its SQLite driver and the SVG icon engine (the program's icon is an SVG) as
-# plugins at run time, which dpkg-shlibdeps cannot see. On Debian 12 the xcb and offscreen
-# platform plugins are part of libqt6gui6 (qt6-qpa-plugins holds only vnc and a touch
-# plugin), so no platform package is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+# Qt loads the SVG icon engine (the program's icon is an SVG) as a plugin at run time, which
+# dpkg-shlibdeps cannot see; the usage file is read through SQLite itself, which it sees. On
+# Debian 12 the xcb and offscreen platform plugins are part of libqt6gui6 (qt6-qpa-plugins
+# holds only vnc and a touch plugin), so no platform package is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Without either of them the list of dial-up connections is empty and Connect fails.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "network-manager | ppp")
 include(CPack)

@@ -12,10 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -30,8 +26,6 @@ namespace linetally {
 namespace {
 
 using namespace DatabaseErrorNumber;
-
-int g_connectionCount = 0;
 
 QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
 
@@ -59,23 +53,6 @@ QString FileUri(const QString& path, bool readOnly) {
     const QByteArray encoded = QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/");
     return QStringLiteral("file:") + QString::fromLatin1(encoded) +
            (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
-}
-
-// SQLite's own handle of a connection the Qt Sql driver opened; null when there is none.
-sqlite3* SqliteHandle(const QSqlDatabase& connection) {
-    if (!connection.isValid() || !connection.isOpen())
-        return nullptr;
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-// True when SQLite could only open the file read-only (it falls back to read-only when the
-// file is not writable), so that a recording would never land.
-bool OpenedReadOnly(const QSqlDatabase& connection) {
-    sqlite3* const sqlite = SqliteHandle(connection);
-    return sqlite != nullptr && sqlite3_db_readonly(sqlite, "main") == 1;
 }
 
 // How long one turn of the event loop spends on reads going on in the background.
@@ -121,37 +98,19 @@ QList<int> UsedPlaceholders(const QString& sql) {
     return used;
 }
 
-// Binds each placeholder ":p<index>" that `sql` uses to the value of parameters[index], on a
-// QSqlQuery or an SqliteStatement.
-template <typename Statement>
-void BindParameters(Statement& query, const QString& sql, const QList<QueryParameter>& parameters) {
+// Binds each placeholder ":p<index>" that `sql` uses to the value of parameters[index].
+void BindParameters(SqliteStatement& statement, const QString& sql, const QList<QueryParameter>& parameters) {
     for (const int index : UsedPlaceholders(sql)) {
         // The translator only writes placeholders of declared parameters.
         Q_ASSERT(index < parameters.size());
-        if (index >= parameters.size())
-            continue;
-        if constexpr (std::is_same_v<Statement, QSqlQuery>)
-            query.bindValue(QStringLiteral(":p%1").arg(index), parameters.at(index).Value());
-        else
-            query.Bind(QStringLiteral("p%1").arg(index), parameters.at(index).Value());
+        if (index < parameters.size())
+            statement.Bind(QStringLiteral("p%1").arg(index), parameters.at(index).Value());
     }
-}
-
-// Runs one statement; the error it met, or none.
-QSqlError RunBound(QSqlDatabase& connection, const QString& sql, const QList<QueryParameter>& parameters) {
-    QSqlQuery query(connection);
-    if (!query.prepare(sql))
-        return query.lastError();
-    BindParameters(query, sql, parameters);
-    if (!query.exec())
-        return query.lastError();
-    return QSqlError();
 }
 
 } // namespace
 
-Database::Database(QString path, QString connectionName)
-    : m_path(std::move(path)), m_connectionName(std::move(connectionName)) {}
+Database::Database(QString path) : m_path(std::move(path)) {}
 
 Database::~Database() { Close(); }
 
@@ -198,8 +157,7 @@ std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::m
     if (RegularFile(journal).status() == RegularFile::Status::NotRegular)
         throw NotRegularFile(journal);
 
-    std::unique_ptr<Database> database(
-        new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
+    std::unique_ptr<Database> database(new Database(path));
     // The file that was looked at, so that one put in its place is noticed.
     database->m_device = identity.st_dev;
     database->m_inode = identity.st_ino;
@@ -247,12 +205,23 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, cons
     PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
     m_busyTimeout = busyTimeout;
-    m_connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_connection.setDatabaseName(FileUri(m_path, readOnly));
-    m_connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
-    if (!m_connection.open())
-        throw EngineError(m_connection.lastError(), m_path);
-    if (!readOnly && OpenedReadOnly(m_connection))
+    // The URI's mode (rw or ro) never lets SQLite create the file. Every failure carries its
+    // extended result code.
+    const QByteArray uri = FileUri(m_path, readOnly).toUtf8();
+    const int code = sqlite3_open_v2(uri.constData(), &m_handle,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_PRIVATECACHE |
+                                         SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+    if (code != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        sqlite3_close(std::exchange(m_handle, nullptr));
+        throw EngineError(code, message, m_path);
+    }
+    sqlite3_busy_timeout(m_handle, static_cast<int>(busyTimeout.count()));
+    sqlite3_extended_result_codes(m_handle, 1);
+    // SQLite falls back to reading only when the file is not writable: a recording would
+    // never land.
+    if (!readOnly && sqlite3_db_readonly(m_handle, "main") == 1)
         throw DatabaseError(CannotOpenFile, Quoted(m_path));
     // Every commit reaches the disk before it returns; the journal stays a rollback
     // journal, as the file was made.
@@ -270,7 +239,7 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, cons
 
 void Database::ReadSchema() {
     SqliteStatement query(
-        Handle(),
+        m_handle,
         QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
                        "WHERE m.type = 'table' ORDER BY m.name, p.cid"),
         m_path);
@@ -278,9 +247,7 @@ void Database::ReadSchema() {
         m_schema.tables[query.Value(0).toString()].append(query.Value(1).toString());
 }
 
-void Database::RunPlain(const QString& sql) { SqliteStatement::Execute(Handle(), sql, m_path); }
-
-sqlite3* Database::Handle() const { return SqliteHandle(m_connection); }
+void Database::RunPlain(const QString& sql) { SqliteStatement::Execute(m_handle, sql, m_path); }
 
 void Database::Close() {
     // Whatever still reads lets go of the connection before it closes.
@@ -295,11 +262,8 @@ void Database::Close() {
     m_dataVersion.reset();
     m_openConnection.reset();
     m_queryDefs.clear();
-    if (m_connection.isValid())
-        m_connection.close();
-    m_connection = QSqlDatabase();
-    if (QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::removeDatabase(m_connectionName);
+    // A statement still prepared somewhere keeps the connection until it is finalized.
+    sqlite3_close_v2(std::exchange(m_handle, nullptr));
     // After the reading connection: when no other is open, this one removes the log's files.
     sqlite3_close(std::exchange(m_walCloser, nullptr));
 }
@@ -309,22 +273,21 @@ QueryDef& Database::QueryDefs(const QString& name) {
     if (const auto found = m_queryDefs.find(key); found != m_queryDefs.end())
         return *found->second;
 
-    QSqlQuery query(m_connection);
-    if (!query.prepare(QStringLiteral("SELECT name, sql FROM stored_queries WHERE name = :name COLLATE NOCASE"))) {
-        const QSqlError error = query.lastError();
-        if (error.databaseText().startsWith(QLatin1StringView("no such table")))
+    SqliteStatement query;
+    try {
+        query = SqliteStatement(m_handle,
+                                QStringLiteral("SELECT name, sql FROM stored_queries WHERE name = :name "
+                                               "COLLATE NOCASE"),
+                                m_path);
+    } catch (const AppError& error) {
+        if (error.number() == CannotFindTable)
             throw DatabaseError(ItemNotFound, Quoted(name)); // a file without stored queries
-        throw EngineError(error, m_path);
+        throw;
     }
-    query.bindValue(QStringLiteral(":name"), name);
-    if (!query.exec())
-        throw EngineError(query.lastError(), m_path);
-    if (!query.next()) {
-        if (query.lastError().isValid())
-            throw EngineError(query.lastError(), m_path);
+    query.Bind(QStringLiteral("name"), name);
+    if (!query.Step())
         throw DatabaseError(ItemNotFound, Quoted(name));
-    }
-    auto queryDef = std::make_unique<QueryDef>(*this, query.value(0).toString(), query.value(1).toString());
+    auto queryDef = std::make_unique<QueryDef>(*this, query.Value(0).toString(), query.Value(1).toString());
     return *m_queryDefs.emplace(key, std::move(queryDef)).first->second;
 }
 
@@ -342,21 +305,20 @@ TranslatedStatement Database::Translate(const QString& dialectText) {
 }
 
 void Database::ExecuteAction(const QString& sql, const QList<QueryParameter>& parameters) {
+    const auto run = [&] {
+        SqliteStatement statement(m_handle, sql, m_path);
+        BindParameters(statement, sql, parameters);
+        statement.Step(); // an action statement runs whole in its one step
+    };
     if (m_inTransaction) {
-        const QSqlError failure = RunBound(m_connection, sql, parameters);
-        if (failure.isValid())
-            throw EngineError(failure, m_path); // RunInTransaction undoes the rest
+        run(); // a failure raises; RunInTransaction undoes the rest
         return;
     }
-    RunInTransaction([&] {
-        const QSqlError failure = RunBound(m_connection, sql, parameters);
-        if (failure.isValid())
-            throw EngineError(failure, m_path);
-    });
+    RunInTransaction(run);
 }
 
 void Database::RunInTransactionWaitingAtMost(std::chrono::milliseconds lockWait, const std::function<void()>& work) {
-    sqlite3* handle = Handle();
+    sqlite3* handle = m_handle;
     if (!handle || m_inTransaction || lockWait >= m_busyTimeout) {
         RunInTransaction(work);
         return;
@@ -381,8 +343,8 @@ void Database::RunInTransaction(const std::function<void()>& work) {
     m_inTransaction = true;
     const auto rollBack = [this] {
         m_inTransaction = false;
-        QSqlQuery rollback(m_connection);
-        rollback.exec(QStringLiteral("ROLLBACK")); // fails harmlessly when SQLite already rolled back
+        // Fails harmlessly when SQLite already rolled back.
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
     };
     try {
         work();
@@ -391,28 +353,21 @@ void Database::RunInTransaction(const std::function<void()>& work) {
         throw;
     }
     m_inTransaction = false;
-    QSqlQuery commit(m_connection);
-    if (commit.exec(QStringLiteral("COMMIT")))
-        return;
-    const QSqlError failure = commit.lastError();
-    rollBack();
-    throw EngineError(failure, m_path);
+    try {
+        RunPlain(QStringLiteral("COMMIT"));
+    } catch (const AppError&) {
+        rollBack();
+        throw;
+    }
 }
 
 qint64 Database::DataVersion() {
-    if (!m_dataVersion) {
-        auto query = std::make_unique<QSqlQuery>(m_connection);
-        query->setForwardOnly(true);
-        if (!query->prepare(QStringLiteral("PRAGMA data_version")))
-            throw EngineError(query->lastError(), m_path);
-        m_dataVersion = std::move(query);
-    }
-    if (!m_dataVersion->exec())
-        throw EngineError(m_dataVersion->lastError(), m_path);
-    if (!m_dataVersion->next())
-        throw EngineError(m_dataVersion->lastError(), m_path);
-    const qint64 version = m_dataVersion->value(0).toLongLong();
-    m_dataVersion->finish();
+    if (!m_dataVersion)
+        m_dataVersion = std::make_unique<SqliteStatement>(m_handle, QStringLiteral("PRAGMA data_version"), m_path);
+    if (!m_dataVersion->Step())
+        throw EngineError(SQLITE_ERROR, QStringLiteral("PRAGMA data_version gave no row"), m_path);
+    const qint64 version = m_dataVersion->Value(0).toLongLong();
+    m_dataVersion->Reset();
     return version;
 }
 
@@ -466,11 +421,11 @@ void Database::DetachLater(const QString& schema) {
 }
 
 void Database::DetachLeftOver() {
-    if (m_detachLater.isEmpty() || Handle() == nullptr)
+    if (m_detachLater.isEmpty() || m_handle == nullptr)
         return;
     m_detachLater.removeIf([this](const QString& schema) {
         try {
-            SqliteStatement::Execute(Handle(), QStringLiteral("DETACH DATABASE \"%1\"").arg(schema), m_path);
+            SqliteStatement::Execute(m_handle, QStringLiteral("DETACH DATABASE \"%1\"").arg(schema), m_path);
             return true;
         } catch (const AppError&) {
             return false;
@@ -503,7 +458,7 @@ void Database::EnforceForeignKeys() { RunPlain(QStringLiteral("PRAGMA foreign_ke
 Recordset Database::ReadRows(const QString& sql, const QList<QueryParameter>& parameters,
                              const QStringList& columnNames) {
     // On SQLite's own handle: the rows are read whole, each value converted once.
-    SqliteStatement query(Handle(), sql, m_path);
+    SqliteStatement query(m_handle, sql, m_path);
     BindParameters(query, sql, parameters);
     const int count = query.ColumnCount();
     QStringList names = columnNames;

@@ -7,8 +7,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -23,6 +21,7 @@ struct sqlite3;
 namespace linetally {
 
 class QueryParameter;
+class SqliteStatement;
 class UsageSchema;
 
 // An open usage database: one SQLite file on its own named Qt Sql connection.
@@ -155,8 +154,8 @@ private:
     // `schema`: what an opening for writing brings the file up to; none for reading only.
     static std::unique_ptr<Database> OpenFile(const QString& path, std::chrono::milliseconds busyTimeout, Access access,
                                               const UsageSchema* schema);
-    Database(QString path, QString connectionName);
-    sqlite3* Handle() const;
+    explicit Database(QString path);
+    sqlite3* Handle() const { return m_handle; }
     void RunBackgroundSlice();
     void Verify(std::chrono::milliseconds busyTimeout, Access access, const UsageSchema* schema);
     void OpenWalCloser(std::chrono::milliseconds busyTimeout);
@@ -166,11 +165,10 @@ private:
 
     QString m_path;
     std::chrono::milliseconds m_busyTimeout = kBusyTimeout;
-    QString m_connectionName;
     // The file's identity (device and inode) when it was opened.
     quint64 m_device = 0;
     quint64 m_inode = 0;
-    QSqlDatabase m_connection;
+    sqlite3* m_handle = nullptr; // SQLite's connection
     // For a read-only opening of a WAL file whose log was not there: a read-write connection
     // that closes last and removes the log (OpenReadOnly).
     sqlite3* m_walCloser = nullptr;
@@ -184,7 +182,7 @@ private:
     QStringList m_detachLater;
     bool m_inTransaction = false;
     quint64 m_ownWrites = 0;
-    std::unique_ptr<QSqlQuery> m_dataVersion; // prepared once, run at every DataVersion()
+    std::unique_ptr<SqliteStatement> m_dataVersion; // prepared once, run at every DataVersion()
     std::vector<BackgroundRead*> m_background;
     std::vector<BackgroundRead*> m_holdingStatements;
     std::unique_ptr<QTimer> m_backgroundTimer;

@@ -31,13 +31,6 @@ QString NameAfter(const QString& message, QLatin1StringView prefix) {
 
 } // namespace
 
-AppError EngineError(const QSqlError& error, const QString& databasePath) {
-    bool known = false;
-    const int code = error.nativeErrorCode().toInt(&known);
-    const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return EngineError(known ? code : 0, message, databasePath);
-}
-
 AppError EngineError(int sqliteResultCode, const QString& message, const QString& databasePath) {
     using namespace DatabaseErrorNumber;
     if (sqliteResultCode == SqliteReadOnlyRollback)

@@ -10,8 +10,6 @@
 #include "store/DurationRecording.h"
 #include "store/QueryDef.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 using namespace linetally;
@@ -42,17 +40,13 @@ DurationRecord APeriod(qint32 minutes, const QString& name) {
     return record;
 }
 
-// The result databases attached to the program's own connection to the usage database.
-QStringList AttachedResults() {
+// The result databases attached to a connection to the usage database.
+QStringList AttachedResults(Database& database) {
+    const Recordset rows = database.ReadRows(
+        "SELECT name FROM pragma_database_list WHERE name NOT IN ('main', 'temp') ORDER BY name", {}, {});
     QStringList attached;
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        if (!name.startsWith(QLatin1String("linetally-usage-")))
-            continue;
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        query.exec("SELECT name FROM pragma_database_list WHERE name NOT IN ('main', 'temp') ORDER BY name");
-        while (query.next())
-            attached << query.value(0).toString();
-    }
+    for (const QVariantList& row : rows.Rows())
+        attached << row.value(0).toString();
     return attached;
 }
 
@@ -280,13 +274,13 @@ void tst_ResultTable::rowsOutlivingTheirDatabaseFailCleanly() {
 }
 
 void tst_ResultTable::tableGoesWithItsRows() {
-    QCOMPARE(AttachedResults(), QStringList{});
+    QCOMPARE(AttachedResults(*m_database), QStringList{});
     std::shared_ptr<RowSource> first = OpenDetails();
     std::shared_ptr<RowSource> second = OpenDetails(QDate(2001, 5, 2));
-    QCOMPARE(AttachedResults().size(), 2);
+    QCOMPARE(AttachedResults(*m_database).size(), 2);
 
     first.reset();
-    QCOMPARE(AttachedResults().size(), 1);
+    QCOMPARE(AttachedResults(*m_database).size(), 1);
     QCOMPARE(second->RowCount(), 4);
     QCOMPARE(second->ReadRows(0, 10).size(), 4);
 
@@ -294,10 +288,10 @@ void tst_ResultTable::tableGoesWithItsRows() {
     DataControl control;
     control.setRowSource(std::move(second));
     control.setRowSource(OpenDetails(QDate(2001, 5, 3)));
-    QCOMPARE(AttachedResults().size(), 1);
+    QCOMPARE(AttachedResults(*m_database).size(), 1);
     QCOMPARE(control.rowSource()->RowCount(), 2);
     control.setRowSource(nullptr);
-    QCOMPARE(AttachedResults(), QStringList{});
+    QCOMPARE(AttachedResults(*m_database), QStringList{});
 }
 
 void tst_ResultTable::longResultsReplacedWhileStillRead() {
@@ -310,9 +304,9 @@ void tst_ResultTable::longResultsReplacedWhileStillRead() {
         QCOMPARE(ErrorNumberOf([&] { control.setRowSource(OpenDetails()); }), 0);
         QVERIFY(!control.rowSource()->IsReadToTheEnd());
     }
-    QVERIFY(AttachedResults().size() > 1);
+    QVERIFY(AttachedResults(*m_database).size() > 1);
     QCOMPARE(control.rowSource()->RowCount(), 2007);
-    QCOMPARE(AttachedResults().size(), 1);
+    QCOMPARE(AttachedResults(*m_database).size(), 1);
 }
 
 void tst_ResultTable::refusedStatements() {
@@ -321,7 +315,7 @@ void tst_ResultTable::refusedStatements() {
     QCOMPARE(ErrorNumberOf([&] { history.OpenRowSource(); }), InvalidOperation);
     history.setSQL(kDetails);
     QCOMPARE(ErrorNumberOf([&] { history.OpenRowSource(); }), TooFewParameters);
-    QCOMPARE(AttachedResults(), QStringList{});
+    QCOMPARE(AttachedResults(*m_database), QStringList{});
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM durations"), QStringList{"7"});
 }
 

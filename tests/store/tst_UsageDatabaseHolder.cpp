@@ -7,10 +7,12 @@
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabaseHolder.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
+#include <QFileInfo>
 #include <QtTest>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace linetally;
 using namespace linetally::test;
@@ -24,6 +26,20 @@ DurationRecord APeriod(qint32 minutes) {
     record.minutes = minutes;
     record.connectionName = QStringLiteral("Home");
     return record;
+}
+
+// How many descriptors of this process have the file at `path` open.
+int OpenedTimes(const QString& path) {
+    const QByteArray file = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    int opened = 0;
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), target, sizeof target);
+        opened += length > 0 && QByteArray(target, length) == file ? 1 : 0;
+    }
+    return opened;
 }
 
 } // namespace
@@ -45,15 +61,15 @@ void tst_UsageDatabaseHolder::firstUseOpensTheFile() {
     UsageDatabaseHolder holder(file.path());
     DatabaseUsageStore store(holder);
     QVERIFY(!holder.isOpen());
-    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    QCOMPARE(OpenedTimes(file.path()), 0);
 
     store.SaveDuration(APeriod(41), QDate(2024, 3, 1));
 
     QVERIFY(holder.isOpen());
     QCOMPARE(holder.path(), file.path());
-    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+    QCOMPARE(OpenedTimes(file.path()), 1);
     QCOMPARE(store.TotalMinutes(), 41);
-    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+    QCOMPARE(OpenedTimes(file.path()), 1);
 }
 
 void tst_UsageDatabaseHolder::closeClosesTheDatabase() {
@@ -62,12 +78,12 @@ void tst_UsageDatabaseHolder::closeClosesTheDatabase() {
     UsageDatabaseHolder holder(file.path());
     DatabaseUsageStore store(holder);
     QCOMPARE(store.TotalMinutes(), 0);
-    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+    QCOMPARE(OpenedTimes(file.path()), 1);
 
     holder.Close();
 
     QVERIFY(!holder.isOpen());
-    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    QCOMPARE(OpenedTimes(file.path()), 0);
     // The next use reopens the file.
     store.SaveDuration(APeriod(5), QDate(2024, 3, 1));
     QVERIFY(holder.isOpen());
