@@ -18,7 +18,10 @@ std::unique_ptr<PasswordWindows> OwnPasswordWindows(const AssemblyServices& serv
 } // namespace
 
 Assembly::Assembly(const AssemblyServices& services)
-    : m_traffic(services.dialup, services.interfaceCounters), m_usageFile(services.usageDatabase), m_usage(m_usageFile),
+    : m_traffic(services.dialup, services.interfaceCounters),
+      // Every opening brings the usage file up to the program's schema, the features' steps
+      // included.
+      m_usageFile(services.usageDatabase, ProgramUsageSchema()), m_usage(m_usageFile),
       m_program(ProgramServices{services.messages, services.clock, services.starter, services.dialup, services.tray,
                                 services.settingsStorage, m_usage}),
       m_checkpoint(services.checkpointFolder), m_passwordWindows(OwnPasswordWindows(services, m_program.settings())),
@@ -32,9 +35,6 @@ Assembly::Assembly(const AssemblyServices& services)
       // The plan: the billing cycle's use against its limits, warnings and the usage window.
       m_plan({services.settingsFile, services.planWarningsFile, services.messages, services.clock, services.tray,
               services.sessionBus, services.planNotifier}) {
-    // Every opening brings the usage file up to the program's schema, the features' steps
-    // included.
-    m_usageFile.usageSchema() = ProgramUsageSchema();
     m_program.setWindowHooks(m_windows);
     m_program.setPeriodCheckpoint(m_checkpoint);
     m_traffic.Install(m_host);

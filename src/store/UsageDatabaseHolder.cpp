@@ -6,7 +6,8 @@
 
 namespace linetally {
 
-UsageDatabaseHolder::UsageDatabaseHolder(QString path) : m_path(std::move(path)) {}
+UsageDatabaseHolder::UsageDatabaseHolder(QString path, UsageSchema schema)
+    : m_path(std::move(path)), m_schema(std::move(schema)) {}
 
 UsageDatabaseHolder::~UsageDatabaseHolder() = default;
 

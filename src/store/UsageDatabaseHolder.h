@@ -18,7 +18,8 @@ namespace linetally {
 // use opens it again.
 class UsageDatabaseHolder : public DatabaseHolder {
 public:
-    explicit UsageDatabaseHolder(QString path = QString());
+    // The file at `path`, brought up to `schema` at every opening.
+    explicit UsageDatabaseHolder(QString path = QString(), UsageSchema schema = UsageSchema());
     ~UsageDatabaseHolder() override;
     UsageDatabaseHolder(const UsageDatabaseHolder&) = delete;
     UsageDatabaseHolder& operator=(const UsageDatabaseHolder&) = delete;
@@ -27,8 +28,8 @@ public:
     // Names another file; it is opened by the next Reopen() or first use.
     void setPath(const QString& path) { m_path = path; }
 
-    // What every opening brings the file up to (Database::Open): the store's own steps, and
-    // those the program adds before the first opening.
+    // What every opening brings the file up to (Database::Open): the store's own steps unless
+    // given, and those added before the first opening.
     UsageSchema& usageSchema() { return m_schema; }
 
     // The open usage database, opening the file first when it is not open (Opened()).
