@@ -60,8 +60,8 @@ struct AssemblyServices {
 // The whole program put together from its services: the main window with the settings
 // record, the holder of the usage file and the store on it, the history window (made when it
 // is first shown), the settings window and the password windows in front of it, the current
-// period's checkpoint, and the features plugged into the program's seams. main() builds it with the real services and
-// starts it; the wiring tests build the same with fakes.
+// period's checkpoint, and the features plugged into the program's seams. main() builds it
+// with the real services and starts it; the wiring tests build the same with fakes.
 class Assembly {
 public:
     explicit Assembly(const AssemblyServices& services);
