@@ -1,6 +1,7 @@
 #include "DayTotals.h"
 
 #include "Database.h"
+#include "QueryParameter.h"
 #include "Recordset.h"
 
 #include <QSqlDatabase>
@@ -44,14 +45,40 @@ void Prepare(QSqlDatabase& connection) {
         query.exec(QStringLiteral("ROLLBACK"));
 }
 
-bool Usable(Database& database) {
+namespace {
+
+bool HasEveryPart(Database& database) {
     const QStringList found{QStringLiteral("Found")};
     const Recordset parts = database.ReadRows(QString::fromLatin1(kCountParts), {}, found);
-    if (parts.AtEnd() || parts.Fields(found[0]).toInt32() != kParts)
-        return false;
-    const Recordset inexact = database.ReadRows(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM day_totals WHERE Inexact <> 0 LIMIT 1)"), {}, found);
-    return !inexact.AtEnd() && inexact.Fields(found[0]).toInt32() == 0;
+    return !parts.AtEnd() && parts.Fields(found[0]).toInt32() == kParts;
+}
+
+bool NoneFound(Database& database, const QString& existsStatement, const QList<QueryParameter>& parameters = {}) {
+    const QStringList found{QStringLiteral("Found")};
+    const Recordset rows = database.ReadRows(existsStatement, parameters, found);
+    return !rows.AtEnd() && rows.Fields(found[0]).toInt32() == 0;
+}
+
+QueryParameter Day(const QString& name, const QDate& day) {
+    QueryParameter parameter(DeclaredParameter{name, ParameterType::DateTime});
+    parameter = day;
+    return parameter;
+}
+
+} // namespace
+
+bool Usable(Database& database) {
+    return HasEveryPart(database) &&
+           NoneFound(database,
+                     QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM day_totals WHERE Inexact <> 0 LIMIT 1)"));
+}
+
+bool UsableFor(Database& database, const QDate& first, const QDate& last) {
+    return HasEveryPart(database) &&
+           NoneFound(database,
+                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM days, day_totals WHERE day_totals.DayID = days.DayID "
+                                    "AND days.DayDate BETWEEN :p0 AND :p1 AND day_totals.Inexact <> 0)"),
+                     {Day(QStringLiteral("First"), first), Day(QStringLiteral("Last"), last)});
 }
 
 QString OverDayTotals(const QString& statement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QSqlDatabase;
@@ -71,6 +72,11 @@ void Prepare(QSqlDatabase& connection);
 // Whether the sums can stand in for `durations` in a summary: the table and every trigger
 // are in the file and every period's Duration is a whole number. Raises the store's error.
 bool Usable(Database& database);
+// As Usable, for a summary of the days from `first` to `last` only (both included), which
+// reads no other day's sums: a period of another day whose Duration is no whole number does
+// not matter. Reads the sums of those days only, where Usable reads every day's. Raises the
+// store's error.
+bool UsableFor(Database& database, const QDate& first, const QDate& last);
 
 // The summary statement `statement`, of the query dialect, reading `day_totals` where it
 // read `durations`: the same columns, groups, filter and parameters, so the same rows.

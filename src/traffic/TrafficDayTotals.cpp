@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 #include "store/Database.h"
+#include "store/QueryParameter.h"
 #include "store/Recordset.h"
 
 #include <QSet>
@@ -169,6 +170,28 @@ bool Refresh(Database& database, bool durationIdsUnique) {
         }
         return Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM traffic_day_totals WHERE Inexact <> 0)")) ==
                0;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+bool UsableFor(Database& database, bool durationIdsUnique, const QDate& first, const QDate& last) {
+    try {
+        if (!durationIdsUnique || ReadParts(database).sumParts != kSumParts)
+            return false;
+        QList<QueryParameter> days;
+        for (const QDate& day : {first, last}) {
+            days.append(QueryParameter(DeclaredParameter{QStringLiteral("Day"), ParameterType::DateTime}));
+            days.back() = day;
+        }
+        const QStringList found{QStringLiteral("Found")};
+        const Recordset rows = database.ReadRows(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM days WHERE days.DayDate BETWEEN :p0 AND :p1 AND ("
+                           "EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = days.DayID) OR "
+                           "EXISTS (SELECT 1 FROM traffic_day_totals AS s WHERE s.DayID = days.DayID "
+                           "AND s.Inexact <> 0)))"),
+            days, found);
+        return !rows.AtEnd() && rows.Fields(found[0]).toInt32() == 0;
     } catch (const AppError&) {
         return false;
     }

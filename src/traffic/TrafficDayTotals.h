@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace linetally {
@@ -44,6 +45,12 @@ void Prepare(Database& database, const Parts& parts, bool durationIdsUnique);
 // part in the file, DurationIDs unique, no inexact sum). False, with nothing changed, when
 // they cannot, or when the file cannot be written now. Never raises.
 bool Refresh(Database& database, bool durationIdsUnique);
+// For a reader that may not write (the report), over the days from `first` to `last` only
+// (both included): whether the sums of those days can stand in for the rows as they are
+// (every part in the file, DurationIDs unique, none of those days changed since its sums were
+// worked out, no inexact sum among them). Reads only those days' sums and changes nothing.
+// Never raises.
+bool UsableFor(Database& database, bool durationIdsUnique, const QDate& first, const QDate& last);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
 // its sums, the trigger that would note each row's day dropped meanwhile. False, with nothing

@@ -220,6 +220,18 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
 
 QString SummaryStatement(const HistoryChoices& choices) { return Summary(choices, kOverRows); }
 
+QString SummaryTotalsStatement(Database& database, const HistoryChoices& choices, const QDate& first,
+                               const QDate& last) {
+    bool durationIdsUnique = false;
+    try {
+        durationIdsUnique = ParentKeyUsable(database);
+    } catch (const AppError&) {
+        // Read as rows.
+    }
+    return Summary(choices,
+                   TrafficDayTotals::UsableFor(database, durationIdsUnique, first, last) ? kOverSums : kOverRows);
+}
+
 QString GroupKey(const QVariant& value) {
     // Null and the empty text are different groups.
     return value.isNull() ? QStringLiteral("null") : QStringLiteral("value:") + value.toString();

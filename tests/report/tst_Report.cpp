@@ -38,6 +38,8 @@
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace linetally;
@@ -136,7 +138,17 @@ QProcessEnvironment WithoutDisplayOrBus(const QTemporaryDir& home) {
 }
 
 // Where the real program's standard output goes in outputThatCannotBeWritten.
-enum class Output { FullDevice, ClosedDescriptor, ClosedPipe, ClosedPipeSigpipeIgnored };
+enum class Output { FullDevice, ClosedDescriptor, FileTooLarge, ClosedPipe, ClosedPipeSigpipeIgnored };
+
+// Many more periods of one minute on 3 February 2000, "Bulk 100", "Bulk 101", ...: a report of
+// them is longer than what a pipe or a chunk of output holds.
+constexpr int kBulk = 5000;
+QString BulkPeriods() {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) "
+                          "SELECT i, 1, '12:00:00', '12:01:00', 1, 'Bulk ' || i FROM n")
+        .arg(100 + kBulk - 1);
+}
 
 } // namespace
 
@@ -170,6 +182,7 @@ private slots:
     void realProgramWithoutDisplayOrBus();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void readerThatWaitsKeepsNoLock();
 };
 
 // The days each period option gives, on 15 February 2000 unless told otherwise.
@@ -221,9 +234,10 @@ void tst_Report::periods() {
     ReportFixture fixture(today);
     const Outcome outcome = fixture.run(Args(arguments + " --format json --by total"));
     QCOMPARE(outcome.exitCode, 0);
-    QVERIFY2(outcome.out.startsWith(QStringLiteral("{\"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
-                                        .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
-             qPrintable(outcome.out));
+    QVERIFY2(
+        outcome.out.startsWith(QStringLiteral("{\"version\": 1, \"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
+                                   .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
+        qPrintable(outcome.out));
 }
 
 // February 2000 of the fixture, worked out by hand: 3 February 125 minutes (95 + 30: 2 h 5
@@ -297,19 +311,23 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("period, json")
         << "--by period --format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "period", "rows": [)",
-               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "period", "rows": [)",
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "start": "2000-02-03T08:00:00", )"
+               R"("end": "2000-02-03T09:35:00", "connection": "Home", "minutes": 95, "cost": 190, )"
                R"("bytes_in": 2500000, "bytes_out": 48000},)",
-               R"(  {"date": "2000-02-03", "from": "23:50:00", "to": "00:20:00", "connection": "Work, \"late\"", )"
-               R"("minutes": 30, "bytes_in": null, "bytes_out": null},)",
-               R"(  {"date": "2000-02-29", "from": "10:00:00", "to": "12:01:00", "connection": "Home", "minutes": 121, )"
+               // Over midnight: recorded on the day it ended.
+               R"(  {"date": "2000-02-03", "from": "23:50:00", "to": "00:20:00", "start": "2000-02-02T23:50:00", )"
+               R"("end": "2000-02-03T00:20:00", "connection": "Work, \"late\"", "minutes": 30, "cost": 60, )"
+               R"("bytes_in": null, "bytes_out": null},)",
+               R"(  {"date": "2000-02-29", "from": "10:00:00", "to": "12:01:00", "start": "2000-02-29T10:00:00", )"
+               R"("end": "2000-02-29T12:01:00", "connection": "Home", "minutes": 121, "cost": 242, )"
                R"("bytes_in": 1500, "bytes_out": 999})",
                "]}",
            });
     QTest::newRow("day, json")
         << "--format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})",
                "]}",
@@ -317,33 +335,37 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("connection, json")
         << "--by connection --format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "connection", "rows": [)",
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "connection", "rows": [)",
                R"(  {"connection": "Home", "minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999},)",
                R"(  {"connection": "Work, \"late\"", "minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})",
                "]}",
            });
-    QTest::newRow("total, json") << "--by total --format json"
-                                 << Lines({
-                                        R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
-                                        R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
-                                        "]}",
-                                    });
+    QTest::newRow("total, json")
+        << "--by total --format json"
+        << Lines({
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+               R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
+               "]}",
+           });
 
     // One connection; a day range across a month's end; periods with none.
     QTest::newRow("one connection, a range of days")
         << "--from 2000-01-31 --to 2000-02-03 --connection Home "
            "--by period --format json"
         << Lines({
-               R"({"from": "2000-01-31", "to": "2000-02-03", "by": "period", "rows": [)",
-               R"(  {"date": "2000-01-31", "from": "22:00:00", "to": "23:00:00", "connection": "Home", "minutes": 60, )"
+               R"({"version": 1, "from": "2000-01-31", "to": "2000-02-03", "by": "period", "rows": [)",
+               R"(  {"date": "2000-01-31", "from": "22:00:00", "to": "23:00:00", "start": "2000-01-31T22:00:00", )"
+               R"("end": "2000-01-31T23:00:00", "connection": "Home", "minutes": 60, "cost": 120, )"
                R"("bytes_in": null, "bytes_out": null},)",
-               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "start": "2000-02-03T08:00:00", )"
+               R"("end": "2000-02-03T09:35:00", "connection": "Home", "minutes": 95, "cost": 190, )"
                R"("bytes_in": 2500000, "bytes_out": 48000})",
                "]}",
            });
-    QTest::newRow("no rows, json") << "--month 2000-04 --format json"
-                                   << R"({"from": "2000-04-01", "to": "2000-04-30", "by": "day", "rows": []})"
-                                      "\n";
+    QTest::newRow("no rows, json")
+        << "--month 2000-04 --format json"
+        << R"({"version": 1, "from": "2000-04-01", "to": "2000-04-30", "by": "day", "rows": []})"
+           "\n";
     QTest::newRow("no rows, csv") << "--month 2000-04 --format csv"
                                   << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
                                            "Total Received,Total Sent"});
@@ -352,7 +374,7 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("total of no periods, json")
         << "--today --by total --format json"
         << Lines({
-               R"({"from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
+               R"({"version": 1, "from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
                R"(  {"minutes": 0, "cost": 0, "bytes_in": 0, "bytes_out": 0})",
                "]}",
            });
@@ -379,7 +401,7 @@ void tst_Report::rowsOfEveryChoiceAndFormat() {
 void tst_Report::costAndTrafficOnlyWhenThere() {
     ReportFixture noCost(QDate(2000, 2, 15), "[Settings]\nCostEntered=0\nCost=2\n");
     QCOMPARE(noCost.run(Args("--by total --format json")).out,
-             Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+             Lines({R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
                     R"(  {"minutes": 246, "bytes_in": 2501500, "bytes_out": 48999})", "]}"}));
     // No settings file at all: none is made.
     ReportFixture noSettings(QDate(2000, 2, 15), QByteArray());
@@ -411,7 +433,7 @@ void tst_Report::billingCycle_data() {
     QTest::addColumn<QString>("output");
     const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
     const auto total = [](const char* from, const char* to, const char* row) {
-        return QStringLiteral(R"({"from": "%1", "to": "%2", "by": "total", "rows": [)"
+        return QStringLiteral(R"({"version": 1, "from": "%1", "to": "%2", "by": "total", "rows": [)"
                               "\n  %3\n]}\n")
             .arg(QLatin1String(from), QLatin1String(to), QLatin1String(row));
     };
@@ -549,16 +571,41 @@ void tst_Report::usageErrors_data() {
                                        << "--cycle and --to cannot be combined.";
     QTest::newRow("given twice") << "--by day --by total"
                                  << "--by is given more than once.";
-    QTest::newRow("unknown --by") << "--by week"
-                                  << "--by takes period, day, connection or total, not 'week'.";
+    QTest::newRow("unknown --by") << "--by fortnight"
+                                  << "--by takes period, day, week, month, year, connection or total, not 'fortnight'.";
     QTest::newRow("unknown --format") << "--format xml"
                                       << "--format takes text, csv or json, not 'xml'.";
+    QTest::newRow("--top 0") << "--top 0"
+                             << "--top: '0' is not a number of rows (1 or more).";
+    QTest::newRow("--top -1") << "--top -1"
+                              << "--top: '-1' is not a number of rows (1 or more).";
+    QTest::newRow("--top 2.5") << "--top 2.5"
+                               << "--top: '2.5' is not a number of rows (1 or more).";
+    QTest::newRow("--top beyond any count") << "--top 99999999999999999999"
+                                            << "--top: '99999999999999999999' is not a number of rows (1 or more).";
+    QTest::newRow("--top without a number") << "--top"
+                                            << "Missing value after '--top'.";
+    QTest::newRow("--top, the next option") << "--top --by week"
+                                            << "Missing value after '--top'.";
+    QTest::newRow("--top with --by period") << "--by period --top 3"
+                                            << "--top goes with --by day, week, month or connection, not --by period.";
+    QTest::newRow("--top with --by year") << "--top 3 --by year"
+                                          << "--top goes with --by day, week, month or connection, not --by year.";
+    QTest::newRow("--top with --by total") << "--by total --top 1"
+                                           << "--top goes with --by day, week, month or connection, not --by total.";
+    QTest::newRow("--sort without --top") << "--sort bytes"
+                                          << "--sort goes with --top.";
+    QTest::newRow("unknown --sort") << "--top 3 --sort cost"
+                                    << "--sort takes minutes or bytes, not 'cost'.";
+    QTest::newRow("--list-connections with rows' options") << "--list-connections --by day"
+                                                           << "--list-connections goes with --database only, not "
+                                                              "with --by.";
     // A value is quoted on one line, its control characters written out, at most 40 of its
     // characters.
     const QString long40 = QString(40, u'x');
     QTest::newRow("a value with a line break")
         << "--by week\nly\r"
-        << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
+        << "--by takes period, day, week, month, year, connection or total, not 'week\\x0aly\\x0d'.";
     QTest::newRow("a value of 40 characters")
         << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
     QTest::newRow("a value of 100,000 characters")
@@ -924,7 +971,7 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(
         outcome.out,
-        Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+        Lines({R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})", "]}"}));
     writer.release();
@@ -941,45 +988,54 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
 }
 
 // The real program, whose standard output cannot take the rows or the help: a full device,
-// a closed descriptor, a pipe whose reader has gone. A failed write is told in one line with
-// exit status 4; a reader that has gone ends the program quietly by SIGPIPE, unless SIGPIPE
-// is ignored.
+// a closed descriptor, a file that may not grow past 100,000 bytes, a pipe whose reader has
+// gone (head). A failed write is told in one line with exit status 4 and leaves no part of a
+// row; a reader that has gone ends the program quietly with status 0, whether SIGPIPE is
+// ignored or not. The rows are many (kBulk), so that they fail in the middle.
 void tst_Report::outputThatCannotBeWritten_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Output>("output");
-    QTest::addColumn<bool>("killed"); // by SIGPIPE
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    const QStringList rows = {"--year", "2000", "--by", "period"};
+    const QStringList rows = {"--year", "2000", "--by", "period", "--format", "csv"};
     const QString cannot = QStringLiteral("linetally report: cannot write the output: %1\n");
-    QTest::newRow("rows to a full device")
-        << rows << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("rows to a full device") << rows << Output::FullDevice << 4 << cannot.arg("No space left on device");
     QTest::newRow("help to a full device")
-        << QStringList{"--help"} << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+        << QStringList{"--help"} << Output::FullDevice << 4 << cannot.arg("No space left on device");
     QTest::newRow("rows to a closed descriptor")
-        << rows << Output::ClosedDescriptor << false << 4 << cannot.arg("Bad file descriptor");
-    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << true << int(SIGPIPE) << QString();
+        << rows << Output::ClosedDescriptor << 4 << cannot.arg("Bad file descriptor");
+    QTest::newRow("rows to a file that may not grow")
+        << rows << Output::FileTooLarge << 4 << cannot.arg("File too large");
+    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << 0 << QString();
+    QTest::newRow("help to a closed pipe") << QStringList{"--help"} << Output::ClosedPipe << 0 << QString();
     QTest::newRow("rows to a closed pipe, SIGPIPE ignored")
-        << rows << Output::ClosedPipeSigpipeIgnored << false << 4 << cannot.arg("Broken pipe");
+        << rows << Output::ClosedPipeSigpipeIgnored << 0 << QString();
+    QTest::newRow("text rows to a closed pipe, SIGPIPE ignored")
+        << QStringList{"--year", "2000", "--by", "period"} << Output::ClosedPipeSigpipeIgnored << 0 << QString();
 }
 
 void tst_Report::outputThatCannotBeWritten() {
     QFETCH(QStringList, arguments);
     QFETCH(Output, output);
-    QFETCH(bool, killed);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     const ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {BulkPeriods()}));
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    const QByteArray file = QFile::encodeName(home.filePath("rows.csv"));
     QProcess program;
     program.setProcessEnvironment(WithoutDisplayOrBus(home));
     // Runs in the child, before the program starts: only calls that are safe there.
-    program.setChildProcessModifier([output] {
-        if (output == Output::FullDevice) {
-            const int full = ::open("/dev/full", O_WRONLY);
-            ::dup2(full, STDOUT_FILENO);
-            ::close(full);
+    program.setChildProcessModifier([output, file] {
+        if (output == Output::FullDevice || output == Output::FileTooLarge) {
+            const int target = output == Output::FullDevice ? ::open("/dev/full", O_WRONLY)
+                                                            : ::open(file.constData(), O_WRONLY | O_CREAT, 0600);
+            ::dup2(target, STDOUT_FILENO);
+            ::close(target);
+            const rlimit limit{100'000, 100'000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails (EFBIG)
         } else if (output == Output::ClosedDescriptor) {
             ::close(STDOUT_FILENO);
         } else {
@@ -996,8 +1052,55 @@ void tst_Report::outputThatCannotBeWritten() {
                   QStringList{"report", "--database", fixture.path} + arguments);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
-    QCOMPARE(program.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
+    if (output == Output::FileTooLarge) {
+        // The rows written before the failed write, each whole.
+        const QByteArray written = FileBytes(QFile::decodeName(file));
+        QVERIFY2(written.size() > 1000 && written.size() < 100'000, qPrintable(QString::number(written.size())));
+        const QList<QByteArray> lines = written.chopped(1).split('\n');
+        QVERIFY2(written.endsWith("\r\n"), lines.last().constData());
+        static const QRegularExpression bulkRow(QStringLiteral("^03/02/2000,12:00:00,12:01:00,1,0,1,Bulk \\d+,,\r$"));
+        QVERIFY2(bulkRow.match(QString::fromUtf8(lines.last())).hasMatch(), lines.last().constData());
+    }
+}
+
+// A reader that takes the first rows and then waits (a pager waiting for its user) while the
+// report goes on: the report reads the rest of its rows all the same and lets go of the usage
+// file, so that the program can record, and writes the rest once the reader reads again.
+void tst_Report::readerThatWaitsKeepsNoLock() {
+    const ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {BulkPeriods()}));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    int ends[2];
+    QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplayOrBus(home));
+    program.setChildProcessModifier([&ends] { ::dup2(ends[1], STDOUT_FILENO); });
+    program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally",
+                  {"report", "--database", fixture.path, "--year", "2000", "--by", "period", "--format", "csv"});
+    ::close(ends[1]);
+    QVERIFY(program.waitForStarted());
+    // Nothing is read from the pipe: once the program has filled it, it goes on without it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            int queued = 0;
+            return ::ioctl(ends[0], FIONREAD, &queued) == 0 && queued >= 60'000;
+        },
+        15000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RunStatements(fixture.path, {"INSERT INTO days (DayID, DayDate) VALUES (50, '2000-12-24')"}); },
+        15000));
+    QCOMPARE(program.state(), QProcess::Running); // waiting for the reader
+    QByteArray read;
+    char buffer[65536];
+    for (ssize_t got = 0; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, got);
+    ::close(ends[0]);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(read.count('\n'), 1 + 5 + kBulk); // the header, the fixture's periods of 2000 and the bulk
 }
 
 QTEST_MAIN(tst_Report)
