@@ -304,6 +304,7 @@ QString ReportHelp() {
         "Examples:\n"
         "  linetally report                          this month, a row for each day\n"
         "  linetally report --today --by period      every period of today\n"
+        "  linetally report --month 2000-02 --by day --format json\n"
         "  linetally report --by month               this year, a row for each month\n"
         "  linetally report --year 2001 --by week --format csv > 2001.csv\n"
         "  linetally report --year 2001 --top 5      the five days of 2001 online longest\n"

@@ -125,18 +125,19 @@ Rows Summary(Database& database, const TranslatedStatement& history, const Histo
 // The group of a day (the summary by date's "Date ", YYYY-MM-DD) for --by week, month, year;
 // Null for a value that is no day.
 QString GroupOfDay(ReportBy by, const QString& day) {
+    // Written out whole: the SQL holds % signs of its own.
     switch (by) {
     case ReportBy::Week: {
         // The week's Thursday names its year; the week's number counts the Thursdays.
-        const QString thursday = QStringLiteral("date(%1, '-3 days', 'weekday 4')").arg(day);
-        return QStringLiteral("strftime('%Y', %1) || '-W' || printf('%02d', (CAST(strftime('%j', %1) AS INTEGER) + 6) "
-                              "/ 7)")
-            .arg(thursday);
+        const QString thursday = QStringLiteral("date(") + day + QStringLiteral(", '-3 days', 'weekday 4')");
+        return QStringLiteral("strftime('%Y', ") + thursday +
+               QStringLiteral(") || '-W' || printf('%02d', (CAST(strftime('%j', ") + thursday +
+               QStringLiteral(") AS INTEGER) + 6) / 7)");
     }
     case ReportBy::Month:
-        return QStringLiteral("strftime('%Y-%m', %1)").arg(day);
+        return QStringLiteral("strftime('%Y-%m', ") + day + QStringLiteral(")");
     default:
-        return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(day);
+        return QStringLiteral("CAST(strftime('%Y', ") + day + QStringLiteral(") AS INTEGER)");
     }
 }
 
@@ -227,8 +228,7 @@ ReportStatement MakeReportStatement(Database& database, const ReportRequest& req
         limit = *request.top;
         statement.parameters.append(limit);
         rows.sql = QStringLiteral("SELECT * FROM (%1) ORDER BY %2 2 DESC, 1 LIMIT :p%3")
-                       .arg(rows.sql, most)
-                       .arg(statement.parameters.size() - 1);
+                       .arg(rows.sql, most, QString::number(statement.parameters.size() - 1));
     }
     statement.sql = rows.sql;
     statement.columns = rows.columns;

@@ -148,7 +148,7 @@ class InstalledProgram(unittest.TestCase):
         cases = {
             "linetally rep": ["report"],
             "linetally report --f": ["--format", "--from"],
-            "linetally report --by ": ["connection", "day", "period", "total"],
+            "linetally report --by ": ["connection", "day", "month", "period", "total", "week", "year"],
             "linetally report --format c": ["csv"],
         }
         for line, expected in cases.items():
@@ -190,7 +190,7 @@ class InstalledProgram(unittest.TestCase):
             writer.close()
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertEqual(result.stdout,
-                         '{"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
+                         '{"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
                          '  {"date": "2000-02-03", "minutes": 125, "cost": 250},\n'
                          '  {"date": "2000-02-29", "minutes": 121, "cost": 242}\n'
                          ']}\n')
