@@ -166,13 +166,14 @@ public:
                     text.indexOf('\r') < 0) {
                     out.append(text);
                 } else {
+                    // Quoted, each quote doubled.
                     out.append('"');
-                    for (const char c : text) {
-                        if (c == '"')
-                            out.append('"');
-                        out.append(c);
+                    qsizetype plain = 0;
+                    for (qsizetype quote = text.indexOf('"'); quote >= 0; quote = text.indexOf('"', quote + 1)) {
+                        out.append(text.sliced(plain, quote + 1 - plain)).append('"');
+                        plain = quote + 1;
                     }
-                    out.append('"');
+                    out.append(text.sliced(plain)).append('"');
                 }
                 return;
             }
@@ -237,7 +238,13 @@ public:
     static void AppendJsonString(QByteArray& out, QByteArrayView text) {
         static const char hex[] = "0123456789abcdef";
         out.append('"');
-        for (const char c : text) {
+        qsizetype plain = 0; // the start of the bytes that go as they are
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char c = text.at(i);
+            if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+                continue;
+            out.append(text.sliced(plain, i - plain));
+            plain = i + 1;
             switch (c) {
             case '"':
                 out.append("\\\"");
@@ -260,17 +267,13 @@ public:
             case '\t':
                 out.append("\\t");
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out.append("\\u00");
-                    out.append(hex[(c >> 4) & 0xf]);
-                    out.append(hex[c & 0xf]);
-                } else {
-                    out.append(c);
-                }
+            default: {
+                const char escaped[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xf], hex[c & 0xf]};
+                out.append(escaped, sizeof escaped);
+            }
             }
         }
-        out.append('"');
+        out.append(text.sliced(plain)).append('"');
     }
 
     // A period's start and end (its day, times and minutes in columns 0 to 3), as ISO 8601
@@ -528,12 +531,17 @@ QString JsonString(const QString& text) {
 }
 
 QString PrintableText(const QString& text) {
+    const auto isControl = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code < 0x20 || (code >= 0x7f && code <= 0x9f);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
     QString printable;
     printable.reserve(text.size());
     for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
-            printable += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        if (isControl(c))
+            printable += QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0'));
         else
             printable += c;
     }

@@ -74,6 +74,10 @@ bool Usable(Database& database) {
 }
 
 bool UsableFor(Database& database, const QDate& first, const QDate& last) {
+    // The days' sums are looked up one day at a time: over a long period, reading them all
+    // at once is quicker.
+    if (first.daysTo(last) >= kDaysLookedUp)
+        return Usable(database);
     return HasEveryPart(database) &&
            NoneFound(database,
                      QStringLiteral("SELECT EXISTS (SELECT 1 FROM days, day_totals WHERE day_totals.DayID = days.DayID "

@@ -74,8 +74,10 @@ void Prepare(QSqlDatabase& connection);
 bool Usable(Database& database);
 // As Usable, for a summary of the days from `first` to `last` only (both included), which
 // reads no other day's sums: a period of another day whose Duration is no whole number does
-// not matter. Reads the sums of those days only, where Usable reads every day's. Raises the
-// store's error.
+// not matter. Over a period of up to kDaysLookedUp days it reads the sums of those days only
+// (a year's in a fraction of the time of all of them); over a longer one it is Usable.
+// Raises the store's error.
+inline constexpr qint64 kDaysLookedUp = 2 * 366;
 bool UsableFor(Database& database, const QDate& first, const QDate& last);
 
 // The summary statement `statement`, of the query dialect, reading `day_totals` where it

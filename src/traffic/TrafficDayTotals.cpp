@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 #include "store/Database.h"
+#include "store/DayTotals.h"
 #include "store/QueryParameter.h"
 #include "store/Recordset.h"
 
@@ -103,8 +104,8 @@ QString PartKey(const QString& type, const QString& name, const QString& table) 
     return type + QLatin1Char('|') + name + QLatin1Char('|') + table;
 }
 
-qint32 Count(Database& database, const QString& statement) {
-    const Recordset rows = database.ReadRows(statement, {}, {QStringLiteral("Count")});
+qint32 Count(Database& database, const QString& statement, const QList<QueryParameter>& parameters = {}) {
+    const Recordset rows = database.ReadRows(statement, parameters, {QStringLiteral("Count")});
     return rows.AtEnd() ? 0 : rows.Fields(QStringLiteral("Count")).toInt32();
 }
 
@@ -184,14 +185,16 @@ bool UsableFor(Database& database, bool durationIdsUnique, const QDate& first, c
             days.append(QueryParameter(DeclaredParameter{QStringLiteral("Day"), ParameterType::DateTime}));
             days.back() = day;
         }
-        const QStringList found{QStringLiteral("Found")};
-        const Recordset rows = database.ReadRows(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM days WHERE days.DayDate BETWEEN :p0 AND :p1 AND ("
-                           "EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = days.DayID) OR "
-                           "EXISTS (SELECT 1 FROM traffic_day_totals AS s WHERE s.DayID = days.DayID "
-                           "AND s.Inexact <> 0)))"),
-            days, found);
-        return !rows.AtEnd() && rows.Fields(found[0]).toInt32() == 0;
+        // Day by day over a short period; over a long one, every day's at once is quicker.
+        if (first.daysTo(last) >= DayTotals::kDaysLookedUp)
+            return Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM traffic_days_changed) OR "
+                                                  "EXISTS (SELECT 1 FROM traffic_day_totals WHERE Inexact <> 0)")) == 0;
+        return Count(database,
+                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM days WHERE days.DayDate BETWEEN :p0 AND :p1 AND ("
+                                    "EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = days.DayID) OR "
+                                    "EXISTS (SELECT 1 FROM traffic_day_totals AS s WHERE s.DayID = days.DayID "
+                                    "AND s.Inexact <> 0)))"),
+                     days) == 0;
     } catch (const AppError&) {
         return false;
     }

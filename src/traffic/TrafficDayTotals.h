@@ -48,8 +48,9 @@ bool Refresh(Database& database, bool durationIdsUnique);
 // For a reader that may not write (the report), over the days from `first` to `last` only
 // (both included): whether the sums of those days can stand in for the rows as they are
 // (every part in the file, DurationIDs unique, none of those days changed since its sums were
-// worked out, no inexact sum among them). Reads only those days' sums and changes nothing.
-// Never raises.
+// worked out, no inexact sum among them). Over a period of up to DayTotals::kDaysLookedUp
+// days it reads those days' sums only; over a longer one, every day's, as Refresh does.
+// Changes nothing, never raises.
 bool UsableFor(Database& database, bool durationIdsUnique, const QDate& first, const QDate& last);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
