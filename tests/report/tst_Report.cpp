@@ -167,6 +167,7 @@ private slots:
     void weeksMonthsAndYearsAddUpTheDays();
     void bashCompletion_data();
     void bashCompletion();
+    void daySumsOnlyWhereRight();
     void costAndTrafficOnlyWhenThere();
     void billingCycle_data();
     void billingCycle();
@@ -867,6 +868,27 @@ void tst_Report::bashCompletion() {
     QStringList replies = QString::fromUtf8(bash.readAllStandardOutput()).split(u'\0');
     replies.removeAll(QString());
     QCOMPARE(replies, offered);
+}
+
+// The file's sums by day stand in for the periods only where they are right: a period of 3
+// February with 1.5 minutes (no whole number, which the sums do not count), and a change of
+// 29 February's traffic that the sums of a file only read have not taken in yet. Worked out
+// from the periods: 3 February 126.5 minutes (2 hours, 126.5 rounded to even 126, so 6
+// minutes; cost 253), 29 February's 7 bytes received.
+void tst_Report::daySumsOnlyWhereRight() {
+    const ReportFixture fixture;
+    TrafficTable::Prepare(*Database::Open(fixture.path)); // the program's sums of the traffic
+    QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                         "ConnectionName) VALUES (30, 1, '13:00:00', '13:02:00', 1.5, 'Home')",
+                                         "UPDATE traffic SET BytesIn = 7 WHERE DurationID = 3"}));
+    for (const char* by : {"day", "week"}) {
+        const Outcome outcome = fixture.run({"--month", "2000-02", "--by", by, "--format", "csv"});
+        QCOMPARE(outcome.exitCode, 0);
+        const QStringList lines = outcome.out.split("\r\n", Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(lines, by == QByteArrayView("day")
+                            ? QStringList({"03/02/2000,126.5,2,6,253,2500000,48000", "29/02/2000,121,2,1,242,7,999"})
+                            : QStringList({"2000-W05,126.5,2,6,253,2500000,48000", "2000-W09,121,2,1,242,7,999"}));
+    }
 }
 
 // Without a cost in the settings there is no cost; without the traffic table, no traffic.
