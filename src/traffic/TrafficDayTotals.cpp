@@ -180,15 +180,15 @@ bool UsableFor(Database& database, bool durationIdsUnique, const QDate& first, c
     try {
         if (!durationIdsUnique || ReadParts(database).sumParts != kSumParts)
             return false;
+        // Day by day over a short period; over a long one, every day's at once is quicker.
+        if (first.daysTo(last) >= DayTotals::kDaysLookedUp)
+            return Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM traffic_days_changed) OR "
+                                                  "EXISTS (SELECT 1 FROM traffic_day_totals WHERE Inexact <> 0)")) == 0;
         QList<QueryParameter> days;
         for (const QDate& day : {first, last}) {
             days.append(QueryParameter(DeclaredParameter{QStringLiteral("Day"), ParameterType::DateTime}));
             days.back() = day;
         }
-        // Day by day over a short period; over a long one, every day's at once is quicker.
-        if (first.daysTo(last) >= DayTotals::kDaysLookedUp)
-            return Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM traffic_days_changed) OR "
-                                                  "EXISTS (SELECT 1 FROM traffic_day_totals WHERE Inexact <> 0)")) == 0;
         return Count(database,
                      QStringLiteral("SELECT EXISTS (SELECT 1 FROM days WHERE days.DayDate BETWEEN :p0 AND :p1 AND ("
                                     "EXISTS (SELECT 1 FROM traffic_days_changed AS c WHERE c.DayID = days.DayID) OR "
