@@ -1,19 +1,20 @@
-// bench_report [--smoke] [--program FILE] [--keep FILE] [FOLDER [PERIODS]]
+// bench_report [--smoke] [--program FILE] [--keep FILE] [--runs N] [FOLDER [PERIODS]]
 //
 // `linetally report` beside the sqlite3 shell printing the same rows as CSV from the same
 // file. Fills a usage database with 1,000,000 (or PERIODS) recorded periods spread evenly
 // over 30 years, each with its row of traffic, and opens it once as the program does (which
 // adds the day sums of the minutes and of the traffic). Then, for every choice of --by over
 // one year and over the whole file, runs the report (the program beside this benchmark, or
-// FILE) and `sqlite3 -readonly -csv -header` in turn, each as a process of its own with its
-// output thrown away, and prints the rows each printed, the median processor time (user and
-// system) of each, the median of the ratios of the pairs and each one's peak memory. The
-// shell adds up the periods as a shell user writes it; for the summaries a second line runs
-// it over the day sums the report reads, which is the least a summary can cost. A choice
-// the program does not offer (an older program) is left out. The cost per minute is 2 in the
-// settings, so the summaries carry their cost column. The file is made in FOLDER (default: a
-// temporary folder) and removed afterwards; --keep leaves a copy of it at FILE, for timing
-// by hand.
+// FILE) and `sqlite3 -readonly -csv -header` in turn, N times each (5 by default), each as a
+// process of its own with its output thrown away, and prints the rows each printed, the
+// median processor time (user and system) of each, the median of the ratios of the pairs
+// and each one's peak memory (a child's peak starts from this process's size, printed
+// first). The shell adds up the periods as a shell user writes it; for the summaries a
+// second line runs it over the day sums the report reads, which is the least a summary can
+// cost. A choice the program does not offer (an older program) is left out. Last, the
+// details of the whole file in the three formats. The cost per minute is 2 in the settings,
+// so the summaries carry their cost column. The file is made in FOLDER (default: a temporary
+// folder) and removed afterwards; --keep leaves a copy of it at FILE, for timing by hand.
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
@@ -156,9 +157,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QString program = QCoreApplication::applicationDirPath() + "/linetally";
     QString kept;
+    QString runsWanted = QStringLiteral("5");
     for (int i = 1; i + 1 < argc;) {
-        if (qstrcmp(argv[i], "--program") == 0 || qstrcmp(argv[i], "--keep") == 0) {
-            (qstrcmp(argv[i], "--program") == 0 ? program : kept) = QFile::decodeName(argv[i + 1]);
+        if (qstrcmp(argv[i], "--program") == 0 || qstrcmp(argv[i], "--keep") == 0 || qstrcmp(argv[i], "--runs") == 0) {
+            (qstrcmp(argv[i], "--program") == 0 ? program
+             : qstrcmp(argv[i], "--keep") == 0  ? kept
+                                                : runsWanted) = QFile::decodeName(argv[i + 1]);
             std::copy(argv + i + 2, argv + argc + 1, argv + i);
             argc -= 2;
         } else {
@@ -208,7 +212,7 @@ int main(int argc, char* argv[]) {
         {"total", "", {}, {}},
         {"day", "days.DayDate", {"--top", "10"}, " ORDER BY 2 DESC, 1 LIMIT 10"},
     };
-    const int runs = runCount(5);
+    const int runs = runCount(std::max(1, runsWanted.toInt()));
     // A child's peak counts the memory of this process, which it starts from.
     const Run nothing = Spawn({QStringLiteral("true")}, "/dev/null", errors);
     std::printf("\npeak memory of a process that does nothing, started from here: %.1f MiB\n", nothing.peak);

@@ -94,7 +94,12 @@ int Digits(QByteArrayView text, qsizetype at, qsizetype count) {
 std::optional<QDate> StoredDay(QByteArrayView text) {
     if (text.size() != 10 || text.at(4) != '-' || text.at(7) != '-')
         return std::nullopt;
-    const QDate day(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int dayOfMonth = Digits(text, 8, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0)
+        return std::nullopt;
+    const QDate day(year, month, dayOfMonth);
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 

@@ -465,6 +465,12 @@ void tst_Report::summariesByWeekMonthYearAndTop_data() {
         << kNewYear << "--year 2005 --by week --format csv"
         << Crlf({"Week,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
                  "2004-W53,20,0,20,40,1000,100", "2005-W01,5,0,5,10,,"});
+    // A day that the store did not write as one stays as it is, as in the grid.
+    QTest::newRow("a day that is no date, csv")
+        << QStringList{"UPDATE days SET DayDate = '1x00-02-03' WHERE DayID = 1"}
+        << "--from 1000-01-01 --to 2000-01-30 --format csv"
+        << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                 "1x00-02-03,125,2,5,250,2500000,48000"});
     QTest::newRow("week of a connection that has no periods, csv")
         << QStringList() << "--by week --connection Nobody --format csv"
         << Crlf({"Week,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent"});
