@@ -48,7 +48,9 @@ ReportOutput::ReportOutput(QIODevice& device) : m_device(device) {
         m_kind = Kind::Other;
     } else if (S_ISREG(info.st_mode)) {
         m_kind = Kind::RegularFile;
-        m_start = ::lseek(m_descriptor, 0, SEEK_CUR);
+        // Appended (>>), the output starts at the file's end wherever the offset is.
+        const int flags = ::fcntl(m_descriptor, F_GETFL);
+        m_start = flags != -1 && (flags & O_APPEND) != 0 ? info.st_size : ::lseek(m_descriptor, 0, SEEK_CUR);
     } else if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
         m_kind = Kind::Pipe;
         m_pipeSize = ::fcntl(m_descriptor, F_GETPIPE_SZ); // -1 for a socket
@@ -64,7 +66,7 @@ ReportOutput::~ReportOutput() {
         ::close(m_setAside);
 }
 
-void ReportOutput::Fail(int error) {
+void ReportOutput::Fail(int error, qsizetype partial) {
     if (m_outcome != Outcome::Written)
         return;
     if (error == EPIPE) {
@@ -73,11 +75,13 @@ void ReportOutput::Fail(int error) {
     }
     m_outcome = Outcome::Failed;
     m_error = QString::fromLocal8Bit(std::strerror(error));
-    // A regular file keeps the whole chunks written before the failed one, when nothing else
-    // wrote to it meanwhile.
-    if (m_kind == Kind::RegularFile && m_start >= 0 && ::lseek(m_descriptor, 0, SEEK_CUR) >= m_start + m_written &&
-        ::ftruncate(m_descriptor, m_start + m_written) == 0)
-        ::lseek(m_descriptor, m_start + m_written, SEEK_SET);
+    // A regular file keeps the whole chunks written before the failed one: what the failed
+    // write left of its chunk is cut off, when it is the file's end (nothing else wrote
+    // there meanwhile, nothing of the file follows).
+    struct stat info {};
+    if (m_kind == Kind::RegularFile && partial > 0 && m_start >= 0 && ::fstat(m_descriptor, &info) == 0 &&
+        info.st_size == m_start + m_written + partial && ::ftruncate(m_descriptor, m_start + m_written) != 0)
+        m_error += QStringLiteral(" (the last row written may be cut short)");
 }
 
 bool ReportOutput::WriteAll(const char* bytes, qsizetype size) {
@@ -94,7 +98,7 @@ bool ReportOutput::WriteAll(const char* bytes, qsizetype size) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(errno);
+            Fail(errno, done);
             return false;
         }
         done += written;

@@ -61,7 +61,8 @@ private:
     qsizetype PipeRoom() const;
     bool SetAside(const char* bytes, qsizetype size);
     bool WriteSetAside();
-    void Fail(int error);
+    // The output ended with `error`, after `partial` bytes of a chunk.
+    void Fail(int error, qsizetype partial = 0);
 
     QIODevice& m_device;
     Kind m_kind = Kind::Device;

@@ -138,7 +138,14 @@ QProcessEnvironment WithoutDisplayOrBus(const QTemporaryDir& home) {
 }
 
 // Where the real program's standard output goes in outputThatCannotBeWritten.
-enum class Output { FullDevice, ClosedDescriptor, FileTooLarge, ClosedPipe, ClosedPipeSigpipeIgnored };
+enum class Output {
+    FullDevice,
+    ClosedDescriptor,
+    FileTooLarge,
+    AppendedFileTooLarge,
+    ClosedPipe,
+    ClosedPipeSigpipeIgnored
+};
 
 // Many more periods of one minute on 3 February 2000, "Bulk 100", "Bulk 101", ...: a report of
 // them is longer than what a pipe or a chunk of output holds.
@@ -1506,6 +1513,8 @@ void tst_Report::outputThatCannotBeWritten_data() {
         << rows << Output::ClosedDescriptor << 4 << cannot.arg("Bad file descriptor");
     QTest::newRow("rows to a file that may not grow")
         << rows << Output::FileTooLarge << 4 << cannot.arg("File too large");
+    QTest::newRow("rows appended to a file that may not grow")
+        << rows << Output::AppendedFileTooLarge << 4 << cannot.arg("File too large");
     QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << 0 << QString();
     QTest::newRow("help to a closed pipe") << QStringList{"--help"} << Output::ClosedPipe << 0 << QString();
     QTest::newRow("rows to a closed pipe, SIGPIPE ignored")
@@ -1524,13 +1533,18 @@ void tst_Report::outputThatCannotBeWritten() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QByteArray file = QFile::encodeName(home.filePath("rows.csv"));
+    // What the file held before, when the rows are appended to it.
+    const QByteArray before = output == Output::AppendedFileTooLarge ? QByteArray("kept\r\n") : QByteArray();
+    QVERIFY(WriteFile(QFile::decodeName(file), before));
+    const bool fileTooLarge = output == Output::FileTooLarge || output == Output::AppendedFileTooLarge;
     QProcess program;
     program.setProcessEnvironment(WithoutDisplayOrBus(home));
     // Runs in the child, before the program starts: only calls that are safe there.
-    program.setChildProcessModifier([output, file] {
-        if (output == Output::FullDevice || output == Output::FileTooLarge) {
-            const int target = output == Output::FullDevice ? ::open("/dev/full", O_WRONLY)
-                                                            : ::open(file.constData(), O_WRONLY | O_CREAT, 0600);
+    program.setChildProcessModifier([output, file, fileTooLarge] {
+        if (output == Output::FullDevice || fileTooLarge) {
+            const int target = output == Output::FullDevice             ? ::open("/dev/full", O_WRONLY)
+                               : output == Output::AppendedFileTooLarge ? ::open(file.constData(), O_WRONLY | O_APPEND)
+                                                                        : ::open(file.constData(), O_WRONLY | O_TRUNC);
             ::dup2(target, STDOUT_FILENO);
             ::close(target);
             const rlimit limit{100'000, 100'000};
@@ -1554,9 +1568,11 @@ void tst_Report::outputThatCannotBeWritten() {
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
-    if (output == Output::FileTooLarge) {
-        // The rows written before the failed write, each whole.
-        const QByteArray written = FileBytes(QFile::decodeName(file));
+    if (fileTooLarge) {
+        // What the file held, then the rows written before the failed write, each whole.
+        QByteArray written = FileBytes(QFile::decodeName(file));
+        QVERIFY(written.startsWith(before + "Date ,From ,To ,"));
+        written.remove(0, before.size());
         QVERIFY2(written.size() > 1000 && written.size() < 100'000, qPrintable(QString::number(written.size())));
         const QList<QByteArray> lines = written.chopped(1).split('\n');
         QVERIFY2(written.endsWith("\r\n"), lines.last().constData());
