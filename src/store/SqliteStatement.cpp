@@ -169,8 +169,6 @@ SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
 
 qint64 SqliteStatement::Integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
-double SqliteStatement::Real(int column) const { return sqlite3_column_double(m_statement, column); }
-
 QByteArrayView SqliteStatement::Bytes(int column) const {
     // The pointer first, then its length, as SQLite asks.
     const auto* bytes = sqlite3_column_type(m_statement, column) == SQLITE_BLOB
