@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -23,6 +24,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 namespace linetally::plan {
 
@@ -218,6 +220,7 @@ public:
     QAccessibleInterface* barInterface(qsizetype bar) const;
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -245,6 +248,7 @@ private:
     CategoryLabels* m_categories;
     QValueAxis* m_valueAxis;
     QGraphicsRectItem* m_band;
+    QGraphicsRectItem* m_levelBox; // the level's label on its background
     QGraphicsSimpleTextItem* m_levelLabel;
     QGraphicsRectItem* m_keyboardMark;
     ChartColours m_colours;
@@ -369,9 +373,12 @@ UsageChartView::UsageChartView(QWidget* parent, const QString& name, const Usage
     m_band->setZValue(BandZ);
     m_band->setPen(Qt::NoPen);
     m_band->hide();
-    m_levelLabel = new QGraphicsSimpleTextItem(m_chart);
-    m_levelLabel->setZValue(MarkZ);
-    m_levelLabel->hide();
+    m_levelBox = new QGraphicsRectItem(m_chart);
+    m_levelBox->setZValue(MarkZ);
+    m_levelBox->setPen(Qt::NoPen);
+    m_levelBox->hide();
+    m_levelLabel = new QGraphicsSimpleTextItem(m_levelBox);
+    m_levelLabel->setPos(2, 0);
     m_keyboardMark = new QGraphicsRectItem(m_chart);
     m_keyboardMark->setZValue(MarkZ);
     m_keyboardMark->setBrush(Qt::NoBrush);
@@ -458,6 +465,7 @@ void UsageChartView::ApplyStyle() {
     m_current->setColor(m_colours.current);
     m_current->setPen(Qt::NoPen);
     m_band->setBrush(m_colours.band);
+    m_levelBox->setBrush(m_colours.background);
     m_levelLabel->setFont(font());
     m_levelLabel->setBrush(m_colours.text);
     m_keyboardMark->setPen(QPen(m_colours.text, 1, Qt::DotLine));
@@ -566,39 +574,43 @@ void UsageChartView::PlaceMarks() {
     if (m_figures.level > 0 && !m_figures.levelLabel.isEmpty() && plot.isValid()) {
         if (m_levelLabel->text() != m_figures.levelLabel)
             m_levelLabel->setText(m_figures.levelLabel);
-        const QSizeF size = m_levelLabel->boundingRect().size();
-        const qreal line = InChart(0, m_figures.level).y();
         const qreal gap = 2;
+        const QSizeF size = m_levelLabel->boundingRect().size() + QSizeF(2 * gap, 0);
+        const qreal line = InChart(0, m_figures.level).y();
         const qreal above = line - gap - size.height();
         const qreal below = line + gap + 1;
-        const qreal atRight = plot.right() - size.width() - 2 * gap;
-        const qreal atLeft = plot.left() + 2 * gap;
-        QList<QRectF> taken;
+        const qreal atRight = plot.right() - size.width() - gap;
+        const qreal atLeft = plot.left() + gap;
+        QList<QRectF> bars;
         for (qsizetype bar = 0; bar < barCount(); ++bar) {
             if (m_figures.recorded.value(bar) && m_figures.values.at(bar) > 0)
-                taken.append(BarRect(bar));
+                bars.append(BarRect(bar));
         }
+        QList<QRectF> all = bars;
         if (!m_figures.projection.isEmpty()) {
             QRectF projection;
             for (const QPointF& point : m_figures.projection)
                 projection |= QRectF(InChart(point.x(), point.y()), QSizeF(0.1, 0.1));
-            taken.append(projection.adjusted(-2, -2, 2, 2));
+            all.append(projection.adjusted(-gap, -gap, gap, gap));
         }
+        // Clear of everything, else of the bars; else at the right end above the line, its
+        // background keeping it readable.
         const QList<QPointF> spots{{atRight, above}, {atLeft, above}, {atRight, below}, {atLeft, below}};
-        QPointF chosen = spots.first();
-        for (const QPointF& spot : spots) {
-            const QRectF place(spot, size);
-            const bool clear = std::none_of(taken.cbegin(), taken.cend(),
-                                            [&place](const QRectF& rect) { return rect.intersects(place); });
-            if (plot.contains(place) && clear) {
-                chosen = spot;
-                break;
+        const auto clearSpot = [&](const QList<QRectF>& taken) -> std::optional<QPointF> {
+            for (const QPointF& spot : spots) {
+                const QRectF place(spot, size);
+                if (plot.contains(place) && std::none_of(taken.cbegin(), taken.cend(), [&place](const QRectF& rect) {
+                        return rect.intersects(place);
+                    }))
+                    return spot;
             }
-        }
-        m_levelLabel->setPos(chosen);
-        m_levelLabel->show();
+            return std::nullopt;
+        };
+        m_levelBox->setRect(QRectF(QPointF(0, 0), size));
+        m_levelBox->setPos(clearSpot(all).value_or(clearSpot(bars).value_or(spots.first())));
+        m_levelBox->show();
     } else {
-        m_levelLabel->hide();
+        m_levelBox->hide();
     }
 
     const QRect column = barColumn(m_keyboardBar);
@@ -639,6 +651,19 @@ void UsageChartView::MoveTo(qsizetype bar) {
         focused.setChild(int(bar));
         QAccessible::updateAccessibility(&focused);
     }
+}
+
+// The context menu asked for with the keyboard opens at the bar the keyboard is on.
+bool UsageChartView::event(QEvent* event) {
+    const QRect column = barColumn(m_keyboardBar);
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard && hasFocus() &&
+        !column.isEmpty()) {
+        QContextMenuEvent atBar(QContextMenuEvent::Keyboard, column.center(), mapToGlobal(column.center()),
+                                static_cast<QContextMenuEvent*>(event)->modifiers());
+        return QChartView::event(&atBar);
+    }
+    return QChartView::event(event);
 }
 
 void UsageChartView::changeEvent(QEvent* event) {
