@@ -966,6 +966,7 @@ void tst_PlanWiring::chartsShowOneQuantityWithItsLines() {
     usage->optData->click();
     QCOMPARE(View(days)->chart()->title(), QStringLiteral("Data per day"));
     QCOMPARE(days->accessibleName(), QStringLiteral("Data per day"));
+    QVERIFY(DrawnTextsOnly(days).contains("Data per day"));
     QCOMPARE(axisTitles(days), QStringList{"MB"});
     QCOMPARE(axisTitles(cycles), QStringList{"MB"});
     QCOMPARE(Bars(days), (QList<qreal>{100, 5}));

@@ -233,7 +233,7 @@ private:
     void PlaceMarks();
     QPointF InChart(double category, double value) const;
     QRectF BarRect(qsizetype bar) const;
-    void MoveTo(qsizetype bar);
+    void MoveTo(qsizetype bar, bool tip = true);
     void ShowTip(const QString& text, const QPoint& global);
     void Hovered(bool on, int bar);
     void AnnounceBars(const UsageChartFigures& old);
@@ -637,15 +637,16 @@ void UsageChartView::Hovered(bool on, int bar) {
         QToolTip::hideText();
 }
 
-// The keyboard on a bar: marked, its text in a tooltip at its top and focused on the
-// accessibility bus.
-void UsageChartView::MoveTo(qsizetype bar) {
+// The keyboard on a bar: marked, focused on the accessibility bus and, with tip, its text in a
+// tooltip at its top.
+void UsageChartView::MoveTo(qsizetype bar, bool tip) {
     if (bar < 0 || bar >= barCount())
         return;
     m_keyboardBar = bar;
     PlaceMarks();
     const QPointF top = InChart(double(bar), m_figures.recorded.value(bar) ? m_figures.values.value(bar) : 0);
-    ShowTip(barText(bar), mapToGlobal(mapFromScene(m_chart->mapToScene(top))));
+    if (tip)
+        ShowTip(barText(bar), mapToGlobal(mapFromScene(m_chart->mapToScene(top))));
     if (QAccessible::isActive()) {
         QAccessibleEvent focused(this, QAccessible::Focus);
         focused.setChild(int(bar));
@@ -701,10 +702,13 @@ void UsageChartView::focusInEvent(QFocusEvent* event) {
     QChartView::focusInEvent(event);
     if (m_keyboardBar < 0 || m_keyboardBar >= barCount())
         m_keyboardBar = m_figures.current >= 0 && m_figures.current < barCount() ? m_figures.current : barCount() - 1;
-    // After the chart's own focus is told, so that the bar's comes last.
-    QTimer::singleShot(0, this, [this] {
+    // After the chart's own focus is told, so that the bar's comes last. The tooltip comes with
+    // the keyboard's focus, not with a click or the window's coming back to the front.
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                            event->reason() == Qt::ShortcutFocusReason;
+    QTimer::singleShot(0, this, [this, byKeyboard] {
         if (hasFocus())
-            MoveTo(m_keyboardBar);
+            MoveTo(m_keyboardBar, byKeyboard);
     });
 }
 
