@@ -36,22 +36,39 @@ const QString WidestProjection =
     QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
 const QString WidestRunOut = QStringLiteral("At this rate the minutes run out on 28/12/2026, the data on 28/12/2026");
 
-// The data in a chart: in MB, and in GB from 10 GB on.
-struct DataUnit {
-    double bytes;
+// The unit of a chart's values: minutes; for the data MB, and GB from 10 GB on.
+struct Unit {
+    double size; // in minutes or bytes
     QString name;
 };
-DataUnit UnitFor(double topBytes) {
+Unit UnitFor(bool data, double topBytes) {
+    if (!data)
+        return {1, QStringLiteral("Minutes")};
     if (topBytes >= 10e9)
         return {1e9, QStringLiteral("GB")};
     return {double(BytesPerMegabyte), QStringLiteral("MB")};
 }
 
-// "270 min"; below 10 a day, with a decimal: "1.6 min".
+// "270 min"; below 10, with a decimal: "1.6 min".
 QString MinutesText(double minutes) {
     if (minutes < 10 && minutes != std::floor(minutes))
         return QStringLiteral("%1 min").arg(minutes, 0, 'f', 1);
     return GroupedNumber(qRound64(minutes)) + QStringLiteral(" min");
+}
+
+// An amount of minutes ("270 min") or bytes ("1.9 GB").
+QString AmountText(bool data, double amount) {
+    return data ? TrafficText(qint64(std::llround(amount))) : MinutesText(amount);
+}
+
+// A day's or a cycle's use as the chart's description tells it: "600 minutes", "100.0 MB".
+QString SpokenUse(bool data, const DayUse& use) {
+    return data ? TrafficText(use.bytes) : GroupedNumber(use.minutes) + QStringLiteral(" minutes");
+}
+
+// Whether the rate so far reaches the limit of the minutes or of the data in the cycle.
+bool RunsOut(bool data, const PlanStanding& standing) {
+    return (data ? standing.dataRunOutDay() : standing.minutesRunOutDay()).has_value();
 }
 
 // What a day or a cycle used: "270 min, 1.9 GB", "270 min, no traffic recorded", "no record".
@@ -378,10 +395,7 @@ void frmUsage::ShowDays(bool data) {
     double topBytes = std::max(limit / dayCount, rate);
     for (const DayUse& use : std::as_const(m_days))
         topBytes = std::max(topBytes, double(use.bytes));
-    const DataUnit unit = data ? UnitFor(topBytes) : DataUnit{1, QStringLiteral("Minutes")};
-    const auto amount = [data](double value) {
-        return data ? TrafficText(qint64(std::llround(value))) : MinutesText(value);
-    };
+    const Unit unit = UnitFor(data, topBytes);
 
     UsageChartFigures figures;
     figures.title = data ? QStringLiteral("Data per day") : QStringLiteral("Minutes per day");
@@ -396,30 +410,27 @@ void frmUsage::ShowDays(bool data) {
         const auto found = m_days.constFind(day);
         const bool recorded = found != m_days.constEnd();
         const DayUse use = recorded ? *found : DayUse{};
-        const double value = data ? double(use.bytes) / unit.bytes : double(use.minutes);
-        figures.values.append(value);
+        figures.values.append((data ? double(use.bytes) : double(use.minutes)) / unit.size);
         figures.recorded.append(recorded && (!data || use.hasTraffic));
         const QString name = day.toString(QStringLiteral("ddd d MMM"));
         figures.tips.append((day == standing.today ? name + QStringLiteral(", today: ") : name + QStringLiteral(": ")) +
                             UseText(use, recorded));
         if (data ? use.hasTraffic : use.minutes > 0)
-            spoken.append(QStringLiteral("%1: %2").arg(day.toString(QStringLiteral("dd/MM")),
-                                                       data ? TrafficText(use.bytes)
-                                                            : GroupedNumber(use.minutes) + QStringLiteral(" minutes")));
+            spoken.append(day.toString(QStringLiteral("dd/MM: ")) + SpokenUse(data, use));
     }
     figures.current = figures.values.size() - 1;
     if (limit > 0) {
-        figures.level = limit / dayCount / unit.bytes;
+        figures.level = limit / dayCount / unit.size;
         figures.levelIsShare = true;
         figures.levelName = QStringLiteral("Daily share of the limit");
-        figures.levelLabel = QStringLiteral("Daily share ") + amount(limit / dayCount);
+        figures.levelLabel = QStringLiteral("Daily share ") + AmountText(data, limit / dayCount);
     }
     if (rate > 0 && standing.today < standing.cycle.last) {
-        const double at = rate / unit.bytes;
+        const double at = rate / unit.size;
         figures.projection = {{double(figures.current) + 0.5, at}, {dayCount - 0.5, at}};
-        figures.projectionPasses = (data ? standing.dataRunOutDay() : standing.minutesRunOutDay()).has_value();
+        figures.projectionPasses = RunsOut(data, standing);
         figures.projectionName = QStringLiteral("At this rate");
-        figures.projectionTip = QStringLiteral("At this rate: %1 a day").arg(amount(rate));
+        figures.projectionTip = QStringLiteral("At this rate: %1 a day").arg(AmountText(data, rate));
     }
     UsageChartModule::Instance().Fill(chtDays, figures);
     ShowDescription(chtDays, !spoken.isEmpty() ? spoken.join(QStringLiteral("; "))
@@ -436,11 +447,7 @@ void frmUsage::ShowCycles(bool data) {
     double topBytes = std::max(limit, projected);
     for (const CycleTotal& total : std::as_const(m_cycles))
         topBytes = std::max(topBytes, double(total.use.bytes));
-    const DataUnit unit = data ? UnitFor(topBytes) : DataUnit{1, QStringLiteral("Minutes")};
-    const auto amount = [data](double value) {
-        return data ? TrafficText(qint64(std::llround(value)))
-                    : GroupedNumber(qRound64(value)) + QStringLiteral(" min");
-    };
+    const Unit unit = UnitFor(data, topBytes);
 
     UsageChartFigures figures;
     figures.title = QStringLiteral("Last 12 cycles");
@@ -450,35 +457,33 @@ void frmUsage::ShowCycles(bool data) {
     QStringList spoken;
     for (const CycleTotal& total : std::as_const(m_cycles)) {
         figures.categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
-        figures.values.append(data ? double(total.use.bytes) / unit.bytes : double(total.use.minutes));
+        figures.values.append((data ? double(total.use.bytes) : double(total.use.minutes)) / unit.size);
         figures.recorded.append(total.recorded && (!data || total.use.hasTraffic));
         const QString name = QStringLiteral("%1 to %2").arg(DateText(total.cycle.first), DateText(total.cycle.last));
         const bool current = &total == &m_cycles.constLast();
         figures.tips.append(name + (current ? QStringLiteral(", this cycle: ") : QStringLiteral(": ")) +
                             UseText(total.use, total.recorded));
         if (figures.recorded.constLast())
-            spoken.append(QStringLiteral("%1: %2").arg(
-                DateText(total.cycle.first),
-                data ? TrafficText(total.use.bytes) : GroupedNumber(total.use.minutes) + QStringLiteral(" minutes")));
+            spoken.append(DateText(total.cycle.first) + QStringLiteral(": ") + SpokenUse(data, total.use));
     }
     figures.current = figures.values.size() - 1;
     if (limit > 0) {
-        figures.level = limit / unit.bytes;
+        figures.level = limit / unit.size;
         figures.levelName = QStringLiteral("Limit");
-        figures.levelLabel = QStringLiteral("Limit ") + amount(limit);
+        figures.levelLabel = QStringLiteral("Limit ") + AmountText(data, limit);
     }
     const bool known = !data || standing.trafficKnown;
-    if (known && figures.current >= 0 && projected > figures.values.constLast() * unit.bytes &&
+    if (known && figures.current >= 0 && projected > figures.values.constLast() * unit.size &&
         standing.today < standing.cycle.last) {
         // Above this cycle's bar, an open box up to its use at the end.
         const double at = double(figures.current);
         const double from = figures.values.constLast();
-        const double to = projected / unit.bytes;
+        const double to = projected / unit.size;
         figures.projection = {{at - 0.35, from}, {at - 0.35, to}, {at + 0.35, to}, {at + 0.35, from}};
-        figures.projectionPasses = (data ? standing.dataRunOutDay() : standing.minutesRunOutDay()).has_value();
+        figures.projectionPasses = RunsOut(data, standing);
         figures.projectionName = QStringLiteral("At this rate");
         figures.projectionTip =
-            QStringLiteral("At this rate: %1 by %2").arg(amount(projected), DateText(standing.cycle.last));
+            QStringLiteral("At this rate: %1 by %2").arg(AmountText(data, projected), DateText(standing.cycle.last));
     }
     UsageChartModule::Instance().Fill(chtCycles, figures);
     ShowDescription(chtCycles, spoken.isEmpty() ? QStringLiteral("Nothing recorded in these cycles")

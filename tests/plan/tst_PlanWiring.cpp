@@ -1011,9 +1011,18 @@ void tst_PlanWiring::barsAreReadByMouseKeyboardAndScreenReader() {
     const QString first = QStringLiteral("Tue 15 Dec: 600 min, 100.0 MB");
     const QString today = QStringLiteral("Wed 16 Dec, today: 30 min, 5.0 MB");
 
-    QTest::mouseMove(View(chart)->viewport(), BarPoint(chart, 0, 600));
+    // The mouse over the window's own place in it (offscreen windows lie over one another).
+    const auto pointAt = [usage](QWidget* control, const QPoint& point) {
+        QTest::mouseMove(usage->windowHandle(), control->mapTo(usage, point));
+    };
+    pointAt(View(chart)->viewport(), BarPoint(chart, 0, 600));
     QTRY_COMPARE(QToolTip::text(), first);
-    QTest::mouseMove(usage->cmdClose);
+    // ... and on a line, what it stands for: the daily share and the rate over a day to come.
+    pointAt(View(chart)->viewport(), BarPoint(chart, 20, 2 * 1500.0 / 31));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Daily share 48 min"));
+    pointAt(View(chart)->viewport(), BarPoint(chart, 20, 2 * 315.0));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("At this rate: 315 min a day"));
+    pointAt(usage->cmdClose, QPoint(4, 4));
     QTRY_VERIFY(!QToolTip::isVisible());
 
     usage->activateWindow();
@@ -1036,7 +1045,7 @@ void tst_PlanWiring::barsAreReadByMouseKeyboardAndScreenReader() {
     QVERIFY(!interface->child(0)->state().focused);
     QCOMPARE(interface->child(0)->parent(), interface);
     QCOMPARE(interface->indexOfChild(interface->child(1)), 1);
-    const QPoint onFirst = chart->mapToGlobal(BarPoint(chart, 0, 600));
+    const QPoint onFirst = View(chart)->viewport()->mapToGlobal(BarPoint(chart, 0, 600));
     QVERIFY(interface->child(0)->rect().contains(onFirst));
     QCOMPARE(interface->childAt(onFirst.x(), onFirst.y()), interface->child(0));
     QTest::keyClick(chart, Qt::Key_Home);

@@ -236,6 +236,8 @@ private:
     void MoveTo(qsizetype bar, bool tip = true);
     void ShowTip(const QString& text, const QPoint& global);
     void Hovered(bool on, int bar);
+    // What the line at a point of the chart stands for; empty where there is none.
+    QString LineAt(const QPointF& point) const;
     void AnnounceBars(const UsageChartFigures& old);
 
     QChart* m_chart;
@@ -255,6 +257,7 @@ private:
     UsageChartFigures m_figures;
     qsizetype m_keyboardBar = -1;
     QPoint m_pointer; // where the mouse was last, on the screen
+    bool m_onLine = false;
     mutable QList<QAccessible::Id> m_barIds;
 };
 
@@ -386,11 +389,6 @@ UsageChartView::UsageChartView(QWidget* parent, const QString& name, const Usage
 
     connect(m_values, &QBarSet::hovered, this, &UsageChartView::Hovered);
     connect(m_current, &QBarSet::hovered, this, &UsageChartView::Hovered);
-    connect(m_level, &QLineSeries::hovered, this,
-            [this](const QPointF&, bool on) { on ? ShowTip(m_figures.levelLabel, m_pointer) : QToolTip::hideText(); });
-    connect(m_projection, &QLineSeries::hovered, this, [this](const QPointF&, bool on) {
-        on ? ShowTip(m_figures.projectionTip, m_pointer) : QToolTip::hideText();
-    });
     connect(m_chart, &QChart::plotAreaChanged, this, &UsageChartView::PlaceMarks);
     ApplyStyle();
 }
@@ -718,9 +716,40 @@ void UsageChartView::focusOutEvent(QFocusEvent* event) {
     QToolTip::hideText();
 }
 
+// The bars tell of their hovering themselves; the lines are looked for here, a few pixels
+// either side of them.
 void UsageChartView::mouseMoveEvent(QMouseEvent* event) {
     m_pointer = event->globalPosition().toPoint();
     QChartView::mouseMoveEvent(event);
+    const QString line = LineAt(m_chart->mapFromScene(mapToScene(event->position().toPoint())));
+    if (!line.isEmpty())
+        ShowTip(line, m_pointer);
+    else if (m_onLine)
+        QToolTip::hideText();
+    m_onLine = !line.isEmpty();
+}
+
+QString UsageChartView::LineAt(const QPointF& point) const {
+    constexpr qreal Near = 4;
+    if (!m_chart->plotArea().contains(point))
+        return {};
+    const auto near = [&point](const QPointF& from, const QPointF& to) {
+        const QPointF along = to - from;
+        const qreal length = QPointF::dotProduct(along, along);
+        const qreal share =
+            length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, qreal(0), qreal(1)) : 0;
+        const QPointF off = point - (from + share * along);
+        return std::hypot(off.x(), off.y()) <= Near;
+    };
+    const QList<QPointF>& projection = m_figures.projection;
+    for (qsizetype i = 1; i < projection.size(); ++i) {
+        if (near(InChart(projection.at(i - 1).x(), projection.at(i - 1).y()),
+                 InChart(projection.at(i).x(), projection.at(i).y())))
+            return m_figures.projectionTip;
+    }
+    if (m_figures.level > 0 && std::abs(point.y() - InChart(0, m_figures.level).y()) <= Near)
+        return m_figures.levelLabel;
+    return {};
 }
 
 } // namespace
