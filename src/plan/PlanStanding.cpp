@@ -203,7 +203,7 @@ QString RunOutText(const PlanStanding& standing) {
         parts.append(QStringLiteral("The data is used up"));
     const bool minutesRunOut = minutes && !minutesUsedUp;
     const bool dataRunsOut = data && !dataUsedUp;
-    QString rate = parts.isEmpty() ? QStringLiteral("At this rate ") : QStringLiteral("at this rate ");
+    const QString rate = parts.isEmpty() ? QStringLiteral("At this rate ") : QStringLiteral("at this rate ");
     if (minutesRunOut && dataRunsOut)
         parts.append(
             rate +

@@ -108,7 +108,7 @@ class InstalledProgram(unittest.TestCase):
         self.assertTrue(os.access(self.installed("program"), os.X_OK))
         # The module loads (its libraries are found) and has the two functions the program calls.
         module = ctypes.CDLL(self.installed("chart module"))
-        for function in ("linetally_make_usage_chart", "linetally_fill_usage_chart"):
+        for function in ("linetally_make_usage_chart_2", "linetally_fill_usage_chart_2"):
             self.assertTrue(hasattr(module, function), function)
         # The shipped database is empty, and nothing stands beside the installed program.
         self.assertEqual(rows(self.installed("shipped database"), "SELECT COUNT(*) FROM durations"), [(0,)])
