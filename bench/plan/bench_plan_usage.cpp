@@ -22,7 +22,7 @@
 #include "plan/PlanNotifier.h"
 #include "plan/frmUsage.h"
 #include "store/Database.h"
-#include "traffic/TrafficTable.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -62,7 +62,7 @@ void Fill(const QString& path, int periods) {
             Fail(db.lastError().text());
         FillEvenly(db, periods);
         QSqlQuery query(db);
-        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, QString::fromLatin1(TrafficSchema::kCreateTable));
         Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
                     "FROM durations");
         Exec(query, "ANALYZE");
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     WarningState state(settings.filePath("plan-warnings.json"));
     NoNotices notices;
     NoMessages messages;
-    PlanMonitor monitor(sources, state, notices);
+    PlanMonitor monitor(sources, state, notices, messages);
 
     std::printf("\nquery plans of the cycle's statements\n");
     PrintPlan(*database, "SELECT days.DayDate, TOTAL(durations.Duration) FROM days JOIN durations ON durations.DayID = "
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     // The parts of an opening: the figures read on a fresh monitor, the window made.
     Samples standing, cycleDays, lastCycles, made;
     for (int i = 0; i < runCount(7); ++i) {
-        PlanMonitor fresh(sources, state, notices);
+        PlanMonitor fresh(sources, state, notices, messages);
         standing.measure([&] { fresh.Standing(); });
         cycleDays.measure([&] { fresh.CycleDays(); });
         lastCycles.measure([&] { fresh.LastCycles(12); });
@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
     // Opening the window: made, its figures read and shown, painted.
     Samples opens;
     for (int i = 0; i < runCount(7); ++i) {
-        PlanMonitor fresh(sources, state, notices); // nothing read yet, as at the first opening
+        PlanMonitor fresh(sources, state, notices, messages); // nothing read yet, as at the first opening
         opens.measure([&] {
             frmUsage window(fresh, messages, {});
             window.show();

@@ -1,14 +1,26 @@
 #include "PlanMonitor.h"
 
 #include "PlanNotifier.h"
+#include "common/AppError.h"
 #include "common/Clock.h"
 
 #include <exception>
 
 namespace linetally::plan {
 
-PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent)
-    : QObject(parent), m_sources(std::move(sources)), m_warnings(state), m_notifier(notifier) {}
+PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, MessageBox& messages,
+                         QObject* parent)
+    : QObject(parent), m_sources(std::move(sources)), m_messages(messages),
+      m_warnings(state,
+                 [this](const QString& problem) {
+                     ShowErrorBox(m_messages,
+                                  AppError(ErrorNumber::PathFileAccessError,
+                                           QStringLiteral("Path/File access error: the plan's notices sent in this "
+                                                          "cycle cannot be kept (%1). They are not sent again while "
+                                                          "Linetally runs, but may be once it is started again.")
+                                               .arg(problem)));
+                 }),
+      m_notifier(notifier) {}
 
 PlanSettings PlanMonitor::Plan() const { return ReadPlanSettings(m_sources.settingsFile); }
 

@@ -3,6 +3,7 @@
 #include "CycleUsage.h"
 #include "PlanStanding.h"
 #include "PlanWarnings.h"
+#include "common/MessageBox.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +42,10 @@ struct CycleTotal {
 class PlanMonitor : public QObject {
     Q_OBJECT
 public:
-    PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent = nullptr);
+    // A state of the sent notices that cannot be written is said once in an error box of
+    // `messages` that does not wait.
+    PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, MessageBox& messages,
+                QObject* parent = nullptr);
 
     const QString& settingsFile() const { return m_sources.settingsFile; }
     // The plan in force: what the settings file holds, with its hostile values as defaults.
@@ -71,6 +75,7 @@ signals:
 
 private:
     PlanSources m_sources;
+    NonBlockingMessageBox m_messages;
     PlanWarnings m_warnings;
     PlanNotifier& m_notifier;
     CycleUsageCache m_cycleCache;

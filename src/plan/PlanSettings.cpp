@@ -85,7 +85,8 @@ PlanSettings UsablePlan(const PlanSettings& plan) {
 }
 
 PlanSettings ReadPlanSettings(const QString& settingsFile) {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
+    const SettingsFileCopy copy(settingsFile);
+    const QSettings& settings = copy.settings();
     if (settings.status() != QSettings::NoError)
         return Defaults;
     PlanSettings plan;

@@ -2,10 +2,10 @@
 
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/ReadableBlue.h"
 #include "common/ReplacingFile.h"
-#include "common/WindowLayout.h"
-#include "monitor/Caption.h"
+#include "common/widgets/Caption.h"
+#include "common/widgets/ReadableBlue.h"
+#include "common/widgets/WindowLayout.h"
 #include "traffic/TrafficUnits.h"
 
 #include "UsageChartModule.h"

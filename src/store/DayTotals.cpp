@@ -2,65 +2,49 @@
 
 #include "Database.h"
 #include "Recordset.h"
+#include "UsageSchema.h"
+#include "common/AppError.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <chrono>
 
 namespace linetally::DayTotals {
 
 namespace {
 
-// Whatever was left of an earlier set goes first: a table without its triggers may be stale.
-const char* const kDrop[] = {
-    "DROP TRIGGER IF EXISTS day_totals_AfterInsert",
-    "DROP TRIGGER IF EXISTS day_totals_AfterDelete",
-    "DROP TRIGGER IF EXISTS day_totals_AfterUpdate",
-    "DROP TABLE IF EXISTS day_totals",
-};
-
-// The table, its index and its three triggers.
-constexpr int kParts = 5;
-constexpr const char* kCountParts =
-    "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'day_totals') "
-    "OR (type = 'index' AND name = 'day_totals_Key') "
-    "OR (type = 'trigger' AND name IN ('day_totals_AfterInsert', 'day_totals_AfterDelete', "
-    "'day_totals_AfterUpdate') AND tbl_name = 'durations')";
+qint32 Count(Database& database, const QString& statement) {
+    const Recordset rows = database.ReadRows(statement, {}, {QStringLiteral("Count")});
+    return rows.AtEnd() ? 0 : rows.Fields(QStringLiteral("Count")).toInt32();
+}
 
 } // namespace
 
-void Prepare(QSqlDatabase& connection) {
-    QSqlQuery query(connection);
-    if (!query.exec(QString::fromLatin1(kCountParts)) || !query.next() || query.value(0).toInt() == kParts)
-        return;
-    query.finish();
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return;
-    bool ok = true;
-    for (const char* statement : kDrop)
-        ok = ok && query.exec(QString::fromLatin1(statement));
-    for (const char* statement : kSchema)
-        ok = ok && query.exec(QString::fromLatin1(statement));
-    if (!ok || !query.exec(QStringLiteral("COMMIT")))
-        query.exec(QStringLiteral("ROLLBACK"));
-}
-
 bool Usable(Database& database) {
-    const QStringList found{QStringLiteral("Found")};
-    const Recordset parts = database.ReadRows(QString::fromLatin1(kCountParts), {}, found);
-    if (parts.AtEnd() || parts.Fields(found[0]).toInt32() != kParts)
+    const KeptSums& sums = UsageSchema::DaySums();
+    if (!PartsAsMade(database, sums.parts) || !ReadDurationKeys(database).replacedRowsNoted)
         return false;
-    const Recordset inexact = database.ReadRows(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM day_totals WHERE Inexact <> 0 LIMIT 1)"), {}, found);
-    return !inexact.AtEnd() && inexact.Fields(found[0]).toInt32() == 0;
+    if (Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_totals_changed)")) != 0) {
+        try {
+            // Left for later (the periods are added up instead) while another program writes.
+            database.RunInTransactionWaitingAtMost(std::chrono::milliseconds(100), [&] {
+                database.ExecuteAction(
+                    QStringLiteral("DELETE FROM day_totals WHERE DayID IN (SELECT DayID FROM day_totals_changed)"), {});
+                database.ExecuteAction(sums.sumsOf(QStringLiteral("DayID IN (SELECT DayID FROM day_totals_changed)")),
+                                       {});
+                database.ExecuteAction(QStringLiteral("DELETE FROM day_totals_changed"), {});
+            });
+        } catch (const AppError&) {
+            return false;
+        }
+    }
+    return Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_totals WHERE Inexact <> 0)")) == 0;
 }
 
-QString OverDayTotals(const QString& statement) {
-    // The summary's fragments name the table only as "durations." before a column and in
-    // its FROM clause; the connection and dates are parameters, never part of the text.
-    QString over = statement;
-    over.replace(QStringLiteral("durations."), QStringLiteral("day_totals."));
-    over.replace(QStringLiteral(" FROM days, durations "), QStringLiteral(" FROM days, day_totals "));
-    return over;
+void Clear(Database& database) {
+    const Recordset tables = database.ReadRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                              "AND name IN ('day_totals', 'day_totals_changed')"),
+                                               {}, {});
+    for (const QVariantList& table : tables.Rows())
+        database.ExecuteAction(QStringLiteral("DELETE FROM %1").arg(table.value(0).toString()), {});
 }
 
 } // namespace linetally::DayTotals

@@ -6,8 +6,11 @@
 // a notification server on a private session bus, or the tray icon without one.
 
 #include "UsageDatabaseFixture.h"
-#include "common/ReadableBlue.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
+#include "common/widgets/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
+#include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
@@ -19,8 +22,6 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 #include "plan/PlanFeature.h"
 #include "plan/UsageChartModule.h"
 #include "plan/frmPlan.h"
@@ -56,6 +57,8 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <QtTest>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace linetally;
 using namespace linetally::plan;
@@ -125,8 +128,12 @@ struct WiredProgram {
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<PlanFeature> plan;
 
-    WiredProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile)
+    // The plan's record of sent notices is `warningsFile`, by default in the state folder.
+    WiredProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile,
+                 QString warningsFile = QString())
         : checkpoint(stateFolder), queries(databasePath) {
+        if (warningsFile.isEmpty())
+            warningsFile = stateFolder + "/plan-warnings.json";
         dialup.entries = QStringList{"A", "B"};
         storage.values.insert("CheckIntervalIndex", "9");
         storage.values.insert("EnableMonitorOnStart", "1");
@@ -140,8 +147,7 @@ struct WiredProgram {
         program->setPeriodCheckpoint(checkpoint);
         traffic.Install(*program, queries, *windows);
         plan = std::make_unique<PlanFeature>(
-            PlanFeature::Services{settingsFile, stateFolder + "/plan-warnings.json", messages, clock, tray, {}},
-            notifier);
+            PlanFeature::Services{settingsFile, warningsFile, messages, clock, tray, {}}, notifier);
         plan->Install(*program, queries, traffic);
         program->Start(QString());
     }
@@ -328,6 +334,8 @@ private slots:
     void init();
     void usageWindowFromTheTrayAndTheKeyboard();
     void warnedOncePerCycleAcrossARestart();
+    void warnedOncePerCycleWhenTheRecordCannotBeKept_data();
+    void warnedOncePerCycleWhenTheRecordCannotBeKept();
     void hangUpAtTheLimitThroughTheMainWindow();
     void planWindowChecksAndWrites();
     void planWindowKeepsAllConnectionsApartFromANameAll();
@@ -506,6 +514,76 @@ void tst_PlanWiring::warnedOncePerCycleAcrossARestart() {
         p.poll();
         QVERIFY(p.notifier.notices.isEmpty());
     }
+}
+
+// The record of the sent notices cannot be kept: something else stands in its place, its
+// folder cannot be made, the disk is full. Each notice still goes out once, at the first
+// counted minute it is due and never again while the program runs, and the record that cannot
+// be kept is said once, in an error box that does not wait.
+void tst_PlanWiring::warnedOncePerCycleWhenTheRecordCannotBeKept_data() {
+    QTest::addColumn<QString>("record"); // what is where the record goes
+    QTest::addColumn<QString>("says");   // %1: the record's path
+    QTest::newRow("a FIFO in its place") << "fifo"
+                                         << "%1 is not a regular file";
+    QTest::newRow("a link to a FIFO in its place") << "link to a fifo"
+                                                   << "%1 is not a regular file";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "%1 is not a regular file";
+    QTest::newRow("a file in place of its folder") << "file as folder"
+                                                   << "cannot create the folder ";
+    QTest::newRow("a full disk") << "full disk"
+                                 << "cannot write %1.new-";
+}
+
+void tst_PlanWiring::warnedOncePerCycleWhenTheRecordCannotBeKept() {
+    QFETCH(QString, record);
+    QFETCH(QString, says);
+    WritePlanSettings(m_settings, [] {
+        PlanSettings plan;
+        plan.limitMinutes = 10;
+        plan.warnPercent = 85;
+        return plan;
+    }());
+    recorded({{"2026-12-01", 8}});
+    const QTemporaryDir folder;
+    QString path = folder.filePath("plan-warnings.json");
+    if (record == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (record == "link to a fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("fifo")).constData(), 0600), 0);
+        QVERIFY(QFile::link(folder.filePath("fifo"), path));
+    } else if (record == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (record == "file as folder") {
+        QVERIFY(WriteFile(folder.filePath("file"), "a file"));
+        path = folder.filePath("file/plan-warnings.json");
+    }
+    WiredProgram p(m_file->path(), folder.filePath("state"), m_settings, path);
+    p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+    {
+        const Deadline deadline(QTest::currentDataTag());
+        std::optional<FileSizeLimit> full;
+        if (record == "full disk")
+            full.emplace(16); // the period's checkpoint cannot be saved either
+        for (int minute = 0; minute < 4; ++minute)
+            p.poll();
+    }
+    QCOMPARE(p.notifier.summaries(),
+             (QStringList{"Linetally: 90 % of the plan used", "Linetally: plan limit reached"}));
+    QStringList said;
+    for (const FakeMessageBox::Shown& box : p.messages.shown) {
+        if (box.text.contains("notices"))
+            said.append(box.text);
+    }
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.at(0).startsWith("Error number: 75\r\nDescription: Path/File access error: the plan's notices sent "
+                                   "in this cycle cannot be kept (" +
+                                   (says.contains("%1") ? says.arg(path) : says)),
+             qPrintable(said.at(0)));
+    QCOMPARE(p.messages.waitedOn(), 0);
+    struct stat info {};
+    if (record.contains("fifo"))
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode)); // left alone
 }
 
 void tst_PlanWiring::hangUpAtTheLimitThroughTheMainWindow() {

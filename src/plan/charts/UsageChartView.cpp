@@ -1,7 +1,7 @@
 // The usage window's charts, drawn with Qt Charts: a module of its own, loaded when the first
 // usage window is made (see UsageChart.h).
 
-#include "common/ReadableBlue.h"
+#include "common/widgets/ReadableBlue.h"
 #include "plan/UsageChart.h"
 
 #include <QAccessible>
