@@ -55,7 +55,7 @@ sanitize() {
     ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
         LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-        ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE 'e2e|install|package' -E '^format$'
+        ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE 'e2e|install|package' -E '^(format|layering)$'
     echo "Sanitizer stage: build $((built - started)) s, tests $((SECONDS - built)) s"
 }
 

@@ -6,7 +6,7 @@
 // what is accepted must be one SQLite statement, free of syntax errors, whose placeholders
 // are all declared parameters.
 
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 #include "common/AppError.h"
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"

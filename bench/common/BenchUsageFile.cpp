@@ -1,7 +1,7 @@
 #include "BenchUsageFile.h"
 
 #include "BenchMeasure.h"
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

@@ -13,7 +13,7 @@
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 #include "common/MessageBox.h"
 #include "history/HistoryQuery.h"
 #include "store/DataControl.h"
@@ -171,8 +171,8 @@ int main(int argc, char* argv[]) {
         // The details, and a summary as the file's sums by day answer it.
         for (const qint16 scope : {0, 1}) {
             HistoryChoices choices = OnYear(scope, 0, kHeavyYear);
-            const QString statement = HistoryStatement(choices);
-            const QString sql = TranslateStatement(scope == 0 ? statement : DayTotals::OverDayTotals(statement)).sql;
+            const QString sql =
+                TranslateStatement(HistoryStatement(choices, scope == 0 ? kPeriodsTable : DayTotals::kTable)).sql;
             QSqlQuery plan(db);
             plan.prepare("EXPLAIN QUERY PLAN " + sql);
             for (int i = 0; i < 4; ++i)

@@ -10,7 +10,7 @@
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 #include "common/Clock.h"
 #include "common/MessageBox.h"
 #include "history/ResultGrid.h"

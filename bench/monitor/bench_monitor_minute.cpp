@@ -15,6 +15,8 @@
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeProcessStarter.h"
@@ -22,8 +24,6 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 #include "monitor/QtSysTray.h"
 #include "password/PasswordWindows.h"
 #include "settings/frmSettings.h"

@@ -19,7 +19,8 @@
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
 #include "store/Database.h"
-#include "traffic/TrafficTable.h"
+#include "store/UsageSchema.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ void Fill(const QString& path, int periods) {
             Fail("cannot open " + path);
         FillEvenly(db, periods);
         QSqlQuery query(db);
-        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, QString::fromLatin1(TrafficSchema::kCreateTable));
         // Up to 200 MB received and 20 MB sent a period.
         Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
                     "FROM durations");
@@ -63,8 +64,9 @@ void Fill(const QString& path, int periods) {
     }
     QSqlDatabase::removeDatabase("fill");
     // As the program leaves the file: with the sums of the traffic by day.
-    const std::unique_ptr<Database> opened = Database::Open(path);
-    TrafficTable::Prepare(*opened);
+    UsageSchema schema;
+    TrafficSchema::Register(schema);
+    Database::Open(path, schema);
 }
 
 // What one finished process used.

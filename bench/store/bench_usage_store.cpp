@@ -9,7 +9,7 @@
 
 #include "BenchMeasure.h"
 #include "BenchUsageFile.h"
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 #include "store/Database.h"
 #include "store/DurationRecording.h"
 #include "store/UsageDatabase.h"

@@ -24,6 +24,7 @@
 #include "store/DialectTranslator.h"
 #include "store/UsageDatabase.h"
 #include "traffic/TrafficColumns.h"
+#include "traffic/TrafficSchema.h"
 #include "traffic/TrafficTable.h"
 
 #include <QApplication>
@@ -54,13 +55,23 @@ void Fill(const QString& path, int periods, Spread spread) {
             Fail(db.lastError().text());
         FillSpread(db, periods, spread);
         QSqlQuery query(db);
-        Exec(query, QString::fromLatin1(TrafficTable::kCreate));
+        Exec(query, QString::fromLatin1(TrafficSchema::kCreateTable));
         // Up to 200 MB received and 20 MB sent a period.
         Exec(query, "INSERT INTO traffic SELECT DurationID, abs(random() % 200000000), abs(random() % 20000000) "
                     "FROM durations");
         Exec(query, "ANALYZE");
     }
     QSqlDatabase::removeDatabase("fill");
+}
+
+// The usage file's schema with the traffic's step, as the program has it.
+const UsageSchema& WithTraffic() {
+    static const UsageSchema schema = [] {
+        UsageSchema withTraffic;
+        TrafficSchema::Register(withTraffic);
+        return withTraffic;
+    }();
+    return schema;
 }
 
 class NoMessages : public MessageBox {
@@ -95,7 +106,7 @@ const Question kQuestions[] = {
 // "&Result" through the data control, then the rows the grid reads first (all of a summary).
 void QueryLevel(const QString& path) {
     DataControl control;
-    control.setOpenedStep(&TrafficTable::Prepare);
+    control.setUsageSchema(WithTraffic());
     control.setDatabaseName(path);
     control.Refresh();
     TrafficColumns columns;
@@ -149,7 +160,7 @@ void WindowLevel(const QString& path) {
     frmQueries w(path);
     w.attach(messages, clock, settings, &mainList);
     w.setExtraColumns(columns);
-    w.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    TrafficSchema::Register(w.usageSchema());
     w.Load();
     w.form()->show();
     QApplication::processEvents();
@@ -212,7 +223,7 @@ void ClearHistoryTimes(const QString& path) {
             Fail("cannot copy the file");
         {
             DataControl control;
-            control.setOpenedStep(&TrafficTable::Prepare);
+            control.setUsageSchema(WithTraffic());
             control.setDatabaseName(copy);
             control.Refresh();
             const Times cleared = timeOf([&] {

@@ -54,6 +54,26 @@ bool DateAfter(const QByteArray& newFile, const QByteArray& oldFile) {
 
 } // namespace
 
+SettingsFileCopy::SettingsFileCopy(const QString& path) {
+    RegularFile file(path);
+    m_status = file.status();
+    if (const std::optional<QByteArray> bytes = file.Read())
+        m_bytes = *bytes;
+    else if (m_status == RegularFile::Status::Open)
+        m_status = RegularFile::Status::Failed;
+    if (m_status != RegularFile::Status::Missing)
+        m_problem = file.errorString();
+    m_copy.setFileTemplate(QDir::tempPath() + QStringLiteral("/linetally-settings-XXXXXX"));
+    QString readFrom;
+    if (m_copy.open() && m_copy.write(m_bytes) == m_bytes.size() && m_copy.flush())
+        readFrom = m_copy.fileName();
+    else // no copy: the file found to be a regular file, or nothing (/dev/null never waits)
+        readFrom = m_status == RegularFile::Status::Open ? path : QStringLiteral("/dev/null");
+    m_settings = std::make_unique<QSettings>(readFrom, QSettings::IniFormat);
+}
+
+SettingsFileCopy::~SettingsFileCopy() = default;
+
 QSettings::Status EditSettingsFile(const QString& path, const std::function<void(QSettings&)>& edit) {
     const PrivateFileMask mask;
     const QFileInfo target(path);
@@ -66,12 +86,9 @@ QSettings::Status EditSettingsFile(const QString& path, const std::function<void
     ReplacingFile next(path);
     if (!next.open())
         RaiseAccessError();
-    if (target.exists()) {
-        QFile current(path);
-        if (!current.open(QIODevice::ReadOnly))
-            RaiseAccessError();
-        const QByteArray content = current.readAll();
-        if (current.error() != QFileDevice::NoError || !next.write(content))
+    if (RegularFile current(path); current.status() != RegularFile::Status::Missing) {
+        const std::optional<QByteArray> content = current.Read();
+        if (!content || !next.write(*content))
             RaiseAccessError();
     }
     // QSettings writes the new version by its path.

@@ -1,5 +1,7 @@
 #include "ReplacingFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -125,16 +127,14 @@ bool ReplacingFile::commit() {
             return false;
         }
     } else {
-        // Written by path after close(): sync whatever file stands there now.
-        const int fd = ::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            return Fail(QStringLiteral("write"), m_temporaryPath, errno);
+        // Written by path after close(): sync the file that stands there now, when it is one.
+        const RegularFile written(temporary, RegularFile::Links::Refuse);
+        if (!written.isOpen()) {
+            return Fail(QStringLiteral("write"), m_temporaryPath,
+                        written.status() == RegularFile::Status::NotRegular ? EINVAL : written.error());
         }
-        const bool synced = ::fsync(fd) == 0;
-        const int syncError = errno;
-        ::close(fd);
-        if (!synced) {
-            return Fail(QStringLiteral("write"), m_temporaryPath, syncError);
+        if (::fsync(written.handle()) != 0) {
+            return Fail(QStringLiteral("write"), m_temporaryPath, errno);
         }
     }
     if (::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {

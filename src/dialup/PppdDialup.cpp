@@ -1,5 +1,7 @@
 #include "PppdDialup.h"
 
+#include "common/RegularFile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <sys/stat.h>
@@ -31,42 +32,7 @@ DirHandle OpenFolder(const QString& folder) { return DirHandle(opendir(QFile::en
 // a FIFO or a device planted where a pid file belongs would otherwise block the open or
 // the read for good.
 std::optional<QByteArray> ReadSmallFile(const QByteArray& path, qsizetype maxBytes) {
-    struct stat info {};
-    // Checked before opening too, so that opening a device never happens (it can have
-    // effects of its own); fstat below closes the gap to a file swapped meanwhile.
-    if (stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return std::nullopt;
-    }
-    QByteArray data(maxBytes, Qt::Uninitialized);
-    qsizetype total = 0;
-    bool failed = false;
-    while (total < maxBytes) {
-        const ssize_t n = read(fd, data.data() + total, static_cast<size_t>(maxBytes - total));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            failed = true;
-        }
-        if (n <= 0) {
-            break;
-        }
-        total += n;
-    }
-    close(fd);
-    if (failed) {
-        return std::nullopt;
-    }
-    data.truncate(total);
-    return data;
+    return RegularFile(path).Read(maxBytes);
 }
 
 // The process id on the first line of a pid file.

@@ -43,21 +43,9 @@ bool CheckRange(const QString& text, int low, int high) {
 
 QString DateText(int day, int month, int year) { return QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(year); }
 
-// Month lengths as the history periods count them: February has 29 days in every year
-// divisible by 4, with no exception for whole centuries.
-int MonthLength(int month, int year) {
-    switch (month) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return year % 4 == 0 ? 29 : 28;
-    default:
-        return 31;
-    }
-}
+// The calendar's month lengths: February has 29 days in the leap years (2000, 2004, but not
+// 1900 or 2100).
+int MonthLength(int month, int year) { return QDate(year, month, 1).daysInMonth(); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ExtraColumns.h"
 #include "PeriodStep.h"
 #include "common/AppError.h"
+#include "dialup/ConnectionList.h"
 #include "store/DataControl.h"
 #include "store/Database.h"
 #include "store/DayTotals.h"
@@ -34,23 +35,25 @@ constexpr QStringView kDetails[] = {
     u"  FROM days, durations",
     u"  WHERE days.DayID = durations.DayID ",
 };
+// The fragments of a summary and of the filter name the table they add up as %1: `durations`
+// in the history's own statement.
 // By date, by connection, total.
 constexpr QStringView kSummarySelect[] = {
     u" SELECT days.DayDate AS [Date ], ",
-    u" SELECT durations.ConnectionName AS [Connection Name], ",
+    u" SELECT %1.ConnectionName AS [Connection Name], ",
     u" SELECT ",
 };
 constexpr QStringView kSummaryTotals[] = {
-    u" SUM(durations.Duration) AS [Total Duration], ",
-    u" (Int(SUM(durations.Duration) / 60)) AS [Total Hours], ",
-    u" (SUM(durations.Duration) MOD 60) AS [Total Minutes] ",
+    u" SUM(%1.Duration) AS [Total Duration], ",
+    u" (Int(SUM(%1.Duration) / 60)) AS [Total Hours], ",
+    u" (SUM(%1.Duration) MOD 60) AS [Total Minutes] ",
 };
 constexpr QStringView kSummaryCost = u" , ( [cmpCost] * [Total Duration] ) AS [Total Cost] ";
 constexpr QStringView kSummaryFrom[] = {
-    u" FROM days, durations ",
-    u" WHERE days.DayID = durations.DayID ",
+    u" FROM days, %1 ",
+    u" WHERE days.DayID = %1.DayID ",
 };
-constexpr QStringView kConnectionFilter = u" AND durations.ConnectionName = [cmpConnection] ";
+constexpr QStringView kConnectionFilter = u" AND %1.ConnectionName = [cmpConnection] ";
 constexpr QStringView kOnDay = u" AND days.DayDate = [cmpDate1] ";
 // "This week" gives its bounds later date first; the other ranges earlier date first.
 constexpr QStringView kWeekRange = u" AND days.DayDate BETWEEN [cmpDate1] AND [cmpDate2]  ";
@@ -58,23 +61,30 @@ constexpr QStringView kRange = u" AND days.DayDate BETWEEN [cmpDate1] AND  [cmpD
 // By date, by connection.
 constexpr QStringView kGroupBy[] = {
     u" GROUP BY days.DayDate ",
-    u" GROUP BY durations.ConnectionName ",
+    u" GROUP BY %1.ConnectionName ",
 };
-
-// The one item of the connection list when the phonebook could not be listed; filtering on
-// it would find nothing.
-constexpr QStringView kNoConnectionsMarker = u"No dial up connections detected !!";
 
 template <std::size_t N> void Append(QString& statement, const QStringView (&fragments)[N]) {
     for (const QStringView fragment : fragments)
         statement += fragment;
 }
 
+// The fragment with `table` where it names the table it adds up.
+QString Over(QStringView fragment, QStringView table) {
+    const QString text = fragment.toString();
+    return text.contains(u"%1") ? text.arg(table) : text;
+}
+
+template <std::size_t N> void Append(QString& statement, const QStringView (&fragments)[N], QStringView table) {
+    for (const QStringView fragment : fragments)
+        statement += Over(fragment, table);
+}
+
 } // namespace
 
 // An option or summary index the window does not offer adds no fragment of its own; the
 // statement the store is given then fails, or the period step refuses the option first.
-QString HistoryStatement(const HistoryChoices& choices) {
+QString HistoryStatement(const HistoryChoices& choices, QStringView summed) {
     QString statement;
     Append(statement, kParameters);
 
@@ -83,24 +93,26 @@ QString HistoryStatement(const HistoryChoices& choices) {
         Append(statement, kDetails);
     } else {
         if (choices.intSummarySelected >= 0 && choices.intSummarySelected <= 2)
-            statement += kSummarySelect[choices.intSummarySelected];
-        Append(statement, kSummaryTotals);
+            statement += Over(kSummarySelect[choices.intSummarySelected], summed);
+        Append(statement, kSummaryTotals, summed);
         if (choices.boolCostSelected)
             statement += kSummaryCost;
-        Append(statement, kSummaryFrom);
+        Append(statement, kSummaryFrom, summed);
     }
 
-    statement += HistoryFilter(choices);
+    statement += HistoryFilter(choices, summary ? summed : kPeriodsTable);
 
     if (summary && (choices.intSummarySelected == 0 || choices.intSummarySelected == 1))
-        statement += kGroupBy[choices.intSummarySelected];
+        statement += Over(kGroupBy[choices.intSummarySelected], summed);
     return statement;
 }
 
-QString HistoryFilter(const HistoryChoices& choices) {
+QString HistoryFilter(const HistoryChoices& choices, QStringView periods) {
     QString statement;
-    if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != kNoConnectionsMarker)
-        statement += kConnectionFilter;
+    // The list's one item when the phonebook could not be listed filters nothing: no period
+    // bears that name.
+    if (choices.intConnectionSelected == 1 && choices.cboConnectionsText != ConnectionList::NoEntries())
+        statement += Over(kConnectionFilter, periods);
 
     switch (choices.intOptionSelected) {
     case 0:
@@ -138,7 +150,7 @@ std::shared_ptr<RowSource> OpenHistoryRows(QueryDef& query, Database& database, 
     std::optional<QueryDef> overSums;
     if (choices.intScopeSelected == 1 && DayTotals::Usable(database)) {
         overSums.emplace(database, query.Name(), QString());
-        overSums->setSQL(DayTotals::OverDayTotals(query.SQL()));
+        overSums->setSQL(HistoryStatement(choices, DayTotals::kTable));
         bind(*overSums);
         source = &*overSums;
     }

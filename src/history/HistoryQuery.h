@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 namespace linetally {
@@ -16,12 +17,19 @@ class MessageBox;
 class QueryDef;
 class RowSource;
 
-// The history statement for the choices, fragment by fragment.
-QString HistoryStatement(const HistoryChoices& choices);
+// The table of the periods, which the history's statement reads.
+inline constexpr QStringView kPeriodsTable = u"durations";
+
+// The history statement for the choices, fragment by fragment. A summary adds up the minutes
+// of the table `summed`: the periods, or a table of sums of them with the columns the summary
+// names (DayID, ConnectionName and Duration), such as the day sums the usage file keeps
+// (DayTotals.h), which give the same rows. The details always show the periods.
+QString HistoryStatement(const HistoryChoices& choices, QStringView summed = kPeriodsTable);
 // The part of the history statement that chooses the periods, after the join of `days` and
-// `durations`: the connection filter, then the period's dates (the same fragments, in the
-// same order). A statement that adds up other data of the same periods ends its WHERE with it.
-QString HistoryFilter(const HistoryChoices& choices);
+// the table `periods` (or a table of sums of them with its columns DayID and ConnectionName):
+// the connection filter, then the period's dates (the same fragments, in the same order). A
+// statement that adds up other data of the same periods ends its WHERE with it.
+QString HistoryFilter(const HistoryChoices& choices, QStringView periods = kPeriodsTable);
 
 // The rows of the history statement for the choices over the period's bounds: sets the
 // statement on `query` (a query of `database`), binds its four parameters as the history

@@ -4,10 +4,11 @@
 #include "HistoryIcon.h"
 #include "HistoryQuery.h"
 #include "ResultGrid.h"
+#include "common/AccessKeys.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
-#include "monitor/MainWindowTexts.h"
+#include "common/widgets/WindowLayout.h"
+#include "dialup/ConnectionList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,13 +31,6 @@ constexpr int DesignedWidth = 7275;
 constexpr int TallHeight = 6300;
 // The tall window less this shows nothing from the grid down.
 constexpr int ResultHeight = 3500;
-
-QString WithoutAccessKey(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
 
 // The window: a close request (close box, system menu) and Esc go to the history window's
 // own rules instead of closing it.
@@ -184,7 +178,7 @@ void frmQueries::CreateControls() {
     const auto frame = [&layout](QWidget* parent, const char* name, const QString& caption, const Twips& place) {
         auto* control = new QGroupBox(caption, parent);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -192,7 +186,7 @@ void frmQueries::CreateControls() {
                                   auto handler) {
         auto* control = new QRadioButton(caption, parent);
         control->setObjectName(name);
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         QObject::connect(control, &QRadioButton::clicked, control, handler);
         return control;
@@ -215,7 +209,7 @@ void frmQueries::CreateControls() {
     const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place, auto handler) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(WithoutAccessKey(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         QObject::connect(control, &QPushButton::clicked, control, handler);
         return control;
@@ -326,7 +320,7 @@ void frmQueries::CreateControls() {
         const QString caption = m_extraColumns->CheckBoxCaption();
         chkExtraColumns = new QCheckBox(caption, form);
         chkExtraColumns->setObjectName(QStringLiteral("chkExtraColumns"));
-        chkExtraColumns->setAccessibleName(WithoutAccessKey(caption));
+        chkExtraColumns->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(chkExtraColumns, {4950, 2407, 960, 195});
         QObject::connect(chkExtraColumns, &QCheckBox::clicked, chkExtraColumns, [this] { chkExtraColumns_Click(); });
     }
@@ -351,7 +345,7 @@ void frmQueries::CreateControls() {
 
     m_dtaDataControl = new DataControl(form);
     m_dtaDataControl->setObjectName(QStringLiteral("dtaDataControl"));
-    m_dtaDataControl->setOpenedStep(m_databaseOpenedStep);
+    m_dtaDataControl->setUsageSchema(m_usageSchema);
     QObject::connect(m_dtaDataControl, &DataControl::recordsetChanged, dbgmyGrid, [this] {
         if (std::as_const(*dbgmyGrid).rows().source() != m_dtaDataControl->rowSource())
             dbgmyGrid->rows().setSource(m_dtaDataControl->rowSource());
@@ -395,12 +389,11 @@ void frmQueries::LoadConnections() {
         if (!main)
             return; // no main window to copy from
         // An empty phonebook has nothing to copy, as one that could not be listed.
-        if (main->count() == 0 || main->itemData(0).value<qint32>() == MainWindowTexts::NoEntriesMarker) {
-            cboConnections->addItem(MainWindowTexts::NoEntries());
-        } else {
-            for (int i = 0; i < main->count(); ++i)
-                cboConnections->addItem(main->itemText(i));
-        }
+        const ConnectionList list = ConnectionList::CopyOf(*main->model(), ConnectionList::WhenEmpty::NoEntries);
+        if (list.noEntries())
+            cboConnections->addItem(ConnectionList::NoEntries());
+        else
+            cboConnections->addItems(list.names());
         cboConnections->setEditText(cboConnections->itemText(0));
         cboConnections->lineEdit()->home(false);
     });

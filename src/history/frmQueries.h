@@ -2,10 +2,11 @@
 
 #include "HistoryChoices.h"
 #include "common/Clock.h"
-#include "common/QtMessageBox.h"
+#include "common/widgets/QtMessageBox.h"
 #include "settings/SettingsRecord.h"
 #include "store/DataControl.h"
 #include "store/DatabaseHolder.h"
+#include "store/UsageSchema.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -52,9 +53,9 @@ public:
     // box in the free space between "&Result" and "&Close", and while it is ticked "&Result"
     // shows them after the result's own. Set before the first load.
     void setExtraColumns(ExtraColumns& columns) { m_extraColumns = &columns; }
-    // A step the data control runs after every opening of the usage database
-    // (DataControl::setOpenedStep). Set before the first load.
-    void setDatabaseOpenedStep(DataControl::OpenedStep step) { m_databaseOpenedStep = std::move(step); }
+    // What the data control brings the usage file up to at every opening (UsageSchema.h):
+    // the store's own steps, and those features add before the first load.
+    UsageSchema& usageSchema() { return m_usageSchema; }
 
     // Creates the window without showing it and runs its load; the data control opens the
     // database file as the load completes. Does nothing when the window is loaded.
@@ -159,7 +160,7 @@ private:
     QPointer<const QComboBox> m_mainConnections;
     QPointer<QWidget> m_owner;
     ExtraColumns* m_extraColumns = nullptr;
-    DataControl::OpenedStep m_databaseOpenedStep;
+    UsageSchema m_usageSchema;
 };
 
 } // namespace linetally

@@ -19,15 +19,10 @@ inline QString Online() { return QStringLiteral("Online"); }
 inline QString Offline() { return QStringLiteral("Offline"); }
 inline QString NoDuration() { return QStringLiteral("0 Hours,0 Minutes."); }
 
-inline QString NoEntries() { return QStringLiteral("No dial up connections detected !!"); }
 inline QString CannotHangUp() { return QStringLiteral("Can't hangup connection!!"); }
 inline QString CannotHide() {
     return QStringLiteral("Linetally cannot hide: there is no notification area to show it again from.");
 }
-
-// Item data of the connection list.
-constexpr qint32 NoHandle = -1;
-constexpr qint32 NoEntriesMarker = -5;
 
 // The argument with which the system starts the program at log-on.
 inline QString StartupArgument() { return QStringLiteral("startup"); }

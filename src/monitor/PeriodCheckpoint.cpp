@@ -1,6 +1,7 @@
 #include "PeriodCheckpoint.h"
 
 #include "common/AppError.h"
+#include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 
 #include <QDir>
@@ -336,20 +337,17 @@ QStringList PeriodCheckpoint::LeftOverFiles() const {
 
 PeriodCheckpoint::Loaded PeriodCheckpoint::Load(const QString& path, const QDateTime& now) const {
     Loaded loaded;
-    QFile file(path);
-    if (!file.exists()) {
+    RegularFile file(path);
+    if (file.status() == RegularFile::Status::Missing) {
         return loaded;
     }
     loaded.kind = Loaded::Kind::Unreadable;
-    if (!QFileInfo(file).isFile()) {
-        loaded.problem = QStringLiteral("not a regular file");
-        return loaded;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> read = file.Read(MaxCheckpointSize + 1);
+    if (!read) {
         loaded.problem = file.errorString();
         return loaded;
     }
-    const QByteArray bytes = file.read(MaxCheckpointSize + 1);
+    const QByteArray& bytes = *read;
     if (bytes.size() > MaxCheckpointSize) {
         loaded.problem = QStringLiteral("too large");
         return loaded;

@@ -1,15 +1,14 @@
 // The main window: its controls, start-up, shut-down and buttons.
 #include "frmMain.h"
 
-#include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "MainWindowTexts.h"
-#include "ProgramIcon.h"
 #include "SysTray.h"
 #include "WindowHooks.h"
 #include "common/MessageBox.h"
-#include "common/ReadableBlue.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/Caption.h"
+#include "common/widgets/ReadableBlue.h"
+#include "common/widgets/WindowLayout.h"
 #include "settings/SettingsStore.h"
 
 #include <QCloseEvent>
@@ -43,7 +42,6 @@ frmMain::frmMain(const MainWindowServices& services, QWidget* parent)
     setAccessibleName(QStringLiteral("Linetally"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
     WindowLayout layout(this, 4305, 2355);
     CreateControls(layout);
     ColourValueLabels();

@@ -1,10 +1,11 @@
 // The main window's connection list, dialling and hang-up.
-#include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "MainWindowTexts.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/ProcessStarter.h"
+#include "common/widgets/Caption.h"
+#include "dialup/ConnectionList.h"
 #include "dialup/Ras.h"
 #include "frmMain.h"
 
@@ -34,8 +35,8 @@ void frmMain::EnumerateConnectionEntries() {
         QStringList names;
         qint32 count = 0;
         if (!m_ras.GetEntryNames(names, count)) {
-            cboConnections->addItem(NoEntries());
-            SetItemData(cboConnections->count() - 1, NoEntriesMarker);
+            cboConnections->addItem(ConnectionList::NoEntries());
+            SetItemData(cboConnections->count() - 1, ConnectionList::NoEntriesMarker);
             cboConnections->setCurrentIndex(-1);
             // Why, when the user can mend it (pppd's peers kept from them): said once, at start,
             // without holding up the start.
@@ -46,7 +47,7 @@ void frmMain::EnumerateConnectionEntries() {
         }
         for (qint32 i = 0; i < count; ++i) {
             cboConnections->addItem(names.at(i));
-            SetItemData(cboConnections->count() - 1, NoHandle);
+            SetItemData(cboConnections->count() - 1, ConnectionList::NoHandle);
         }
         // An empty phonebook leaves nothing to select.
         cboConnections->setCurrentIndex(cboConnections->count() > 0 ? 0 : -1);
@@ -79,7 +80,7 @@ bool frmMain::HangUpConnection() {
     bool hungUp = false;
     RunGuarded(m_messages, [this, &hungUp] {
         const qint32 handle = ItemData(cboConnections->currentIndex());
-        hungUp = handle != NoHandle && m_ras.HangUpHandle(handle);
+        hungUp = handle != ConnectionList::NoHandle && m_ras.HangUpHandle(handle);
     });
     return hungUp;
 }

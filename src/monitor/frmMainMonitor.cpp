@@ -1,5 +1,4 @@
 // The main window's connection monitor: the timer's polls, the online periods and the labels.
-#include "Caption.h"
 #include "ConnectionComboBox.h"
 #include "DurationText.h"
 #include "LeftOverPeriods.h"
@@ -11,6 +10,8 @@
 #include "common/AppError.h"
 #include "common/Clock.h"
 #include "common/MessageBox.h"
+#include "common/widgets/Caption.h"
+#include "dialup/ConnectionList.h"
 #include "dialup/Ras.h"
 #include "frmMain.h"
 #include "settings/SettingsStore.h"
@@ -143,7 +144,7 @@ void frmMain::StartOfConnection(bool boolStart, qint16 intConnection, qint32 lHa
         ToggleCaptionConnect(false);
         cboConnections->setLocked(false);
         if (intCurrentConnection != -1) {
-            SetItemData(intCurrentConnection, NoHandle);
+            SetItemData(intCurrentConnection, ConnectionList::NoHandle);
         }
         ResetVariables();
     });

@@ -2,10 +2,11 @@
 
 #include "PasswordCheck.h"
 #include "PasswordTexts.h"
+#include "common/AccessKeys.h"
 #include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
+#include "common/widgets/WindowLayout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,9 +24,7 @@ namespace {
 
 // "&New Password :" is read out as "New Password".
 QString SpokenName(const QString& caption) {
-    QString name = caption;
-    name.remove(QLatin1Char('&'));
-    name = name.trimmed();
+    QString name = WithoutAccessKeys(caption).trimmed();
     if (name.endsWith(QLatin1Char(':'))) {
         name.chop(1);
     }

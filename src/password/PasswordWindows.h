@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PasswordDialogs.h"
 #include "frmChangePassword.h"
 #include "frmLogin.h"
 #include "frmNewPassword.h"
+#include "settings/PasswordDialogs.h"
 
 namespace linetally {
 

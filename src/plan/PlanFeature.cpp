@@ -1,11 +1,12 @@
 #include "PlanFeature.h"
 
+#include "app/Program.h"
+#include "dialup/ConnectionList.h"
 #include "frmPlan.h"
 #include "frmUsage.h"
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/MainWindowTexts.h"
-#include "monitor/Program.h"
 #include "monitor/frmMain.h"
 #include "traffic/TrafficFeature.h"
 
@@ -43,7 +44,7 @@ void PlanFeature::Install(Program& program, frmQueries& history, TrafficFeature&
                             }
                             return current;
                         }};
-    m_monitor = std::make_unique<PlanMonitor>(std::move(sources), m_state, *m_notifier);
+    m_monitor = std::make_unique<PlanMonitor>(std::move(sources), m_state, *m_notifier, m_services.messages);
 
     QObject::connect(&main, &frmMain::minuteCounted, m_monitor.get(), &PlanMonitor::MinuteCounted);
     // The hang-up runs after the poll that counted the minute, as a click on the Connect
@@ -72,12 +73,9 @@ void PlanFeature::ShowUsage() {
     if (!m_usage) {
         frmMain& main = m_program->mainWindow();
         const auto openPlan = [this, &main](QWidget* over) {
-            QStringList connections;
-            if (main.cboConnections->count() > 0 && main.ItemData(0) != MainWindowTexts::NoEntriesMarker) {
-                for (int i = 0; i < main.cboConnections->count(); ++i)
-                    connections.append(main.cboConnections->itemText(i));
-            }
-            frmPlan plan(m_services.settingsFile, m_services.messages, connections, over);
+            const ConnectionList connections =
+                ConnectionList::CopyOf(*main.cboConnections->model(), ConnectionList::WhenEmpty::NoEntries);
+            frmPlan plan(m_services.settingsFile, m_services.messages, connections.names(), over);
             return plan.exec() == QDialog::Accepted;
         };
         m_usage = new frmUsage(*m_monitor, m_services.messages, openPlan, &main);

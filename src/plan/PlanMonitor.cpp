@@ -1,14 +1,26 @@
 #include "PlanMonitor.h"
 
 #include "PlanNotifier.h"
+#include "common/AppError.h"
 #include "common/Clock.h"
 
 #include <exception>
 
 namespace linetally::plan {
 
-PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent)
-    : QObject(parent), m_sources(std::move(sources)), m_warnings(state), m_notifier(notifier) {}
+PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, MessageBox& messages,
+                         QObject* parent)
+    : QObject(parent), m_sources(std::move(sources)), m_messages(messages),
+      m_warnings(state,
+                 [this](const QString& problem) {
+                     ShowErrorBox(m_messages,
+                                  AppError(ErrorNumber::PathFileAccessError,
+                                           QStringLiteral("Path/File access error: the plan's notices sent in this "
+                                                          "cycle cannot be kept (%1). They are not sent again while "
+                                                          "Linetally runs, but may be once it is started again.")
+                                               .arg(problem)));
+                 }),
+      m_notifier(notifier) {}
 
 PlanSettings PlanMonitor::Plan() const { return ReadPlanSettings(m_sources.settingsFile); }
 
@@ -37,7 +49,7 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
     QList<CycleTotal> totals;
     BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
     for (int i = 0; i < count; ++i) {
-        totals.prepend(CycleTotal{cycle, {}});
+        totals.prepend(CycleTotal{cycle, {}, false});
         cycle = PreviousCycle(cycle, plan.cycleStartDay);
     }
     if (totals.isEmpty())
@@ -52,10 +64,13 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
         if (index == totals.size())
             break;
         AddUse(totals[index].use, *it);
+        totals[index].recorded = true;
     }
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current))
+    if (InScope(plan, current)) {
         AddUse(totals.last().use, UseOf(current));
+        totals.last().recorded = true;
+    }
     return totals;
 }
 

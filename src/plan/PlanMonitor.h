@@ -3,6 +3,7 @@
 #include "CycleUsage.h"
 #include "PlanStanding.h"
 #include "PlanWarnings.h"
+#include "common/MessageBox.h"
 
 #include <QList>
 #include <QObject>
@@ -30,6 +31,7 @@ struct PlanSources {
 struct CycleTotal {
     BillingCycle cycle;
     DayUse use;
+    bool recorded = false; // some use is recorded in it (or goes on now)
 };
 
 // The plan while the program runs: where the current cycle stands, the use of its days and of
@@ -40,7 +42,10 @@ struct CycleTotal {
 class PlanMonitor : public QObject {
     Q_OBJECT
 public:
-    PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, QObject* parent = nullptr);
+    // A state of the sent notices that cannot be written is said once in an error box of
+    // `messages` that does not wait.
+    PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier& notifier, MessageBox& messages,
+                QObject* parent = nullptr);
 
     const QString& settingsFile() const { return m_sources.settingsFile; }
     // The plan in force: what the settings file holds, with its hostile values as defaults.
@@ -59,6 +64,9 @@ public:
     // raises: a usage file that cannot be read now is tried again at the next minute.
     void MinuteCounted();
 
+    // How many times the usage file was read for the figures (for benchmarks).
+    int readings() const { return m_cycleCache.readings() + m_historyCache.readings(); }
+
 signals:
     // The plan's limit is reached and it asks for the line to be hung up.
     void hangUpRequested();
@@ -67,6 +75,7 @@ signals:
 
 private:
     PlanSources m_sources;
+    NonBlockingMessageBox m_messages;
     PlanWarnings m_warnings;
     PlanNotifier& m_notifier;
     CycleUsageCache m_cycleCache;

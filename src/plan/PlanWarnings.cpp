@@ -1,11 +1,11 @@
 #include "PlanWarnings.h"
 
+#include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 #include "monitor/PeriodCheckpoint.h"
 #include "traffic/TrafficUnits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,10 +36,11 @@ QString WarningState::DefaultPath() {
 }
 
 QSet<QString> WarningState::SentIn(const QDate& cycleFirst) const {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxStateFileSize)
+    RegularFile file(m_filePath);
+    const std::optional<QByteArray> bytes = file.Read(MaxStateFileSize + 1);
+    if (!bytes || bytes->size() > MaxStateFileSize)
         return {};
-    const QJsonObject object = QJsonDocument::fromJson(file.read(MaxStateFileSize)).object();
+    const QJsonObject object = QJsonDocument::fromJson(*bytes).object();
     if (object.value(QStringLiteral("cycle")).toString() != cycleFirst.toString(Qt::ISODate))
         return {};
     QSet<QString> sent;
@@ -50,15 +51,21 @@ QSet<QString> WarningState::SentIn(const QDate& cycleFirst) const {
     return sent;
 }
 
-bool WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) const {
+QString WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) const {
     QStringList sorted(sent.cbegin(), sent.cend());
     sorted.sort();
     const QJsonObject object{{QStringLiteral("cycle"), cycleFirst.toString(Qt::ISODate)},
                              {QStringLiteral("sent"), QJsonArray::fromStringList(sorted)}};
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot create the folder %1").arg(folder);
+    // Something else that stands in its place (a FIFO, a folder) is left as it is.
+    if (const RegularFile present(m_filePath); present.status() == RegularFile::Status::NotRegular)
+        return present.errorString();
     ReplacingFile file(m_filePath);
-    return file.open() && file.write(QJsonDocument(object).toJson()) && file.commit();
+    if (!file.open() || !file.write(QJsonDocument(object).toJson()) || !file.commit())
+        return file.errorString();
+    return QString();
 }
 
 bool PlanWarnings::LimitReached(const PlanStanding& standing) {
@@ -68,7 +75,11 @@ bool PlanWarnings::LimitReached(const PlanStanding& standing) {
 
 QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
     const PlanSettings& plan = standing.plan;
-    QSet<QString> sent = m_state.SentIn(standing.cycle.first);
+    if (m_cycle != standing.cycle.first) {
+        m_cycle = standing.cycle.first;
+        m_sent = m_state.SentIn(m_cycle);
+    }
+    QSet<QString>& sent = m_sent;
     const QSet<QString> before = sent;
     QList<PlanNotice> notices;
     const bool hangingUp = plan.hangUpAtLimit && LimitReached(standing);
@@ -103,8 +114,12 @@ QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
               QStringLiteral("Data used: %1 of %2.")
                   .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes())));
     }
-    if (sent != before)
-        m_state.Save(standing.cycle.first, sent);
+    if (sent != before) {
+        const QString problem = m_state.Save(m_cycle, sent);
+        if (!problem.isEmpty() && !m_unsaved && m_unsavedSaid)
+            m_unsavedSaid(problem);
+        m_unsaved = !problem.isEmpty();
+    }
     return notices;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 namespace linetally::plan {
 
@@ -24,10 +25,12 @@ public:
 
     const QString& filePath() const { return m_filePath; }
     // The file's state for that cycle; nothing sent when the file holds another cycle, is
-    // missing or damaged.
+    // missing, damaged or no regular file.
     QSet<QString> SentIn(const QDate& cycleFirst) const;
-    // Writes the cycle's sent notices, replacing the file whole; false when it could not.
-    bool Save(const QDate& cycleFirst, const QSet<QString>& sent) const;
+    // Writes the cycle's sent notices, replacing the file whole. What kept it from being
+    // written, naming the file; empty when it was. Something that is not a regular file (a
+    // FIFO, a folder) is never replaced.
+    QString Save(const QDate& cycleFirst, const QSet<QString>& sent) const;
 
     // Where the program keeps it: beside the current period's checkpoint.
     static QString DefaultPath();
@@ -40,17 +43,27 @@ private:
 // cycle's use reaches the plan's warning percentage of a limit one warning is due, and the
 // first time it reaches the limit one notice of the limit. When both are reached at the same
 // minute only the limit's notice is sent. A limit of 0 never warns.
+//
+// What was sent in the cycle is kept in memory while the program runs, and in the state for
+// the next run; the state is read when a cycle is first met. A state that cannot be written
+// keeps nothing from going out once per cycle; `unsaved` hears of it once, with the reason,
+// and again only after the state was written in between.
 class PlanWarnings {
 public:
-    explicit PlanWarnings(WarningState& state) : m_state(state) {}
+    explicit PlanWarnings(WarningState& state, std::function<void(const QString& problem)> unsaved = {})
+        : m_state(state), m_unsavedSaid(std::move(unsaved)) {}
 
-    // The notices due for this standing, each marked sent in the state at once.
+    // The notices due for this standing, each marked sent at once.
     QList<PlanNotice> Due(const PlanStanding& standing);
     // Whether this standing has reached one of the plan's limits.
     static bool LimitReached(const PlanStanding& standing);
 
 private:
     WarningState& m_state;
+    std::function<void(const QString&)> m_unsavedSaid;
+    QDate m_cycle;        // the first day of the cycle of m_sent
+    QSet<QString> m_sent; // what was sent in it
+    bool m_unsaved = false;
 };
 
 } // namespace linetally::plan

@@ -1,8 +1,9 @@
 #include "UsageChartModule.h"
 
+#include "common/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
 
@@ -32,8 +33,14 @@ UsageChartModule& UsageChartModule::Instance() {
 UsageChartModule::UsageChartModule(const QStringList& candidates) {
     QStringList failures;
     for (const QString& candidate : candidates) {
-        if (!QFileInfo::exists(candidate)) {
+        // The system's loader opens the module by its name, and would wait on a FIFO.
+        const RegularFile file(candidate);
+        if (file.status() == RegularFile::Status::Missing) {
             failures.append(QStringLiteral("%1: no such file").arg(QDir::cleanPath(candidate)));
+            continue;
+        }
+        if (file.status() == RegularFile::Status::NotRegular) {
+            failures.append(RegularFile::NotRegularText(QDir::cleanPath(candidate)));
             continue;
         }
         // Once loaded, the module stays loaded for the rest of the program (QLibrary does not

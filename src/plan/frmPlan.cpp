@@ -2,8 +2,8 @@
 
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
-#include "monitor/Caption.h"
+#include "common/widgets/Caption.h"
+#include "common/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

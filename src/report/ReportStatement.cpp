@@ -28,10 +28,9 @@ QString Quoted(const QString& name) {
 // the file keeps instead of every period when those of the report's days can stand in for
 // them (the same rows).
 QString HistoryRowsStatement(Database& database, const HistoryChoices& choices, const ReportRequest& request) {
-    const QString statement = HistoryStatement(choices);
     return choices.intScopeSelected == 1 && DayTotals::UsableFor(database, request.first, request.last)
-               ? DayTotals::OverDayTotals(statement)
-               : statement;
+               ? HistoryStatement(choices, DayTotals::kTable)
+               : HistoryStatement(choices);
 }
 
 // The placeholder of the declared parameter `name`.

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -65,44 +65,34 @@ QString LineProblem(const QByteArray& bytes) {
     return QString();
 }
 
-// Whether QSettings finds lines it cannot parse in these bytes, which it then cannot write
-// again either. It parses every line only when asked for all keys, and only the first time it
-// reads a file of a given path and age: the bytes are judged in a copy under a fresh path.
-bool QSettingsCannotParse(const QByteArray& bytes) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return false;
-    const QString copy = folder.filePath(QStringLiteral("settings.conf"));
-    QFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    QSettings settings(copy, QSettings::IniFormat);
-    settings.allKeys();
-    return settings.status() == QSettings::FormatError;
-}
-
 } // namespace
 
+// Where QSettings keeps the settings of organization "Brisko", application "Linetally", in its
+// native form for the user; found without a QSettings of them, which would read the file (and
+// wait on a FIFO there) as it is made.
 QSettingsStorage::QSettingsStorage()
-    : m_fileName(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brisko"),
-                           QStringLiteral("Linetally"))
-                     .fileName()) {}
+    : m_fileName(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Brisko/Linetally.conf"))
+                     .absoluteFilePath()) {}
 
 QSettingsStorage::QSettingsStorage(QString fileName) : m_fileName(std::move(fileName)) {}
 
 QString QSettingsStorage::GetSetting(const QString& key, const QString& defaultValue) const {
-    const QSettings settings(m_fileName, QSettings::IniFormat);
-    return settings.value(Section + key, defaultValue).toString();
+    return SettingsFileCopy(m_fileName).settings().value(Section + key, defaultValue).toString();
 }
 
 QString QSettingsStorage::Damage() const {
-    QFile file(m_fileName);
-    if (!file.exists() || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const SettingsFileCopy copy(m_fileName);
+    if (copy.status() == RegularFile::Status::NotRegular)
+        return QStringLiteral("The settings file %1.").arg(copy.problem());
+    if (copy.status() != RegularFile::Status::Open)
         return QString(); // nothing to read, or the next write says what stands in its way
-    const QByteArray bytes = file.readAll();
-    if (!QSettingsCannotParse(bytes))
+    // QSettings parses every line only when asked for all keys, and only the first time it
+    // reads a file of a given name and age: the copy's name is a fresh one.
+    copy.settings().allKeys();
+    if (copy.settings().status() != QSettings::FormatError)
         return QString();
+    const QByteArray& bytes = copy.bytes();
     QString problem = LineProblem(bytes);
     if (problem.isEmpty())
         problem = QStringLiteral("it is not in the settings format");

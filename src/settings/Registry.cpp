@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include "common/AppInfo.h"
+#include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 
 #include <QDir>
@@ -67,8 +68,8 @@ struct Entry {
 
 Entry ReadEntry(const QString& path) {
     Entry entry;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!RegularFile(path).HandTo(file))
         return entry;
     bool inGroup = false;
     while (!file.atEnd()) {

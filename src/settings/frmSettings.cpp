@@ -1,12 +1,14 @@
 #include "frmSettings.h"
 
+#include "PasswordDialogs.h"
 #include "Registry.h"
 #include "SettingsControlValues.h"
 #include "SettingsStore.h"
+#include "common/AccessKeys.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
-#include "common/WindowLayout.h"
-#include "password/PasswordDialogs.h"
+#include "common/widgets/WindowLayout.h"
+#include "dialup/ConnectionList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,14 +28,7 @@ namespace linetally {
 
 namespace {
 
-// Item data of the main window's connection list: its one item when the phonebook
-// could not be read.
-constexpr qint32 NoEntriesMarker = -5;
-const QString NoEntries = QStringLiteral("No dial up connections detected !!");
 const QString AllConnections = QStringLiteral("All Connections");
-
-// A caption's text as screen readers say it: without its access-key marker.
-QString Spoken(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
 
 // The window: its close box and Esc go to the settings window's procedures.
 class SettingsDialog : public QDialog {
@@ -198,14 +193,14 @@ void frmSettings::CreateControls() {
     const auto label = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QLabel(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
     const auto checkBox = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QCheckBox(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -214,7 +209,7 @@ void frmSettings::CreateControls() {
     const auto button = [form, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QPushButton(caption, form);
         control->setObjectName(QLatin1String(name));
-        control->setAccessibleName(Spoken(caption));
+        control->setAccessibleName(WithoutAccessKeys(caption));
         layout.place(control, place);
         return control;
     };
@@ -252,7 +247,7 @@ void frmSettings::CreateControls() {
     lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), {2265, 2820, 690, 195});
     lblNote = new QLabel(QStringLiteral("Note: Some settings won't be active untill u restart the program"), form);
     lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setAccessibleName(Spoken(lblNote->text()));
+    lblNote->setAccessibleName(WithoutAccessKeys(lblNote->text()));
     lblNote->setWordWrap(true);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout.place(lblNote, {165, 3195, 2760, 420});
@@ -292,16 +287,14 @@ void frmSettings::Form_Load() {
 
 void frmSettings::LoadConnections() {
     RunGuarded(m_messages, [this] {
-        const int count = m_mainConnections.count();
-        if (count < 1)
-            throw AppError::invalidPropertyArrayIndex();
-        if (m_mainConnections.itemData(0).value<qint32>() == NoEntriesMarker) {
-            cboConnections->addItem(NoEntries);
+        const ConnectionList list =
+            ConnectionList::CopyOf(*m_mainConnections.model(), ConnectionList::WhenEmpty::Fails);
+        if (list.noEntries()) {
+            cboConnections->addItem(ConnectionList::NoEntries());
             cboConnections->setCurrentIndex(-1);
             return;
         }
-        for (int i = 0; i < count; ++i)
-            cboConnections->addItem(m_mainConnections.itemText(i));
+        cboConnections->addItems(list.names());
         cboConnections->addItem(AllConnections);
         cboConnections->setCurrentIndex(0);
     });

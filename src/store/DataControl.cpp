@@ -13,13 +13,10 @@ void DataControl::setDatabaseName(const QString& path) { m_databaseName = path; 
 void DataControl::Refresh() {
     Close();
     try {
-        m_database = linetally::Database::Open(m_databaseName);
+        m_database = linetally::Database::Open(m_databaseName, *m_usageSchema);
     } catch (const AppError& error) {
         m_openError = error;
-        return;
     }
-    if (m_openedStep)
-        m_openedStep(*m_database);
 }
 
 linetally::Database& DataControl::Database() {

@@ -3,11 +3,11 @@
 #include "Database.h"
 #include "Recordset.h"
 #include "RowSource.h"
+#include "UsageSchema.h"
 #include "common/AppError.h"
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,10 +30,9 @@ public:
     // kept, and every use of Database() raises it again until the next Refresh.
     void Refresh();
 
-    // A step run right after every opening of the file, before the database is used (a
-    // feature's side table made when it is missing). It must not raise.
-    using OpenedStep = std::function<void(linetally::Database&)>;
-    void setOpenedStep(OpenedStep step) { m_openedStep = std::move(step); }
+    // What every opening brings the file up to (Database::Open): the store's own steps unless
+    // set. It must outlive the control.
+    void setUsageSchema(const UsageSchema& schema) { m_usageSchema = &schema; }
 
     // The open database. After a failed opening, or once the file at the path is no longer
     // the one that was opened (deleted, or replaced by another), the named file is opened
@@ -64,7 +63,7 @@ private:
     std::optional<AppError> m_openError;
     linetally::Recordset m_recordset;
     std::shared_ptr<RowSource> m_rowSource;
-    OpenedStep m_openedStep;
+    const UsageSchema* m_usageSchema = &UsageSchema::Store();
 };
 
 } // namespace linetally

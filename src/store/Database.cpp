@@ -1,12 +1,12 @@
 #include "Database.h"
 
 #include "DatabaseErrors.h"
-#include "DayTotals.h"
 #include "EngineError.h"
 #include "QueryParameter.h"
 #include "ResultTable.h"
 #include "SqliteStatement.h"
-#include "UsageIndexes.h"
+#include "UsageSchema.h"
+#include "common/RegularFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +38,11 @@ QString Quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1C
 bool IsSqliteHeader(const QByteArray& header) {
     static const QByteArray kMagic("SQLite format 3\0", 16);
     return header.size() == 100 && header.startsWith(kMagic);
+}
+
+AppError NotRegularFile(const QString& path) {
+    return AppError(CannotOpenFile,
+                    QStringLiteral("Could not open the file: %1.").arg(RegularFile::NotRegularText(Quoted(path))));
 }
 
 // A file in write-ahead-log mode (its header's read version is 2) without the log and its
@@ -143,37 +148,56 @@ Database::Database(QString path, QString connectionName)
 Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Open(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadWrite);
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &UsageSchema::Store());
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, const UsageSchema& schema,
+                                         std::chrono::milliseconds busyTimeout) {
+    return OpenFile(path, busyTimeout, Access::ReadWrite, &schema);
 }
 
 std::unique_ptr<Database> Database::OpenReadOnly(const QString& path, std::chrono::milliseconds busyTimeout) {
-    return OpenFile(path, busyTimeout, Access::ReadOnly);
+    return OpenFile(path, busyTimeout, Access::ReadOnly, nullptr);
 }
 
-std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
-                                             Access access) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw DatabaseError(CouldNotFindFile, Quoted(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw DatabaseError(CannotOpenFile, Quoted(path));
-    const QByteArray header = file.read(100);
-    if (!IsSqliteHeader(header))
-        throw DatabaseError(UnrecognizedFormat, Quoted(path));
-    file.close();
-
-    const auto identity = FileIdentity(path);
-    if (!identity)
-        throw DatabaseError(CouldNotFindFile, Quoted(path));
+std::unique_ptr<Database> Database::OpenFile(const QString& path, std::chrono::milliseconds busyTimeout, Access access,
+                                             const UsageSchema* schema) {
+    // SQLite opens the file by its name: a FIFO there would keep a read-only opening waiting
+    // for a writer for good (a read-write one fails at its first read), and so would one in
+    // place of the journal, which SQLite opens to read whenever it is there. What stands at
+    // both names is looked at here first, without waiting: only a FIFO put there in the
+    // moment between is left for SQLite to meet.
+    struct stat identity {};
+    QByteArray header;
+    {
+        RegularFile file(path);
+        switch (file.status()) {
+        case RegularFile::Status::Open:
+            break;
+        case RegularFile::Status::Missing:
+            throw DatabaseError(CouldNotFindFile, Quoted(path));
+        case RegularFile::Status::NotRegular:
+            throw NotRegularFile(path);
+        case RegularFile::Status::Failed:
+            throw DatabaseError(CannotOpenFile, Quoted(path));
+        }
+        header = file.Read(100).value_or(QByteArray());
+        if (!IsSqliteHeader(header))
+            throw DatabaseError(UnrecognizedFormat, Quoted(path));
+        identity = file.info();
+    } // closed before SQLite opens the file: closing a file lets go of the process's locks on it
+    const QString journal = path + QStringLiteral("-journal");
+    if (RegularFile(journal).status() == RegularFile::Status::NotRegular)
+        throw NotRegularFile(journal);
 
     std::unique_ptr<Database> database(
         new Database(path, QStringLiteral("linetally-usage-%1").arg(++g_connectionCount)));
-    database->m_device = identity->first;
-    database->m_inode = identity->second;
+    // The file that was looked at, so that one put in its place is noticed.
+    database->m_device = identity.st_dev;
+    database->m_inode = identity.st_ino;
     if (access == Access::ReadOnly && IsWalFileAtRest(header, path))
         database->OpenWalCloser(busyTimeout);
-    database->Verify(busyTimeout, access);
+    database->Verify(busyTimeout, access, schema);
     return database;
 }
 
@@ -211,7 +235,7 @@ bool Database::IsFileAtPath() const {
     return identity && identity->first == m_device && identity->second == m_inode;
 }
 
-void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
+void Database::Verify(std::chrono::milliseconds busyTimeout, Access access, const UsageSchema* schema) {
     PageCacheGrowsAsUsed();
     const bool readOnly = access == Access::ReadOnly;
     m_busyTimeout = busyTimeout;
@@ -228,8 +252,8 @@ void Database::Verify(std::chrono::milliseconds busyTimeout, Access access) {
         RunPlain(QStringLiteral("PRAGMA synchronous = FULL"));
     // Results kept for paging (ResultTable) go to temporary files, not to memory.
     RunPlain(QStringLiteral("PRAGMA temp_store = FILE"));
-    if (!readOnly)
-        AddMissingIndexesAndSums();
+    if (schema)
+        schema->Prepare(*this);
     // Reading the schema proves that SQLite can use the file, now rather than at the
     // first recording.
     ReadSchema();
@@ -246,18 +270,6 @@ void Database::ReadSchema() {
         m_schema.tables[query.value(0).toString()].append(query.value(1).toString());
     if (query.lastError().isValid())
         throw EngineError(query.lastError(), m_path);
-}
-
-void Database::AddMissingIndexesAndSums() {
-    // Only the speed of the history's statements depends on them (the covering index, the
-    // day's sums the summaries read): when they cannot be made (the file is locked by
-    // another program past the timeout, the disk is full, a table is missing), the file is
-    // used without them and they are tried again at the next opening.
-    {
-        QSqlQuery query(m_connection);
-        query.exec(QString::fromLatin1(kDayTotalsIndex));
-    }
-    DayTotals::Prepare(m_connection);
 }
 
 void Database::RunPlain(const QString& sql) {

@@ -24,15 +24,17 @@ struct sqlite3;
 namespace linetally {
 
 class QueryParameter;
+class UsageSchema;
 
 // An open usage database: one SQLite file on its own named Qt Sql connection.
 //
 // The file is opened read-write and never created. Changes are made durable before a
 // statement returns (synchronous FULL with a rollback journal), so the file survives the
-// process being killed and the power failing. Opening adds what the file lacks of the index
-// of UsageIndexes.h and of the day sums with their triggers (DayTotals.h); nothing else is
-// changed. While another process holds the file locked, each operation waits up to the
-// busy timeout before it fails.
+// process being killed and the power failing. Opening brings the file up to date with the
+// usage file's schema (UsageSchema.h: the index of the summaries and the kept sums with their
+// triggers, and the parts of the features that add theirs); nothing else is changed. While
+// another process holds the file locked, each operation waits up to the busy timeout before it
+// fails.
 class Database {
 public:
     static constexpr std::chrono::milliseconds kBusyTimeout{3000};
@@ -41,14 +43,16 @@ public:
     // not exist, Could not open the file (3051) when it cannot be read or written,
     // Unrecognized database format (3343) when it is not an SQLite database or is damaged,
     // and the lock error (3260) when another process keeps it locked past the timeout.
-    // Nothing is created or changed but a missing index (UsageIndexes.h) or missing day sums
-    // and their triggers (DayTotals.h).
+    // Nothing is created or changed but what brings the file up to date with `schema`
+    // (UsageSchema::Prepare), the store's own steps unless given.
     static std::unique_ptr<Database> Open(const QString& path, std::chrono::milliseconds busyTimeout = kBusyTimeout);
+    static std::unique_ptr<Database> Open(const QString& path, const UsageSchema& schema,
+                                          std::chrono::milliseconds busyTimeout = kBusyTimeout);
     // Opens the database file at `path` for reading only: nothing in the file is created or
-    // changed (not even a missing index or day sums), a file the user may only read is
-    // accepted, and a statement that would change it fails. Each read holds the file's shared
-    // lock only while it runs. Raises the errors of Open but the one for a file that is not
-    // writable.
+    // changed (not even what its schema lacks), a file of any version is read, a file the user
+    // may only read is accepted, and a statement that would change it fails. Each read holds
+    // the file's shared lock only while it runs. Raises the errors of Open but the one for a
+    // file that is not writable.
     //
     // A file in write-ahead-log mode (journal_mode WAL) cannot be read without its "-wal" and
     // "-shm" files, which SQLite makes beside it when they are not there; only a connection
@@ -159,15 +163,15 @@ public:
 private:
     friend class ResultTable;
     enum class Access { ReadWrite, ReadOnly };
-    static std::unique_ptr<Database> OpenFile(const QString& path, std::chrono::milliseconds busyTimeout,
-                                              Access access);
+    // `schema`: what an opening for writing brings the file up to; none for reading only.
+    static std::unique_ptr<Database> OpenFile(const QString& path, std::chrono::milliseconds busyTimeout, Access access,
+                                              const UsageSchema* schema);
     Database(QString path, QString connectionName);
     sqlite3* Handle() const;
     void RunBackgroundSlice();
-    void Verify(std::chrono::milliseconds busyTimeout, Access access);
+    void Verify(std::chrono::milliseconds busyTimeout, Access access, const UsageSchema* schema);
     void OpenWalCloser(std::chrono::milliseconds busyTimeout);
     void ReadSchema();
-    void AddMissingIndexesAndSums();
     void RunPlain(const QString& sql);
     void Close();
 

@@ -3,60 +3,18 @@
 #include "Database.h"
 #include "QueryParameter.h"
 #include "Recordset.h"
+#include "UsageSchema.h"
+#include "common/AppError.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <chrono>
 
 namespace linetally::DayTotals {
 
 namespace {
 
-// Whatever was left of an earlier set goes first: a table without its triggers may be stale.
-const char* const kDrop[] = {
-    "DROP TRIGGER IF EXISTS day_totals_AfterInsert",
-    "DROP TRIGGER IF EXISTS day_totals_AfterDelete",
-    "DROP TRIGGER IF EXISTS day_totals_AfterUpdate",
-    "DROP TABLE IF EXISTS day_totals",
-};
-
-// The table, its index and its three triggers.
-constexpr int kParts = 5;
-constexpr const char* kCountParts =
-    "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'day_totals') "
-    "OR (type = 'index' AND name = 'day_totals_Key') "
-    "OR (type = 'trigger' AND name IN ('day_totals_AfterInsert', 'day_totals_AfterDelete', "
-    "'day_totals_AfterUpdate') AND tbl_name = 'durations')";
-
-} // namespace
-
-void Prepare(QSqlDatabase& connection) {
-    QSqlQuery query(connection);
-    if (!query.exec(QString::fromLatin1(kCountParts)) || !query.next() || query.value(0).toInt() == kParts)
-        return;
-    query.finish();
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return;
-    bool ok = true;
-    for (const char* statement : kDrop)
-        ok = ok && query.exec(QString::fromLatin1(statement));
-    for (const char* statement : kSchema)
-        ok = ok && query.exec(QString::fromLatin1(statement));
-    if (!ok || !query.exec(QStringLiteral("COMMIT")))
-        query.exec(QStringLiteral("ROLLBACK"));
-}
-
-namespace {
-
-bool HasEveryPart(Database& database) {
-    const QStringList found{QStringLiteral("Found")};
-    const Recordset parts = database.ReadRows(QString::fromLatin1(kCountParts), {}, found);
-    return !parts.AtEnd() && parts.Fields(found[0]).toInt32() == kParts;
-}
-
-bool NoneFound(Database& database, const QString& existsStatement, const QList<QueryParameter>& parameters = {}) {
-    const QStringList found{QStringLiteral("Found")};
-    const Recordset rows = database.ReadRows(existsStatement, parameters, found);
-    return !rows.AtEnd() && rows.Fields(found[0]).toInt32() == 0;
+qint32 Count(Database& database, const QString& statement, const QList<QueryParameter>& parameters = {}) {
+    const Recordset rows = database.ReadRows(statement, parameters, {QStringLiteral("Count")});
+    return rows.AtEnd() ? 0 : rows.Fields(QStringLiteral("Count")).toInt32();
 }
 
 QueryParameter Day(const QString& name, const QDate& day) {
@@ -65,33 +23,62 @@ QueryParameter Day(const QString& name, const QDate& day) {
     return parameter;
 }
 
+// Every part of the sums is in the file as the program makes it, and a REPLACE can take away
+// only rows whose day is noted.
+bool PartsUsable(Database& database) {
+    return PartsAsMade(database, UsageSchema::DaySums().parts) && ReadDurationKeys(database).replacedRowsNoted;
+}
+
+// Works out the sums of the noted days again from their periods; false when days are left
+// noted (the periods are added up instead): a read-only opening, or another program writing.
+bool NotesWorkedOut(Database& database) {
+    if (Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_totals_changed)")) == 0)
+        return true;
+    const KeptSums& sums = UsageSchema::DaySums();
+    try {
+        database.RunInTransactionWaitingAtMost(std::chrono::milliseconds(100), [&] {
+            database.ExecuteAction(
+                QStringLiteral("DELETE FROM day_totals WHERE DayID IN (SELECT DayID FROM day_totals_changed)"), {});
+            database.ExecuteAction(sums.sumsOf(QStringLiteral("DayID IN (SELECT DayID FROM day_totals_changed)")), {});
+            database.ExecuteAction(QStringLiteral("DELETE FROM day_totals_changed"), {});
+        });
+    } catch (const AppError&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Usable(Database& database) {
-    return HasEveryPart(database) &&
-           NoneFound(database,
-                     QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM day_totals WHERE Inexact <> 0 LIMIT 1)"));
+    return PartsUsable(database) && NotesWorkedOut(database) &&
+           Count(database, QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_totals WHERE Inexact <> 0)")) == 0;
 }
 
 bool UsableFor(Database& database, const QDate& first, const QDate& last) {
-    // The days' sums are looked up one day at a time: over a long period, reading them all
-    // at once is quicker.
     if (first.daysTo(last) >= kDaysLookedUp)
         return Usable(database);
-    return HasEveryPart(database) &&
-           NoneFound(database,
-                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM days, day_totals WHERE day_totals.DayID = days.DayID "
-                                    "AND days.DayDate BETWEEN :p0 AND :p1 AND day_totals.Inexact <> 0)"),
-                     {Day(QStringLiteral("First"), first), Day(QStringLiteral("Last"), last)});
+    if (!PartsUsable(database))
+        return false;
+    const QList<QueryParameter> days{Day(QStringLiteral("First"), first), Day(QStringLiteral("Last"), last)};
+    if (!NotesWorkedOut(database) &&
+        Count(database,
+              QStringLiteral("SELECT EXISTS (SELECT 1 FROM days, day_totals_changed WHERE day_totals_changed.DayID = "
+                             "days.DayID AND days.DayDate BETWEEN :p0 AND :p1)"),
+              days) != 0)
+        return false;
+    return Count(database,
+                 QStringLiteral("SELECT EXISTS (SELECT 1 FROM days, day_totals WHERE day_totals.DayID = days.DayID "
+                                "AND days.DayDate BETWEEN :p0 AND :p1 AND day_totals.Inexact <> 0)"),
+                 days) == 0;
 }
 
-QString OverDayTotals(const QString& statement) {
-    // The summary's fragments name the table only as "durations." before a column and in
-    // its FROM clause; the connection and dates are parameters, never part of the text.
-    QString over = statement;
-    over.replace(QStringLiteral("durations."), QStringLiteral("day_totals."));
-    over.replace(QStringLiteral(" FROM days, durations "), QStringLiteral(" FROM days, day_totals "));
-    return over;
+void Clear(Database& database) {
+    const Recordset tables = database.ReadRows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                              "AND name IN ('day_totals', 'day_totals_changed')"),
+                                               {}, {});
+    for (const QVariantList& table : tables.Rows())
+        database.ExecuteAction(QStringLiteral("DELETE FROM %1").arg(table.value(0).toString()), {});
 }
 
 } // namespace linetally::DayTotals

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDate>
-#include <QString>
-
-class QSqlDatabase;
+#include <QStringView>
+#include <QtGlobal>
 
 namespace linetally {
 
@@ -14,75 +13,51 @@ class Database;
 // equal to what adding up `durations` gives, whichever program changes the periods, so a
 // summary over a year reads a few hundred sums instead of every period of the year.
 //
-// A sum is exact only while every Duration it covers is a whole number: a period whose
-// Duration is Null, a fraction or a text is counted in `Inexact`, and while any period is,
-// the history adds up `durations` itself (SUM has rules of its own for such values).
+// The triggers add and subtract each period that is inserted, deleted or changed. A row that
+// SQLite deletes to make room for another (INSERT OR REPLACE, REPLACE, UPDATE OR REPLACE)
+// runs no delete trigger, so a trigger that runs before each insert and each change of
+// DurationID notes the day of the row that may be about to go in `day_totals_changed`; the
+// sums of a noted day are worked out again from its periods before the next summary. A note
+// of a row that stays (the insert was refused or ignored) costs that work and nothing else.
+// This holds while a REPLACE can take away only a row with the new row's DurationID or rowid:
+// while `durations` has a unique index on anything else, the sums are not kept.
+//
+// A sum is exact only while every Duration it covers is a whole number within 32 bits (all
+// the program writes): a period whose Duration is Null, a fraction, a text or a larger number
+// is counted in `Inexact`, and while any period is, the history adds up `durations` itself
+// (SUM has rules of its own for such values, and a sum past 64 bits is an error, never a
+// rounded number). With 32-bit minutes no day's sum nor a summary's can pass 64 bits. A period
+// without a DayID belongs to no day and has no part in the sums.
+//
+// The parts are made, verified and taken away with the rest of the file's schema
+// (UsageSchema.h): made at an opening for writing when the file lacks any part of them or holds
+// one other than the program makes it, and taken away while `durations` has a unique index they
+// cannot follow.
 namespace DayTotals {
 
-// The table, filled from `durations`, its index and the triggers that keep it, in the order
-// they are made. A period's part of its day's sums is its minutes when they are a whole
-// number, else 0 and one more inexact period; a day's row goes when its last period does.
-inline constexpr const char* kSchema[] = {
-    "CREATE TABLE day_totals (DayID INTEGER, ConnectionName TEXT, Periods INTEGER NOT NULL, "
-    "Duration INTEGER NOT NULL, Inexact INTEGER NOT NULL)",
-    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
-    "SELECT DayID, ConnectionName, count(*), "
-    "sum(CASE typeof(Duration) WHEN 'integer' THEN Duration ELSE 0 END), sum(typeof(Duration) <> 'integer') "
-    "FROM durations GROUP BY DayID, ConnectionName",
-    "CREATE INDEX day_totals_Key ON day_totals (DayID, ConnectionName)",
-    "CREATE TRIGGER day_totals_AfterInsert AFTER INSERT ON durations BEGIN "
-    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
-    "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NOT EXISTS "
-    "(SELECT 1 FROM day_totals WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
-    "UPDATE day_totals SET Periods = Periods + 1, "
-    "Duration = Duration + (CASE typeof(NEW.Duration) WHEN 'integer' THEN NEW.Duration ELSE 0 END), "
-    "Inexact = Inexact + (typeof(NEW.Duration) <> 'integer') "
-    "WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName; "
-    "END",
-    "CREATE TRIGGER day_totals_AfterDelete AFTER DELETE ON durations BEGIN "
-    "UPDATE day_totals SET Periods = Periods - 1, "
-    "Duration = Duration - (CASE typeof(OLD.Duration) WHEN 'integer' THEN OLD.Duration ELSE 0 END), "
-    "Inexact = Inexact - (typeof(OLD.Duration) <> 'integer') "
-    "WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName; "
-    "DELETE FROM day_totals WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName AND Periods <= 0; "
-    "END",
-    "CREATE TRIGGER day_totals_AfterUpdate AFTER UPDATE OF DayID, ConnectionName, Duration ON durations BEGIN "
-    "UPDATE day_totals SET Periods = Periods - 1, "
-    "Duration = Duration - (CASE typeof(OLD.Duration) WHEN 'integer' THEN OLD.Duration ELSE 0 END), "
-    "Inexact = Inexact - (typeof(OLD.Duration) <> 'integer') "
-    "WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName; "
-    "DELETE FROM day_totals WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName AND Periods <= 0; "
-    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
-    "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NOT EXISTS "
-    "(SELECT 1 FROM day_totals WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
-    "UPDATE day_totals SET Periods = Periods + 1, "
-    "Duration = Duration + (CASE typeof(NEW.Duration) WHEN 'integer' THEN NEW.Duration ELSE 0 END), "
-    "Inexact = Inexact + (typeof(NEW.Duration) <> 'integer') "
-    "WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName; "
-    "END",
-};
+// The table of the sums, which a summary reads where it would read `durations`
+// (HistoryStatement): it has the columns the summary names, DayID, ConnectionName and Duration.
+inline constexpr QStringView kTable = u"day_totals";
 
-// Makes the table, its index and its triggers (kSchema) when the file lacks any of them, in
-// one transaction. The delivered file has them. Run when the program opens the file for
-// writing; never raises: a file that cannot be changed now (locked by another program, a
-// full disk, a file without `durations`) is used without the sums and tried again at the
-// next opening.
-void Prepare(QSqlDatabase& connection);
-
-// Whether the sums can stand in for `durations` in a summary: the table and every trigger
-// are in the file and every period's Duration is a whole number. Raises the store's error.
+// Whether the sums can stand in for `durations` in a summary: every part is in the file as
+// the program makes it (UsageSchema::DaySums), a REPLACE can take away only rows whose day is
+// noted, and every period's Duration is exact. Works out the noted days again first, in a
+// transaction of its own that waits only briefly for another program's lock; when that cannot
+// be done (a read-only opening, a file locked by another program), false. Raises the store's
+// error.
 bool Usable(Database& database);
 // As Usable, for a summary of the days from `first` to `last` only (both included), which
-// reads no other day's sums: a period of another day whose Duration is no whole number does
-// not matter. Over a period of up to kDaysLookedUp days it reads the sums of those days only
-// (a year's in a fraction of the time of all of them); over a longer one it is Usable.
-// Raises the store's error.
+// reads no other day's sums: a period of another day whose Duration is not exact, or a noted
+// day outside them that cannot be worked out now, does not matter. Over a period of up to
+// kDaysLookedUp days it reads the sums and notes of those days only (a year's in a fraction of
+// the time of all of them); over a longer one it is Usable. Raises the store's error.
 inline constexpr qint64 kDaysLookedUp = 2 * 366;
 bool UsableFor(Database& database, const QDate& first, const QDate& last);
 
-// The summary statement `statement`, of the query dialect, reading `day_totals` where it
-// read `durations`: the same columns, groups, filter and parameters, so the same rows.
-QString OverDayTotals(const QString& statement);
+// Clear History's part, in its transaction, before the periods go: empties the sums and the
+// noted days, so that nothing of them is left to a day recorded later. Raises the store's
+// error.
+void Clear(Database& database);
 
 } // namespace DayTotals
 

@@ -1,6 +1,7 @@
 #include "UsageDatabase.h"
 
 #include "Database.h"
+#include "DayTotals.h"
 #include "dialup/TrimNull.h"
 
 namespace linetally {
@@ -21,14 +22,12 @@ qint32 TotalMinutes(Database& database) {
 void ClearHistory(Database& database, const ClearingStep& alsoClear) {
     QueryDef& myQueryDef = database.QueryDefs(QStringLiteral("History"));
     myQueryDef.setSQL(QStringLiteral("DELETE FROM durations WHERE TRUE;"));
-    if (alsoClear) {
-        database.RunInTransaction([&] {
+    database.RunInTransaction([&] {
+        DayTotals::Clear(database);
+        if (alsoClear)
             alsoClear(database);
-            myQueryDef.Execute(dbFailOnError + dbConsistent);
-        });
-    } else {
         myQueryDef.Execute(dbFailOnError + dbConsistent);
-    }
+    });
     myQueryDef.setSQL(QStringLiteral("DELETE FROM days WHERE TRUE;"));
     myQueryDef.Execute(dbFailOnError + dbConsistent);
 }

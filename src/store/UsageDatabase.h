@@ -19,8 +19,9 @@ using ClearingStep = std::function<void(Database& database)>;
 
 // Deletes every recorded period and every day, one statement after the other: when the
 // first fails, both tables keep their rows; when the second fails, durations is already
-// empty. `alsoClear` runs in one transaction with the first statement, before it: what it
-// empties stays only when the periods stay too.
+// empty. The day's sums the summaries read (DayTotals.h) and what `alsoClear` empties go in
+// one transaction with the first statement, before it: they stay only when the periods stay
+// too.
 void ClearHistory(Database& database, const ClearingStep& alsoClear = {});
 
 } // namespace linetally

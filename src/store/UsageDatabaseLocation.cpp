@@ -1,6 +1,7 @@
 #include "UsageDatabaseLocation.h"
 
 #include "UsageDatabase.h"
+#include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ QString UsageDatabaseLocation::Prepare() const {
 }
 
 bool UsageDatabaseLocation::CopyShipped() const {
-    QFile source(m_shipped);
-    if (!QFileInfo(m_shipped).isFile() || !source.open(QIODevice::ReadOnly)) {
+    QFile source;
+    if (!RegularFile(m_shipped).HandTo(source)) {
         return false;
     }
     if (!QDir().mkpath(QFileInfo(m_perUser).absolutePath())) {

@@ -1,12 +1,10 @@
 #include "SysfsInterfaceCounters.h"
 
-#include <QFile>
+#include "common/RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include <QFile>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace linetally {
 
@@ -16,39 +14,15 @@ namespace {
 // folder named by the environment would otherwise block the poll. Nothing when it cannot be
 // read; `missing` tells that it does not exist.
 std::optional<QByteArray> ReadCounterFile(const QByteArray& path, bool& missing) {
-    missing = false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    RegularFile file(path);
+    missing = file.status() == RegularFile::Status::Missing;
     // A counter is at most 20 digits and a line break; sysfs files report a size of 4096.
-    char buffer[64];
-    ssize_t total = 0;
-    while (total < static_cast<ssize_t>(sizeof buffer)) {
-        const ssize_t n = ::read(fd, buffer + total, sizeof buffer - static_cast<size_t>(total));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        total += n;
-    }
-    ::close(fd);
-    if (total == static_cast<ssize_t>(sizeof buffer)) {
+    constexpr qint64 Longest = 64;
+    std::optional<QByteArray> content = file.Read(Longest);
+    if (content && content->size() == Longest) {
         return std::nullopt; // longer than any counter
     }
-    return QByteArray(buffer, total);
+    return content;
 }
 
 bool FolderExists(const QByteArray& path) {

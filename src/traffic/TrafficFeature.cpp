@@ -1,9 +1,10 @@
 #include "TrafficFeature.h"
 
+#include "TrafficSchema.h"
 #include "TrafficTable.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "history/frmQueries.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 
 namespace linetally {
 
@@ -15,7 +16,7 @@ TrafficFeature::TrafficFeature(DialupService& dialup, InterfaceCounters& counter
 
 void TrafficFeature::Install(Program& program, frmQueries& history, ProgramWindows& windows) {
     program.setPeriodObserver(m_recorder);
-    history.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    TrafficSchema::Register(history.usageSchema());
     history.setExtraColumns(m_columns);
     windows.setAlsoClearedWithHistory(&TrafficTable::Clear);
 }

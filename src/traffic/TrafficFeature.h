@@ -22,8 +22,8 @@ public:
     TrafficFeature(DialupService& dialup, InterfaceCounters& counters);
 
     // Plugs the feature into the program before it starts: the monitor has each period's
-    // traffic followed and recorded (also for a period an earlier run left), every opening
-    // of the usage file gives it the table `traffic` when it lacks it, Clear History empties
+    // traffic followed and recorded (also for a period an earlier run left), the usage file's
+    // schema gains the table `traffic` and its sums (TrafficSchema.h), Clear History empties
     // that table, and the history window gains the check box and the columns.
     void Install(Program& program, frmQueries& history, ProgramWindows& windows);
 

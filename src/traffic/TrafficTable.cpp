@@ -1,8 +1,8 @@
 #include "TrafficTable.h"
 
 #include "TrafficDayTotals.h"
+#include "TrafficSchema.h"
 
-#include "common/AppError.h"
 #include "history/HistoryQuery.h"
 #include "store/Database.h"
 #include "store/DialectTranslator.h"
@@ -21,40 +21,6 @@ QueryParameter Number(const QString& name, const QVariant& value) {
 
 QVariant Bytes(const std::optional<LinkTraffic>& traffic, qint64 LinkTraffic::*field) {
     return traffic ? QVariant((*traffic).*field) : QVariant();
-}
-
-// SQLite refuses every change of `durations` while it enforces a key whose parent column
-// has no unique index; a one-column PRIMARY KEY (INTEGER or with its own index) or a
-// whole (not partial) unique index on DurationID alone will do.
-//
-// Asked at every opening, with plain PRAGMA statements: each is prepared in a fraction of the
-// time of one query that joins their table forms.
-bool ParentKeyUsable(Database& database) {
-    const auto isDurationId = [](const Field& name) {
-        return name.Value().toString().compare(QStringLiteral("DurationID"), Qt::CaseInsensitive) == 0;
-    };
-    Recordset indexes = database.ReadRows(QStringLiteral("PRAGMA index_list(durations)"), {}, {});
-    for (; !indexes.AtEnd(); indexes.MoveNext()) {
-        if (indexes.Fields(QStringLiteral("unique")).toInt32() != 1 ||
-            indexes.Fields(QStringLiteral("partial")).toInt32() != 0)
-            continue;
-        // The name as an SQL string: it is the index's, not the program's.
-        QString name = indexes.Fields(QStringLiteral("name")).Value().toString();
-        name.replace(QLatin1Char('\''), QStringLiteral("''"));
-        const Recordset columns = database.ReadRows(QStringLiteral("PRAGMA index_info('%1')").arg(name), {}, {});
-        if (columns.RecordCount() == 1 && isDurationId(columns.Fields(QStringLiteral("name"))))
-            return true;
-    }
-    Recordset columns = database.ReadRows(QStringLiteral("PRAGMA table_info(durations)"), {}, {});
-    int keyColumns = 0;
-    bool keyIsDurationId = false;
-    for (; !columns.AtEnd(); columns.MoveNext()) {
-        if (columns.Fields(QStringLiteral("pk")).toInt32() > 0) {
-            ++keyColumns;
-            keyIsDurationId = isDurationId(columns.Fields(QStringLiteral("name")));
-        }
-    }
-    return keyColumns == 1 && keyIsDurationId;
 }
 
 // Where a summary's traffic comes from: the rows of the periods, or the day's sums.
@@ -87,8 +53,7 @@ QString PeriodsStatement(const HistoryChoices& choices) {
 QString Summary(const HistoryChoices& choices, const SummarySource& source) {
     const QString bytes = QLatin1String(source.bytes);
     const QString names = QLatin1String(source.names);
-    QString filter = HistoryFilter(choices);
-    filter.replace(QStringLiteral("durations."), names + QLatin1Char('.'));
+    const QString filter = HistoryFilter(choices, names);
     QString statement = QStringLiteral(" PARAMETERS [cmpDate1] DATETIME, [cmpDate2] DATETIME, "
                                        "[cmpConnection] TEXT, [cmpCost] NUMBER; SELECT ");
     if (choices.intSummarySelected == 0)
@@ -105,35 +70,23 @@ QString Summary(const HistoryChoices& choices, const SummarySource& source) {
 }
 
 QString CreateIfMissing() {
-    QString statement = QString::fromLatin1(kCreate);
+    QString statement = QString::fromLatin1(TrafficSchema::kCreateTable);
     statement.insert(QStringLiteral("CREATE TABLE ").size(), QStringLiteral("IF NOT EXISTS "));
     return statement;
 }
 
 } // namespace
 
-void Prepare(Database& database) {
-    try {
-        const bool durationIdsUnique = ParentKeyUsable(database);
-        if (durationIdsUnique)
-            database.EnforceForeignKeys();
-        TrafficDayTotals::Parts parts = TrafficDayTotals::ReadParts(database);
-        if (!parts.trafficTable) {
-            database.ExecuteAction(QString::fromLatin1(kCreate), {});
-            parts.trafficTable = true;
-        }
-        TrafficDayTotals::Prepare(database, parts, durationIdsUnique);
-    } catch (const AppError&) {
-        // Locked or read-only for now: tried again at the next opening, and by Record.
-    }
+bool Exists(Database& database) {
+    return HasPart(ReadParts(database, {TrafficSchema::Table().name}), TrafficSchema::Table());
 }
 
-bool Exists(Database& database) { return TrafficDayTotals::ReadParts(database).trafficTable; }
-
 void Clear(Database& database) {
-    const TrafficDayTotals::Parts parts = TrafficDayTotals::ReadParts(database);
+    QStringList names = NamesOf(TrafficSchema::Sums().parts);
+    names << TrafficSchema::Table().name;
+    const QList<SchemaPart> found = ReadParts(database, names);
     // Without a WHERE clause SQLite drops the rows a page at a time.
-    if (parts.trafficTable && !TrafficDayTotals::Clear(database, parts))
+    if (HasPart(found, TrafficSchema::Table()) && !TrafficDayTotals::Clear(database, found))
         database.ExecuteAction(QStringLiteral("DELETE FROM traffic"), {});
 }
 
@@ -173,7 +126,7 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
                                                             const QVariantList& connections) {
     // The day's sums when they can stand in for the rows; else, with a few names, sums by name
     // in one pass over the periods, where grouping by name would sort them all.
-    const bool overSums = TrafficDayTotals::Refresh(database, ParentKeyUsable(database));
+    const bool overSums = TrafficDayTotals::Refresh(database);
     const bool byName = !overSums && choices.intSummarySelected == 1 && !connections.isEmpty() &&
                         connections.size() <= kMaxNamedConnections;
     const TranslatedStatement statement = TranslateStatement(overSums ? Summary(choices, kOverSums)
@@ -222,14 +175,7 @@ QString SummaryStatement(const HistoryChoices& choices) { return Summary(choices
 
 QString SummaryTotalsStatement(Database& database, const HistoryChoices& choices, const QDate& first,
                                const QDate& last) {
-    bool durationIdsUnique = false;
-    try {
-        durationIdsUnique = ParentKeyUsable(database);
-    } catch (const AppError&) {
-        // Read as rows.
-    }
-    return Summary(choices,
-                   TrafficDayTotals::UsableFor(database, durationIdsUnique, first, last) ? kOverSums : kOverRows);
+    return Summary(choices, TrafficDayTotals::UsableFor(database, first, last) ? kOverSums : kOverRows);
 }
 
 QString GroupKey(const QVariant& value) {

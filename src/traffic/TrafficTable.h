@@ -18,19 +18,14 @@ class Database;
 // received (BytesIn) and sent (BytesOut), Null when they could not be counted. A period
 // without a row has no traffic either. Deleting a period deletes its row in the same
 // statement (the foreign key cascades); Clear History empties the table with `durations`.
-namespace TrafficTable {
-
-inline constexpr const char* kCreate =
-    "CREATE TABLE traffic (DurationID INTEGER PRIMARY KEY REFERENCES durations(DurationID) ON DELETE CASCADE, "
-    "BytesIn INTEGER, BytesOut INTEGER)";
-
-// Run at every opening of the usage file: makes the table when the file lacks it and has
-// SQLite enforce its foreign key on this connection. The key stays unenforced when
+//
+// Every opening for writing makes the table when the file lacks it and has SQLite enforce its
+// foreign key on the program's connection (TrafficSchema.h). The key stays unenforced when
 // `durations` has no unique index on DurationID (a file not made by linetally-mkdb), since
-// SQLite would then refuse every change of `durations`. Never raises: a file that cannot
-// be changed now (locked by another program) gains the table at a later opening or at the
-// next recording.
-void Prepare(Database& database);
+// SQLite would then refuse every change of `durations`. A file that could not be changed at
+// its opening (locked by another program) gains the table at a later opening or at the next
+// recording.
+namespace TrafficTable {
 
 // Whether the file has the table.
 bool Exists(Database& database);

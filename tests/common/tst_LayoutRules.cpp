@@ -1,8 +1,8 @@
 // The rules behind every window's look: the scale of designed places, the growth of places
 // whose captions do not fit, and the blue that stays readable on the theme's window colour.
-#include "common/LayoutScale.h"
-#include "common/PlaceGrowth.h"
-#include "common/ReadableBlue.h"
+#include "common/widgets/LayoutScale.h"
+#include "common/widgets/PlaceGrowth.h"
+#include "common/widgets/ReadableBlue.h"
 
 #include <QtTest>
 

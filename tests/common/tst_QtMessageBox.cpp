@@ -1,6 +1,6 @@
 // The real message box: boxes that do not wait, one per message; nothing waits once nobody is
 // there to answer.
-#include "common/QtMessageBox.h"
+#include "common/widgets/QtMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -18,6 +18,7 @@ import json
 import os
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -285,6 +286,11 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
         self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
 
     def test_sigterm_records_the_current_period_and_ends(self):
+        # A FIFO where the plan keeps the notices it sent, read at each counted minute: it is
+        # no file, and is left alone.
+        warnings = os.path.join(self.session.env["XDG_STATE_HOME"], "Linetally", "plan-warnings.json")
+        os.makedirs(os.path.dirname(warnings))
+        os.mkfifo(warnings)
         line = self.sandbox.bring_line_up("Provider")
         self.start_program(EnableMonitorOnStart=1, CheckIntervalIndex=0, AllConnections=1)
         first_day = datetime.date.today()
@@ -294,6 +300,7 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
         self.assertEqual(self.sandbox.wait_ended(15), 0, "the program did not shut down by itself")
         self.assertTrue(line.is_up(), "the program hung up the line when it ended")
         self.assert_recorded(2, "Provider", {first_day, datetime.date.today()})
+        self.assertTrue(stat.S_ISFIFO(os.lstat(warnings).st_mode))
 
 
 # -- running -------------------------------------------------------------------------------

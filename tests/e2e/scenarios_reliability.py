@@ -1,13 +1,14 @@
 """Scenarios of the program's reliability: the monitor goes on counting while an error box is
 open, the program ends on a signal while a box of its start-up is open, and hostile files in
-the user's own folders (a tampered password hash, a damaged settings file, a lock left by
-another user) are reported and never stop the program."""
+the user's own folders (a tampered password hash, a damaged settings file or a FIFO in its
+place, a lock left by another user) are reported and never stop the program."""
 
 import datetime
 import glob
 import os
 import signal
 import sqlite3
+import stat
 
 from waiting import wait_until
 
@@ -120,6 +121,29 @@ class ReliabilityScenarios:
                          {"AllConnections": "1", "CheckIntervalIndex": "9", "HideOnStart": "0"})
         self.assertTrue(self.settings_file_bytes().startswith(b"[Settings]\n"))
         self.assertEqual(self.error_boxes(), [])
+
+        # A FIFO in place of the file, which a reader would wait on for good: the start says
+        # so and goes on without the settings, and OK in the settings window keeps it aside too.
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
+        os.remove(self.sandbox.settings_file)
+        os.mkfifo(self.sandbox.settings_file)
+        self.sandbox.start()
+        self.wait_error_box("Error number: 321", f"The settings file {self.sandbox.settings_file} is not a regular file.")
+        self.answer_error_box()
+        wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show")
+        self.session.x.click(*self.button_centre("Settings..."))
+        self.wait_error_box("Error number: 321", "is not a regular file")
+        self.answer_error_box()
+        window = self.wait_settings_window()
+        self.session.x.activate(window)
+        self.session.x.key("Return")
+        self.wait_settings_window(shown=False)
+        kept = glob.glob(self.sandbox.settings_file + ".damaged-*")
+        self.assertEqual(sorted(stat.S_ISFIFO(os.lstat(path).st_mode) for path in kept), [False, True], kept)
+        self.assertTrue(self.settings_file_bytes().startswith(b"[Settings]\n"))
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
 
     def test_sigterm_while_a_start_up_box_is_open_ends_as_at_any_other_moment(self):
         # The desktop logs out while the start-up waits in a box (a damaged settings file): the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "password/PasswordDialogs.h"
+#include "settings/PasswordDialogs.h"
 
 #include <QStringList>
 #include <functional>

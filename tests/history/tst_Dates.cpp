@@ -100,8 +100,9 @@ void tst_Dates::periodStep_data() {
     QTest::addColumn<QDate>("cmpDate1");
     QTest::addColumn<QDate>("cmpDate2");
 
-    const auto bounds = [](const char* name, const HistoryChoices& choices, QDate today, QDate date1, QDate date2) {
-        QTest::newRow(name) << choices << today << Outcome::Bounds << date1 << date2;
+    const auto bounds = [](const QByteArray& name, const HistoryChoices& choices, QDate today, QDate date1,
+                           QDate date2) {
+        QTest::newRow(name.constData()) << choices << today << Outcome::Bounds << date1 << date2;
     };
     const auto unknown = [](const char* name, const HistoryChoices& choices) {
         QTest::newRow(name) << choices << kAnyDay << Outcome::UnknownDate << QDate() << QDate();
@@ -120,18 +121,25 @@ void tst_Dates::periodStep_data() {
     bounds("week 6 Mar 2004 starts 29 Feb", Option(1), QDate(2004, 3, 6), QDate(2004, 3, 6), QDate(2004, 2, 29));
     bounds("week 4 Jan 2002 across New Year", Option(1), QDate(2002, 1, 4), QDate(2002, 1, 4), QDate(2001, 12, 29));
     bounds("week 1 Jan 2002 across New Year", Option(1), QDate(2002, 1, 1), QDate(2002, 1, 1), QDate(2001, 12, 26));
-    // Every year divisible by 4 gets a 29 February, so a week ending 6 March 2100 starts on
-    // a day the calendar does not have.
-    raises("week 6 Mar 2100 names 29/2/2100", Option(1), QDate(2100, 3, 6));
-    bounds("week 5 Mar 2100", Option(1), QDate(2100, 3, 5), QDate(2100, 3, 5), QDate(2100, 2, 28));
+    bounds("week 5 Mar 2100", Option(1), QDate(2100, 3, 5), QDate(2100, 3, 5), QDate(2100, 2, 27));
 
     // This month and this year.
     bounds("this month May", Option(2), QDate(2001, 5, 10), QDate(2001, 5, 1), QDate(2001, 5, 31));
     bounds("this month April", Option(2), QDate(2001, 4, 30), QDate(2001, 4, 1), QDate(2001, 4, 30));
     bounds("this month Feb 2000", Option(2), QDate(2000, 2, 3), QDate(2000, 2, 1), QDate(2000, 2, 29));
     bounds("this month Feb 2001", Option(2), QDate(2001, 2, 3), QDate(2001, 2, 1), QDate(2001, 2, 28));
-    raises("this month Feb 2100", Option(2), QDate(2100, 2, 3));
     bounds("this year", Option(3), QDate(2001, 5, 10), QDate(2001, 1, 1), QDate(2001, 12, 31));
+
+    // February as long as the calendar makes it: 29 days in 2000, 2004 and 2400, 28 in 1900
+    // and 2100. "This week" on 1 to 6 March reaches back into it.
+    for (const auto& [year, february] : {std::pair{1900, 28}, {2000, 29}, {2004, 29}, {2100, 28}, {2400, 29}}) {
+        const auto name = [year](const char* what) { return QByteArray(what) + ' ' + QByteArray::number(year); };
+        bounds(name("this month Feb"), Option(2), QDate(year, 2, 3), QDate(year, 2, 1), QDate(year, 2, february));
+        bounds("on month 2/" + QByteArray::number(year), OnMonth("2", QString::number(year)), kAnyDay,
+               QDate(year, 2, 1), QDate(year, 2, february));
+        bounds(name("week 1 Mar"), Option(1), QDate(year, 3, 1), QDate(year, 3, 1), QDate(year, 2, february - 5));
+        bounds(name("week 6 Mar"), Option(1), QDate(year, 3, 6), QDate(year, 3, 6), QDate(year, 2, february));
+    }
 
     // On day/month/year: typed parts go in as typed, read day first.
     bounds("on day 05/07/2001 is 5 July", OnDay("05", "07", "2001"), kAnyDay, QDate(2001, 7, 5), kZero);
@@ -157,10 +165,9 @@ void tst_Dates::periodStep_data() {
     unknown("on day sign and digits then text", OnDay("+1x", "5", "2001"));
     raises("on day signed day passes the check", OnDay("+1", "5", "2001"));
 
-    // On month/year: month ends by the divisible-by-4 rule.
+    // On month/year.
     bounds("on month 2/2000", OnMonth("2", "2000"), kAnyDay, QDate(2000, 2, 1), QDate(2000, 2, 29));
     bounds("on month 2/2001", OnMonth("2", "2001"), kAnyDay, QDate(2001, 2, 1), QDate(2001, 2, 28));
-    raises("on month 2/2100", OnMonth("2", "2100"));
     bounds("on month 4/2001", OnMonth("4", "2001"), kAnyDay, QDate(2001, 4, 1), QDate(2001, 4, 30));
     bounds("on month 12/9999", OnMonth("12", "9999"), kAnyDay, QDate(9999, 12, 1), QDate(9999, 12, 31));
     bounds("on month 07/0100", OnMonth("07", "0100"), kAnyDay, QDate(100, 7, 1), QDate(100, 7, 31));
@@ -320,14 +327,9 @@ void tst_Dates::periodEnds() {
     QCOMPARE(Dates::GetYearEnd(QDate(2001, 2, 14)), QDate(2001, 12, 31));
     QCOMPARE(Dates::GetWeekStart(QDate(2001, 5, 10)), QDate(2001, 5, 4));
     QCOMPARE(Dates::GetWeekStart(QDate(2001, 3, 6)), QDate(2001, 2, 28));
-    for (const QDate& leapless : {QDate(1900, 2, 1), QDate(2100, 2, 28)}) {
-        try {
-            Dates::GetMonthEnd(leapless);
-            QFAIL(qPrintable(leapless.toString(Qt::ISODate)));
-        } catch (const AppError& error) {
-            QCOMPARE(error.number(), ErrorNumber::TypeMismatch);
-        }
-    }
+    QCOMPARE(Dates::GetMonthEnd(QDate(1900, 2, 1)), QDate(1900, 2, 28));
+    QCOMPARE(Dates::GetMonthEnd(QDate(2100, 2, 28)), QDate(2100, 2, 28));
+    QCOMPARE(Dates::GetWeekStart(QDate(2100, 3, 6)), QDate(2100, 2, 28));
 }
 
 QTEST_GUILESS_MAIN(tst_Dates)

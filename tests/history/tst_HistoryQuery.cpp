@@ -339,15 +339,15 @@ void tst_HistoryQuery::failuresEndQuietly_data() {
     QTest::addColumn<HistoryChoices>("choices");
     QTest::addColumn<bool>("unknownDate");
 
-    HistoryChoices leapless = Summary(2, false, 5);
-    leapless.txtMonthYear = {"2", "2100"};
+    HistoryChoices leapless = Summary(2, false, 4);
+    leapless.txtDayMonthYear = {"29", "2", "2100"};
     HistoryChoices aprilThe31st = Details(4);
     aprilThe31st.txtDayMonthYear = {"31", "4", "2001"};
     HistoryChoices placeholder = Details(6);
     placeholder.txtYear = "yyyy";
     const QString noStoredQuery = QStringLiteral("DELETE FROM stored_queries");
 
-    QTest::newRow("month end 29/2/2100") << QString() << QString() << leapless << false;
+    QTest::newRow("29/2/2100") << QString() << QString() << leapless << false;
     QTest::newRow("31 April") << QString() << QString() << aprilThe31st << false;
     QTest::newRow("unknown date") << QString() << QString() << placeholder << true;
     QTest::newRow("no stored query") << noStoredQuery << QString() << Summary(2) << false;

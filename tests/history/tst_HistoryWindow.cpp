@@ -2,7 +2,7 @@
 // heights, closing, and the rows of the history query in its grid.
 
 #include "UsageDatabaseFixture.h"
-#include "common/LayoutScale.h"
+#include "common/widgets/LayoutScale.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeRowSource.h"

@@ -2,6 +2,9 @@
 // its tray item, with the main window's timer polling and recording meanwhile.
 
 #include "UsageDatabaseFixture.h"
+#include "app/Program.h"
+#include "app/ProgramIcon.h"
+#include "app/ProgramWindows.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
@@ -12,9 +15,6 @@
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramIcon.h"
-#include "monitor/ProgramWindows.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 

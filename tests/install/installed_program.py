@@ -108,7 +108,7 @@ class InstalledProgram(unittest.TestCase):
         self.assertTrue(os.access(self.installed("program"), os.X_OK))
         # The module loads (its libraries are found) and has the two functions the program calls.
         module = ctypes.CDLL(self.installed("chart module"))
-        for function in ("linetally_make_usage_chart", "linetally_fill_usage_chart"):
+        for function in ("linetally_make_usage_chart_2", "linetally_fill_usage_chart_2"):
             self.assertTrue(hasattr(module, function), function)
         # The shipped database is empty, and nothing stands beside the installed program.
         self.assertEqual(rows(self.installed("shipped database"), "SELECT COUNT(*) FROM durations"), [(0,)])
@@ -169,6 +169,8 @@ class InstalledProgram(unittest.TestCase):
         with open(os.path.join(home, ".config", "Brisko", "Linetally.conf"), "w", encoding="utf-8") as conf:
             conf.write("[Settings]\nCostEntered=1\nCost=2\n")
         database = os.path.join(self.root, "report.mdb")
+        # The shipped file has every part of the usage file, the traffic table too: periods
+        # without traffic read as traffic not counted.
         shutil.copyfile(self.installed("shipped database"), database)
         writer = sqlite3.connect(database, isolation_level=None)
         writer.executescript(
@@ -191,8 +193,8 @@ class InstalledProgram(unittest.TestCase):
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertEqual(result.stdout,
                          '{"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
-                         '  {"date": "2000-02-03", "minutes": 125, "cost": 250},\n'
-                         '  {"date": "2000-02-29", "minutes": 121, "cost": 242}\n'
+                         '  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": null, "bytes_out": null},\n'
+                         '  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": null, "bytes_out": null}\n'
                          ']}\n')
         self.assertEqual(open(database, "rb").read(), before)
         # The user has no usage database of their own: the report says so and makes none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Program.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
@@ -10,7 +11,6 @@
 #include "fakes/RecordingWindowHooks.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
 #include "monitor/frmMain.h"
 
 #include <QCoreApplication>

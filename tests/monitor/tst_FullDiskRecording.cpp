@@ -4,7 +4,7 @@
 #include "UsageDatabaseFixture.h"
 #include "history/frmQueries.h"
 #include "store/DatabaseUsageStore.h"
-#include "store/mkdb/UsageDatabaseSchema.h"
+#include "store/mkdb/NewUsageDatabase.h"
 
 #include <QDir>
 #include <QFile>

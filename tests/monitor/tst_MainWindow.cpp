@@ -1,7 +1,7 @@
 // The main window's start-up, connection list, dialling, hang-up and tray icon.
 #include "MonitorFixture.h"
-#include "common/LayoutScale.h"
-#include "common/ReadableBlue.h"
+#include "common/widgets/LayoutScale.h"
+#include "common/widgets/ReadableBlue.h"
 #include "monitor/TrayMenu.h"
 
 #include <QAbstractItemView>

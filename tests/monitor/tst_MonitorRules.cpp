@@ -1,9 +1,7 @@
 // The monitor's rules without a window: counting minutes, texts, and which connection counts.
-#include "monitor/Caption.h"
 #include "monitor/DurationText.h"
 #include "monitor/MatchActiveConnection.h"
 #include "monitor/MinuteCounter.h"
-#include "monitor/Program.h"
 #include "monitor/TrayToolTip.h"
 
 #include <QTest>
@@ -24,8 +22,6 @@ private slots:
     void matchActiveConnection_data();
     void matchActiveConnection();
     void matchReadsItemCountPerConnection();
-    void withoutMnemonic_data();
-    void withoutMnemonic();
 };
 
 void tst_MonitorRules::minuteCounter_data() {
@@ -184,23 +180,6 @@ void tst_MonitorRules::matchReadsItemCountPerConnection() {
     QVERIFY(MatchActiveConnection({"X", "Y", "A"}, {1, 2, 3}, 3, list, true, QString(), index, handle));
     QCOMPARE(countReads, 3);
     QCOMPARE(handle, 3);
-}
-
-void tst_MonitorRules::withoutMnemonic_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("marker") << "Se&ttings..."
-                            << "Settings...";
-    QTest::newRow("none") << "Monitor Status :"
-                          << "Monitor Status :";
-    QTest::newRow("doubled ampersand") << "Dial && &hang up"
-                                       << "Dial & hang up";
-}
-
-void tst_MonitorRules::withoutMnemonic() {
-    QFETCH(QString, caption);
-    QFETCH(QString, name);
-    QCOMPARE(WithoutMnemonic(caption), name);
 }
 
 QTEST_GUILESS_MAIN(tst_MonitorRules)

@@ -3,9 +3,9 @@
 // writing the autostart entry of this executable.
 #include "MonitorFixture.h"
 #include "UsageDatabaseFixture.h"
+#include "app/ProgramWindows.h"
 #include "fakes/FakePasswordDialogs.h"
 #include "history/frmQueries.h"
-#include "monitor/ProgramWindows.h"
 #include "settings/frmSettings.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The notification-area icon shows the monitor's state: the three pictures, legible at the
 // sizes panels use, and the main window changing the icon as monitoring and the line change.
 #include "MonitorFixture.h"
-#include "monitor/ProgramIcon.h"
+#include "app/ProgramIcon.h"
 #include "monitor/TrayStatePicture.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 // runs it at 96 and at 144 dots per inch.
 #include "MonitorFixture.h"
 #include "UsageDatabaseFixture.h"
-#include "common/LayoutScale.h"
+#include "common/widgets/LayoutScale.h"
 #include "history/frmQueries.h"
 #include "password/ModalDriver.h"
 #include "password/PasswordWindows.h"

@@ -6,6 +6,7 @@
 #include "plan/BillingCycle.h"
 #include "plan/CycleUsage.h"
 #include "store/Database.h"
+#include "traffic/OpenedTrafficFile.h"
 #include "traffic/TrafficTable.h"
 
 #include <QtTest>
@@ -89,8 +90,7 @@ void tst_CycleUsage::daysOfTheCycle() {
 }
 
 void tst_CycleUsage::trafficBesideTheMinutes() {
-    const std::unique_ptr<Database> database = Database::Open(m_file->path());
-    TrafficTable::Prepare(*database);
+    const std::unique_ptr<Database> database = Database::Open(m_file->path(), WithTraffic());
     TrafficTable::Record(*database, 1, LinkTraffic{1'000'000, 250'000});
     TrafficTable::Record(*database, 2, std::nullopt); // not counted: no traffic, but the minutes
     TrafficTable::Record(*database, 3, LinkTraffic{5, 6});
@@ -126,8 +126,7 @@ void tst_CycleUsage::sumsAtTheBounds_data() {
 void tst_CycleUsage::sumsAtTheBounds() {
     QFETCH(QStringList, statements);
     QFETCH(DayUse, use);
-    const std::unique_ptr<Database> database = Database::Open(m_file->path());
-    TrafficTable::Prepare(*database);
+    const std::unique_ptr<Database> database = Database::Open(m_file->path(), WithTraffic());
     QVERIFY(RunStatements(m_file->path(), statements));
     QCOMPARE(ReadDailyUse(*database, QDate(2026, 12, 15), QDate(2027, 1, 14), QString()).value(QDate(2026, 12, 31)),
              use);

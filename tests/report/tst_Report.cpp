@@ -6,12 +6,15 @@
 
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
+#include "app/CommandLine.h"
+#include "common/AppError.h"
+#include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/TestFiles.h"
+#include "history/PeriodStep.h"
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
-#include "monitor/CommandLine.h"
 #include "plan/PlanMonitor.h"
 #include "plan/PlanNotifier.h"
 #include "plan/PlanSettings.h"
@@ -20,7 +23,7 @@
 #include "report/ReportRequest.h"
 #include "store/Database.h"
 #include "traffic/TrafficColumns.h"
-#include "traffic/TrafficTable.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -40,6 +43,7 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace linetally;
@@ -62,7 +66,7 @@ const QStringList kPeriods = {
     "(0, 0, '22:00:00', '23:00:00', 60, 'Home'), (1, 1, '08:00:00', '09:35:00', 95, 'Home'), "
     "(2, 1, '23:50:00', '00:20:00', 30, 'Work, \"late\"'), (3, 2, '10:00:00', '12:01:00', 121, 'Home'), "
     "(4, 3, '00:05:00', '00:06:00', 1, 'Home')",
-    QString::fromLatin1(TrafficTable::kCreate),
+    QString::fromLatin1(TrafficSchema::kCreateTable),
     "INSERT INTO traffic VALUES (1, 2500000, 48000), (3, 1500, 999)",
 };
 const QString kWork = QStringLiteral("Work, \"late\"");
@@ -165,6 +169,8 @@ class tst_Report : public QObject {
 private slots:
     void periods_data();
     void periods();
+    void periodsAsTheHistoryWindowGivesThem_data();
+    void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
     void summariesByWeekMonthYearAndTop_data();
@@ -182,6 +188,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void databaseMissingOrUnreadable();
+    void filesThatAreNoRegularFiles_data();
+    void filesThatAreNoRegularFiles();
     void sameRowsAsTheHistoryWindow_data();
     void sameRowsAsTheHistoryWindow();
     void readsWithoutChangingAnything_data();
@@ -211,7 +219,6 @@ void tst_Report::periods_data() {
     QTest::newRow("none, on the 31st") << "" << QDate(2001, 12, 31) << QDate(2001, 12, 1) << QDate(2001, 12, 31);
     QTest::newRow("--today") << "--today" << today << today << today;
     QTest::newRow("--month, leap year") << "--month 2000-02" << today << QDate(2000, 2, 1) << QDate(2000, 2, 29);
-    // The history window's own month end would name 29/2/2100, which is no day.
     QTest::newRow("--month, no leap year in 2100")
         << "--month 2100-02" << today << QDate(2100, 2, 1) << QDate(2100, 2, 28);
     QTest::newRow("--year") << "--year 2001" << today << QDate(2001, 1, 1) << QDate(2001, 12, 31);
@@ -253,6 +260,50 @@ void tst_Report::periods() {
         outcome.out.startsWith(QStringLiteral("{\"version\": 1, \"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
                                    .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
         qPrintable(outcome.out));
+}
+
+// February and the week across 1 March, in years with and without a 29 February: the history
+// window's period step against the report's days for the same period (for the week, the
+// calendar's seven days ending today).
+void tst_Report::periodsAsTheHistoryWindowGivesThem_data() {
+    QTest::addColumn<int>("option");        // the window's period
+    QTest::addColumn<QStringList>("typed"); // its month and year boxes
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("arguments");
+    for (const int year : {1900, 2000, 2004, 2100, 2400}) {
+        const QString text = QString::number(year);
+        QTest::addRow("on month/year 2/%d", year)
+            << 5 << QStringList{"2", text} << QDate(year, 2, 15) << "--month " + text + "-02";
+        QTest::addRow("this month, February %d", year) << 2 << QStringList() << QDate(year, 2, 15) << QString();
+        for (const int day : {1, 6}) {
+            const QDate today(year, 3, day);
+            QTest::addRow("this week on %d March %d", day, year)
+                << 1 << QStringList() << today << "--from " + today.addDays(-6).toString(Qt::ISODate) + " --today";
+        }
+    }
+}
+
+void tst_Report::periodsAsTheHistoryWindowGivesThem() {
+    QFETCH(int, option);
+    QFETCH(QStringList, typed);
+    QFETCH(QDate, today);
+    QFETCH(QString, arguments);
+    HistoryChoices choices;
+    choices.intOptionSelected = static_cast<qint16>(option);
+    if (option == 5)
+        choices.txtMonthYear = {typed.at(0), typed.at(1)};
+    FakeMessageBox messages;
+    std::optional<PeriodBounds> window;
+    try {
+        window = RunPeriodStep(choices, today, messages);
+    } catch (const AppError& error) {
+        QFAIL(qPrintable(error.description()));
+    }
+    QVERIFY(window);
+    const ReportArguments parsed = ParseReportArguments(Args(arguments), today, [] { return ReportCycle{}; });
+    QVERIFY2(parsed.request, qPrintable(parsed.error));
+    QCOMPARE(parsed.request->first, std::min(window->cmpDate1, window->cmpDate2));
+    QCOMPARE(parsed.request->last, std::max(window->cmpDate1, window->cmpDate2));
 }
 
 // February 2000 of the fixture, worked out by hand: 3 February 125 minutes (95 + 30: 2 h 5
@@ -890,7 +941,9 @@ void tst_Report::bashCompletion() {
 // minutes; cost 253), 29 February's 7 bytes received.
 void tst_Report::daySumsOnlyWhereRight() {
     const ReportFixture fixture;
-    TrafficTable::Prepare(*Database::Open(fixture.path)); // the program's sums of the traffic
+    UsageSchema withTraffic;
+    TrafficSchema::Register(withTraffic);
+    Database::Open(fixture.path, withTraffic); // the program's sums of the traffic
     QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
                                          "ConnectionName) VALUES (30, 1, '13:00:00', '13:02:00', 1.5, 'Home')",
                                          "UPDATE traffic SET BytesIn = 7 WHERE DurationID = 3"}));
@@ -902,6 +955,18 @@ void tst_Report::daySumsOnlyWhereRight() {
                             ? QStringList({"03/02/2000,126.5,2,6,253,2500000,48000", "29/02/2000,121,2,1,242,7,999"})
                             : QStringList({"2000-W05,126.5,2,6,253,2500000,48000", "2000-W09,121,2,1,242,7,999"}));
     }
+
+    // Another program moves 3 February's first period to 29 February with a REPLACE, which
+    // leaves its old day noted for the program to work out: the report, which may not write,
+    // adds up the periods of a noted day.
+    const ReportFixture moved;
+    Database::Open(moved.path, withTraffic);
+    QVERIFY(RunStatements(moved.path, {"REPLACE INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                       "ConnectionName) VALUES (1, 2, '08:00:00', '09:35:00', 95, 'Home')"}));
+    const Outcome outcome = moved.run({"--month", "2000-02", "--by", "day", "--format", "csv"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.split("\r\n", Qt::SkipEmptyParts).mid(1),
+             QStringList({"03/02/2000,30,0,30,60,,", "29/02/2000,216,3,36,432,2501500,48999"}));
 }
 
 // Without a cost in the settings there is no cost; without the traffic table, no traffic.
@@ -1020,9 +1085,10 @@ void tst_Report::cycleAgreesWithTheUsageWindow() {
     } notifier;
     plan::WarningState warnings(fixture.folder.filePath("plan-warnings.json"));
     FakeClock clock;
+    FakeMessageBox messages;
     plan::PlanMonitor window({fixture.environment.settingsFile, [&database]() -> Database& { return *database; },
                               &clock, [] { return plan::CurrentUse{}; }},
-                             warnings, notifier);
+                             warnings, notifier, messages);
 
     for (int round = 0; round < 12; ++round) {
         plan::PlanSettings plan;
@@ -1176,6 +1242,68 @@ void tst_Report::databaseMissingOrUnreadable() {
              "linetally report: Could not find file. '" + fixture.folder.filePath("two\\x0alines.mdb") + "'\n");
 }
 
+// A FIFO, a folder or a link to a FIFO where the report reads a file: nothing waits (a FIFO's
+// opening would wait for a writer for good). A usage database that is none ends the report as
+// one that cannot be read; settings that cannot be read are said on one line, and the report
+// goes on without them.
+void tst_Report::filesThatAreNoRegularFiles_data() {
+    QTest::addColumn<QString>("file"); // which file is no regular file
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("arguments");
+    for (const char* kind : {"FIFO", "folder", "link to a FIFO"}) {
+        QTest::addRow("--database FILE: %s", kind) << "--database" << kind << "--database %1";
+        QTest::addRow("the database beside the program: %s", kind) << "beside" << kind << "";
+        QTest::addRow("the user's own database: %s", kind) << "own" << kind << "";
+        QTest::addRow("the settings: %s", kind) << "settings" << kind << "--month 2000-02 --by total";
+        QTest::addRow("the settings, for the billing cycle: %s", kind) << "settings" << kind << "--cycle --by total";
+    }
+}
+
+void tst_Report::filesThatAreNoRegularFiles() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(QString, arguments);
+    ReportFixture fixture;
+    QString path = fixture.folder.filePath("other.mdb");
+    if (file == "beside") {
+        path = fixture.environment.databaseBesideExecutable;
+    } else if (file == "own") {
+        fixture.environment.databaseBesideExecutable = fixture.folder.filePath("bin/db2.mdb");
+        path = fixture.environment.databasePerUser;
+    } else if (file == "settings") {
+        path = fixture.environment.settingsFile;
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        const QString fifo = kind == "FIFO" ? path : fixture.folder.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (fifo != path)
+            QVERIFY(QFile::link(fifo, path));
+    }
+
+    Outcome outcome;
+    {
+        const Deadline deadline(QTest::currentDataTag());
+        outcome = fixture.run(Args(arguments.contains("%1") ? arguments.arg(path) : arguments));
+    }
+    if (file != "settings") {
+        QCOMPARE(outcome.exitCode, 3);
+        QCOMPARE(outcome.out, QString());
+        QCOMPARE(outcome.err, "linetally report: Could not open the file: '" + path + "' is not a regular file.\n");
+        return;
+    }
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.contains("Total Duration"), qPrintable(outcome.out));
+    QVERIFY2(!outcome.out.contains("Cost"), qPrintable(outcome.out)); // the cost per minute is a setting
+    QVERIFY2(outcome.err.startsWith("linetally report: settings: Error number: 321, Description: The settings file " +
+                                    path + " is not a regular file. ") &&
+                 outcome.err.count(u'\n') == 1,
+             qPrintable(outcome.err));
+}
+
 // One table for both: the history window's choices and the report's options that mean the
 // same. The report's CSV is, byte for byte, what the window's "Export to CSV..." writes.
 void tst_Report::sameRowsAsTheHistoryWindow_data() {
@@ -1226,7 +1354,7 @@ void tst_Report::sameRowsAsTheHistoryWindow() {
     frmQueries w(windowFile);
     w.attach(messages, clock, settings, &mainList);
     w.setExtraColumns(columns);
-    w.setDatabaseOpenedStep(&TrafficTable::Prepare);
+    TrafficSchema::Register(w.usageSchema());
     w.Load();
     w.form()->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form()));
@@ -1482,6 +1610,21 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})", "]}"}));
     writer.release();
+
+    // A FIFO where it reads a file, given or its own, is said at once, without waiting for good.
+    const QString fifo = fixture.folder.filePath("fifo.mdb");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    outcome = run({"--database", fifo});
+    QCOMPARE(outcome.exitCode, 3);
+    QCOMPARE(outcome.err, "linetally report: Could not open the file: '" + fifo + "' is not a regular file.\n");
+    const QString settings = home.filePath("config/Brisko/Linetally.conf");
+    QVERIFY(QFile::remove(settings));
+    QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    outcome = run({"--cycle", "--by", "total", "--format", "csv", "--database", fixture.path});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.contains("The settings file " + settings + " is not a regular file.") &&
+                 outcome.err.count(u'\n') == 1,
+             qPrintable(outcome.err));
 
     outcome = run({"--month", "2000-2"});
     QCOMPARE(outcome.exitCode, 2);

@@ -1,5 +1,6 @@
 #include "common/AppError.h"
 #include "fakes/FakeMessageBox.h"
+#include "fakes/TestFiles.h"
 #include "settings/PasswordHash.h"
 #include "settings/QSettingsStorage.h"
 #include "settings/SettingsControlValues.h"
@@ -11,11 +12,10 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace linetally;
+using linetally::test::FileSizeLimit;
 
 namespace {
 
@@ -34,31 +34,6 @@ QString SavingError(SettingsStorage& storage, const QString& key, const QString&
         return QString::number(error.number());
     }
 }
-
-// Files of this process may grow no larger than `bytes` while it lives, as on a full
-// disk; the superuser is held to it too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 

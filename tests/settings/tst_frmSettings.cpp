@@ -1,5 +1,5 @@
 #include "SettingsWindowFixture.h"
-#include "common/LayoutScale.h"
+#include "common/widgets/LayoutScale.h"
 #include "settings/PasswordHash.h"
 
 #include <QApplication>

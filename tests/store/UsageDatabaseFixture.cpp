@@ -1,10 +1,11 @@
 #include "UsageDatabaseFixture.h"
 
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 #include "common/AppError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -70,6 +71,19 @@ bool RunStatements(const QString& path, const QStringList& statements) {
         return true;
     });
 }
+
+bool MakeWithMkdb(const QString& path) {
+    QProcess tool;
+    tool.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + QStringLiteral("/linetally-mkdb"), {path});
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QStringList SchemaParts(const QString& path) {
+    return QueryRows(path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                          "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+}
+
+QString SchemaVersion(const QString& path) { return QueryRows(path, QStringLiteral("PRAGMA user_version")).value(0); }
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);

@@ -31,6 +31,13 @@ QStringList QueryRows(const QString& path, const QString& sql);
 // Runs plain SQLite statements on the file; false when one fails.
 bool RunStatements(const QString& path, const QStringList& statements);
 
+// A new usage file made by the tool linetally-mkdb; false when it fails.
+bool MakeWithMkdb(const QString& path);
+// The file's parts as SQLite keeps them (type, name, table and statement), by name, and its
+// version.
+QStringList SchemaParts(const QString& path);
+QString SchemaVersion(const QString& path);
+
 // The file's bytes (empty when it cannot be read) and the names in a folder, to show that
 // a failed operation changed and created nothing.
 QByteArray FileBytes(const QString& path);

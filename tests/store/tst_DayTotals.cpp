@@ -24,10 +24,57 @@ const QString kAddedUp = QStringLiteral("SELECT DayID, ConnectionName, count(*),
                                         "GROUP BY DayID, ConnectionName ORDER BY DayID, ConnectionName");
 const QString kParts =
     QStringLiteral("SELECT type, name FROM sqlite_master WHERE name LIKE 'day_totals%' ORDER BY type, name");
-const QStringList kAllParts = {"index|day_totals_Key", "table|day_totals", "trigger|day_totals_AfterDelete",
-                               "trigger|day_totals_AfterInsert", "trigger|day_totals_AfterUpdate"};
-const QStringList kDropAll = {"DROP TRIGGER day_totals_AfterInsert", "DROP TRIGGER day_totals_AfterDelete",
-                              "DROP TRIGGER day_totals_AfterUpdate", "DROP TABLE day_totals"};
+const QStringList kAllParts = {
+    "index|day_totals_Key",           "index|day_totals_changed_Key",    "table|day_totals",
+    "table|day_totals_changed",       "trigger|day_totals_AfterDelete",  "trigger|day_totals_AfterInsert",
+    "trigger|day_totals_AfterUpdate", "trigger|day_totals_BeforeInsert", "trigger|day_totals_BeforeUpdate"};
+const QStringList kDropAll = {
+    "DROP TRIGGER IF EXISTS day_totals_AfterInsert",  "DROP TRIGGER IF EXISTS day_totals_AfterDelete",
+    "DROP TRIGGER IF EXISTS day_totals_AfterUpdate",  "DROP TRIGGER IF EXISTS day_totals_BeforeInsert",
+    "DROP TRIGGER IF EXISTS day_totals_BeforeUpdate", "DROP TABLE IF EXISTS day_totals",
+    "DROP TABLE IF EXISTS day_totals_changed"};
+
+// The sums as the version before made them: add and subtract, without the notes of days
+// whose period a REPLACE takes away.
+const QStringList kEarlierVersion = {
+    "CREATE TABLE day_totals (DayID INTEGER, ConnectionName TEXT, Periods INTEGER NOT NULL, "
+    "Duration INTEGER NOT NULL, Inexact INTEGER NOT NULL)",
+    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
+    "SELECT DayID, ConnectionName, count(*), "
+    "sum(CASE typeof(Duration) WHEN 'integer' THEN Duration ELSE 0 END), sum(typeof(Duration) <> 'integer') "
+    "FROM durations GROUP BY DayID, ConnectionName",
+    "CREATE INDEX day_totals_Key ON day_totals (DayID, ConnectionName)",
+    "CREATE TRIGGER day_totals_AfterInsert AFTER INSERT ON durations BEGIN "
+    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
+    "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NOT EXISTS "
+    "(SELECT 1 FROM day_totals WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
+    "UPDATE day_totals SET Periods = Periods + 1, "
+    "Duration = Duration + (CASE typeof(NEW.Duration) WHEN 'integer' THEN NEW.Duration ELSE 0 END), "
+    "Inexact = Inexact + (typeof(NEW.Duration) <> 'integer') "
+    "WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName; "
+    "END",
+    "CREATE TRIGGER day_totals_AfterDelete AFTER DELETE ON durations BEGIN "
+    "UPDATE day_totals SET Periods = Periods - 1, "
+    "Duration = Duration - (CASE typeof(OLD.Duration) WHEN 'integer' THEN OLD.Duration ELSE 0 END), "
+    "Inexact = Inexact - (typeof(OLD.Duration) <> 'integer') "
+    "WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName; "
+    "DELETE FROM day_totals WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName AND Periods <= 0; "
+    "END",
+    "CREATE TRIGGER day_totals_AfterUpdate AFTER UPDATE OF DayID, ConnectionName, Duration ON durations BEGIN "
+    "UPDATE day_totals SET Periods = Periods - 1, "
+    "Duration = Duration - (CASE typeof(OLD.Duration) WHEN 'integer' THEN OLD.Duration ELSE 0 END), "
+    "Inexact = Inexact - (typeof(OLD.Duration) <> 'integer') "
+    "WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName; "
+    "DELETE FROM day_totals WHERE DayID IS OLD.DayID AND ConnectionName IS OLD.ConnectionName AND Periods <= 0; "
+    "INSERT INTO day_totals (DayID, ConnectionName, Periods, Duration, Inexact) "
+    "SELECT NEW.DayID, NEW.ConnectionName, 0, 0, 0 WHERE NOT EXISTS "
+    "(SELECT 1 FROM day_totals WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName); "
+    "UPDATE day_totals SET Periods = Periods + 1, "
+    "Duration = Duration + (CASE typeof(NEW.Duration) WHEN 'integer' THEN NEW.Duration ELSE 0 END), "
+    "Inexact = Inexact + (typeof(NEW.Duration) <> 'integer') "
+    "WHERE DayID IS NEW.DayID AND ConnectionName IS NEW.ConnectionName; "
+    "END",
+};
 
 // Three days, two connections and a period without a connection name.
 const QStringList kPeriods = {
@@ -75,8 +122,12 @@ private slots:
     void keptByEveryChange_data();
     void keptByEveryChange();
     void keptByTheProgramsOwnWrites();
+    void clearHistoryLeavesNothingToTheNextDay();
     void madeAtOpeningWhenMissingOrIncomplete_data();
     void madeAtOpeningWhenMissingOrIncomplete();
+    void earlierVersionBroughtUpToDateAtOpening();
+    void notKeptBesideAnotherUniqueIndex();
+    void readOnlyOpeningAddsNothing_data();
     void readOnlyOpeningAddsNothing();
     void summariesReadTheSumsAndGiveTheSameRows();
     void inexactDurationsAreAddedUpFromThePeriods();
@@ -104,6 +155,15 @@ void tst_DayTotals::keptByEveryChange_data() {
     QTest::newRow("a change rolled back")
         << QStringList{"BEGIN; INSERT INTO durations VALUES (6, 0, '22:00:00', '22:05:00', 500, 'Home'); "
                        "DELETE FROM durations WHERE DurationID = 0; ROLLBACK"};
+    // SQLite deletes the period a REPLACE takes the place of without its delete triggers.
+    QTest::newRow("periods replaced: moved to another day, renumbered onto another, by rowid")
+        << QStringList{"REPLACE INTO durations VALUES (0, 2, '08:00:00', '09:05:00', 65, 'Home')",
+                       "INSERT OR REPLACE INTO durations VALUES (1, 0, '20:00:00', '20:40:00', 40, 'Work')",
+                       "UPDATE OR REPLACE durations SET DurationID = 2 WHERE DurationID = 3",
+                       "INSERT OR REPLACE INTO durations (rowid, DurationID, DayID, FromTime, ToTime, Duration, "
+                       "ConnectionName) SELECT rowid, 7, 2, FromTime, ToTime, 1, 'Work' FROM durations "
+                       "WHERE DurationID = 5",
+                       "INSERT OR IGNORE INTO durations VALUES (4, 1, '21:00:00', '21:10:00', 10, 'Home')"};
 }
 
 void tst_DayTotals::keptByEveryChange() {
@@ -111,11 +171,17 @@ void tst_DayTotals::keptByEveryChange() {
     TempUsageDatabase file;
     QVERIFY(file.isValid());
     QVERIFY(RunStatements(file.path(), kPeriods));
-    QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
+    // The sums once the noted days are worked out again, as a summary finds them.
+    const std::unique_ptr<Database> program = Database::Open(file.path());
+    const auto kept = [&] {
+        return DayTotals::Usable(*program) ? QueryRows(file.path(), kKept) : QStringList{QStringLiteral("not usable")};
+    };
+    QCOMPARE(kept(), QueryRows(file.path(), kAddedUp));
     for (const QString& change : changes) {
         QVERIFY2(RunStatements(file.path(), change.split(QStringLiteral("; "))), qPrintable(change));
-        QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
+        QCOMPARE(kept(), QueryRows(file.path(), kAddedUp));
     }
+    QCOMPARE(QueryRows(file.path(), "SELECT count(*) FROM day_totals_changed"), QStringList{"0"});
 }
 
 void tst_DayTotals::keptByTheProgramsOwnWrites() {
@@ -135,6 +201,24 @@ void tst_DayTotals::keptByTheProgramsOwnWrites() {
     QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
     ClearHistory(history.OpenDatabase());
     QCOMPARE(QueryRows(file.path(), kKept), QStringList());
+}
+
+void tst_DayTotals::clearHistoryLeavesNothingToTheNextDay() {
+    // Another program writes a recorded period again over itself; Clear History follows at
+    // once, before any summary: nothing of the period may stay for the next one recorded.
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    frmQueries history(file.path());
+    DatabaseUsageStore store(history);
+    const QDate day(2001, 5, 10);
+    store.SaveDuration({QTime(8, 0), QTime(9, 40), 100, QStringLiteral("Home")}, day);
+    QVERIFY(RunStatements(file.path(), {"INSERT OR REPLACE INTO durations SELECT * FROM durations"}));
+    ClearHistory(history.OpenDatabase());
+    QCOMPARE(QueryRows(file.path(), kKept), QStringList());
+    QCOMPARE(QueryRows(file.path(), "SELECT count(*) FROM day_totals_changed"), QStringList{"0"});
+
+    store.SaveDuration({QTime(10, 0), QTime(10, 5), 5, QStringLiteral("Home")}, day);
+    QCOMPARE(SummaryRows(history.OpenDatabase(), Summary(0, false)), QStringList{"2001-05-10|5|0|5"});
 }
 
 void tst_DayTotals::madeAtOpeningWhenMissingOrIncomplete_data() {
@@ -166,16 +250,65 @@ void tst_DayTotals::madeAtOpeningWhenMissingOrIncomplete() {
     QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
 }
 
-void tst_DayTotals::readOnlyOpeningAddsNothing() {
-    // As the report command opens the file: it stays as it was, and the summaries add up the
-    // periods themselves.
+void tst_DayTotals::earlierVersionBroughtUpToDateAtOpening() {
+    // A file in use before: its sums have triggers of their own, made stale by a REPLACE.
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    const QString partsAsMade = QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                               "WHERE name LIKE 'day\\_totals%' ESCAPE '\\' ORDER BY name");
+    const QStringList made = QueryRows(file.path(), partsAsMade);
+    QVERIFY(RunStatements(file.path(), kPeriods + kDropAll + kEarlierVersion));
+    QVERIFY(RunStatements(file.path(), {"REPLACE INTO durations VALUES (0, 2, '08:00:00', '09:05:00', 65, 'Home')"}));
+    QVERIFY(QueryRows(file.path(), kKept) != QueryRows(file.path(), kAddedUp));
+
+    const std::unique_ptr<Database> database = Database::Open(file.path());
+    QCOMPARE(QueryRows(file.path(), partsAsMade), made);
+    QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
+    QVERIFY(DayTotals::Usable(*database));
+}
+
+void tst_DayTotals::notKeptBesideAnotherUniqueIndex() {
+    // A REPLACE could take away periods through that index, without a note of their day: the
+    // sums go while it is there and come back, from the periods, once it has gone.
     TempUsageDatabase file;
     QVERIFY(file.isValid());
     QVERIFY(RunStatements(file.path(), kPeriods));
-    QVERIFY(RunStatements(file.path(), kDropAll));
+    QVERIFY(RunStatements(file.path(), {"CREATE UNIQUE INDEX durations_Start ON durations (DayID, FromTime)"}));
+    {
+        const std::unique_ptr<Database> database = Database::Open(file.path());
+        QCOMPARE(QueryRows(file.path(), kParts), QStringList());
+        QVERIFY(!DayTotals::Usable(*database));
+        QCOMPARE(SummaryRows(*database, Summary(1, false)),
+                 QStringList({"NULL|2|0|2", "Home|196|3|16", "Work|89|1|29"}));
+    }
+    QVERIFY(RunStatements(file.path(), {"DROP INDEX durations_Start"}));
+    const std::unique_ptr<Database> database = Database::Open(file.path());
+    QCOMPARE(QueryRows(file.path(), kParts), kAllParts);
+    QVERIFY(DayTotals::Usable(*database));
+    QCOMPARE(QueryRows(file.path(), kKept), QueryRows(file.path(), kAddedUp));
+}
+
+void tst_DayTotals::readOnlyOpeningAddsNothing_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<bool>("overTheSums");
+    QTest::newRow("a file without the sums") << kDropAll << false;
+    QTest::newRow("a day noted by a REPLACE")
+        << QStringList{"REPLACE INTO durations VALUES (0, 0, '08:00:00', '09:05:00', 65, 'Home')"} << false;
+    QTest::newRow("sums up to date") << QStringList() << true;
+}
+
+void tst_DayTotals::readOnlyOpeningAddsNothing() {
+    // As the report command opens the file: it stays as it was, and the summaries add up the
+    // periods themselves unless the sums are up to date.
+    QFETCH(QStringList, setup);
+    QFETCH(bool, overTheSums);
+    TempUsageDatabase file;
+    QVERIFY(file.isValid());
+    QVERIFY(RunStatements(file.path(), kPeriods));
+    QVERIFY(RunStatements(file.path(), setup));
     const QByteArray before = FileBytes(file.path());
     const std::unique_ptr<Database> database = Database::OpenReadOnly(file.path());
-    QVERIFY(!DayTotals::Usable(*database));
+    QCOMPARE(DayTotals::Usable(*database), overTheSums);
     QCOMPARE(SummaryRows(*database, Summary(1, false)), QStringList({"NULL|2|0|2", "Home|196|3|16", "Work|89|1|29"}));
     QCOMPARE(FileBytes(file.path()), before);
 }
@@ -236,6 +369,19 @@ void tst_DayTotals::inexactDurationsAreAddedUpFromThePeriods() {
     QVERIFY(RunStatements(file.path(), {"DELETE FROM durations WHERE DurationID IN (6, 7)"}));
     QVERIFY(DayTotals::Usable(*database));
     QCOMPARE(SummaryRows(*database, Summary(0, false)).first(), QStringLiteral("2001-04-30|59|0|59"));
+
+    // Minutes whose sum passes 64 bits: adding up the periods fails, and so does the summary,
+    // instead of showing a rounded sum.
+    QVERIFY(RunStatements(file.path(), {"INSERT INTO durations VALUES (8, 2, '22:00:00', '22:05:00', "
+                                        "4611686018427387904, 'Work'), (9, 2, '23:00:00', '23:05:00', "
+                                        "4611686018427387904, 'Work')"}));
+    QVERIFY(!DayTotals::Usable(*database));
+    QVERIFY(ErrorNumberOf([&] { SummaryRows(*database, Summary(0, false)); }) != 0);
+    // One of them: a whole number past 32 bits, added up from the periods, exactly.
+    QVERIFY(RunStatements(file.path(), {"DELETE FROM durations WHERE DurationID = 9"}));
+    QVERIFY(!DayTotals::Usable(*database));
+    const QString day = SummaryRows(*database, Summary(0, false)).first();
+    QVERIFY2(day.startsWith(QStringLiteral("2001-04-30|4611686018427387963|")), qPrintable(day));
 }
 
 QTEST_MAIN(tst_DayTotals)

@@ -1,7 +1,7 @@
 // The history window as the one holder of the open usage database.
 
+#include "NewUsageDatabase.h"
 #include "UsageDatabaseFixture.h"
-#include "UsageDatabaseSchema.h"
 #include "common/AppError.h"
 #include "history/frmQueries.h"
 #include "store/DatabaseErrors.h"

@@ -1,8 +1,8 @@
 // The total of all recorded minutes as the main window's label reads it: kept in memory
 // between refreshes, and always the total the file holds at that moment, whoever changed it.
 
+#include "NewUsageDatabase.h"
 #include "UsageDatabaseFixture.h"
-#include "UsageDatabaseSchema.h"
 #include "history/frmQueries.h"
 #include "store/DatabaseUsageStore.h"
 #include "store/UsageDatabase.h"
@@ -128,7 +128,9 @@ void tst_RunningTotal::totalIsTheFilesAtEveryRefresh() {
             // of a file apart by the count of changes in their headers, as its own cache does.
             const QString copy = copyHolding(action.minutes);
             QVERIFY(!copy.isEmpty());
-            for (int version = 1; version <= 10; ++version)
+            // Each write of the file's version (the same) is a change.
+            const QString version = SchemaVersion(copy);
+            for (int change = 1; change <= 10; ++change)
                 QVERIFY(RunStatements(copy, {QStringLiteral("PRAGMA user_version = %1").arg(version)}));
             const QByteArray bytes = FileBytes(copy);
             QFile target(file.path());

@@ -5,6 +5,7 @@
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
 #include "common/AppError.h"
+#include "fakes/TestFiles.h"
 #include "history/frmQueries.h"
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"
@@ -31,26 +32,6 @@ DurationRecord APeriod() {
     record.connectionName = QStringLiteral("Office");
     return record;
 }
-
-// File permissions do not bind root. When the tests run as root, the cases about them run
-// with the effective user and group of nobody, so that the permissions take effect.
-class RunAsNobodyWhenRoot {
-public:
-    RunAsNobodyWhenRoot() {
-        if (::geteuid() == 0)
-            m_active = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
-    ~RunAsNobodyWhenRoot() {
-        if (m_active) {
-            [[maybe_unused]] const int user = ::seteuid(0);
-            [[maybe_unused]] const int group = ::setegid(0);
-        }
-    }
-    bool permissionsApply() const { return ::geteuid() != 0; }
-
-private:
-    bool m_active = false;
-};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "history/ResultGrid.h"
 #include "history/frmQueries.h"
 #include "traffic/TrafficColumns.h"
+#include "traffic/TrafficSchema.h"
 #include "traffic/TrafficTable.h"
 #include "traffic/TrafficUnits.h"
 
@@ -37,7 +38,7 @@ const QStringList kPeriods = {
     "(0, 0, '08:00:00', '09:05:00', 65, 'Home'), (1, 0, '20:00:00', '20:30:00', 30, 'Work'), "
     "(2, 1, '10:00:00', '12:01:00', 121, 'Home'), (3, 2, '12:00:00', '12:07:00', 7, 'Home'), "
     "(4, 1, '13:00:00', '13:10:00', 10, 'Work')",
-    QString::fromLatin1(TrafficTable::kCreate),
+    QString::fromLatin1(TrafficSchema::kCreateTable),
     "INSERT INTO traffic VALUES (0, 2500000, 48000), (1, 1500, 999), (2, NULL, NULL), (3, 7, 7)",
 };
 
@@ -63,7 +64,7 @@ struct TrafficWindow {
         queries->attach(messages, clock, settings, &mainList);
         if (withColumns) {
             queries->setExtraColumns(columns);
-            queries->setDatabaseOpenedStep(&TrafficTable::Prepare);
+            TrafficSchema::Register(queries->usageSchema());
         }
         queries->Load();
         queries->form()->show();
@@ -252,7 +253,7 @@ void tst_TrafficColumns::copyAndCsvGiveWholeBytes() {
 // period's traffic (each period's bytes received are its minutes times 1000).
 void tst_TrafficColumns::everyPageJoinedByItsPeriod() {
     QStringList statements{"BEGIN", "INSERT INTO days VALUES (0, '2001-05-10'), (1, '2001-05-11')",
-                           QString::fromLatin1(TrafficTable::kCreate)};
+                           QString::fromLatin1(TrafficSchema::kCreateTable)};
     for (int id = 0; id < 700; ++id) {
         statements.append(QStringLiteral("INSERT INTO durations VALUES (%1, %2, '08:00:00', '09:00:00', %3, 'Home')")
                               .arg(id)
@@ -286,7 +287,8 @@ void tst_TrafficColumns::everyConnectionJoinedByItsName_data() {
 // one with an empty name are two more groups, of 7 and 9 bytes received.
 void tst_TrafficColumns::everyConnectionJoinedByItsName() {
     QFETCH(int, names);
-    QStringList statements{"INSERT INTO days VALUES (0, '2001-05-10')", QString::fromLatin1(TrafficTable::kCreate),
+    QStringList statements{"INSERT INTO days VALUES (0, '2001-05-10')",
+                           QString::fromLatin1(TrafficSchema::kCreateTable),
                            "INSERT INTO durations VALUES (0, 0, '08:00:00', '09:00:00', 60, NULL), "
                            "(1, 0, '08:00:00', '09:00:00', 60, '')",
                            "INSERT INTO traffic VALUES (0, 7, 0), (1, 9, 0)"};

@@ -11,6 +11,7 @@
 #include "store/QueryDef.h"
 #include "store/UsageDatabase.h"
 #include "traffic/TrafficDayTotals.h"
+#include "traffic/TrafficSchema.h"
 #include "traffic/TrafficTable.h"
 
 #include <QSqlDatabase>
@@ -30,6 +31,7 @@ const QString kAddedUp = QStringLiteral(
     "GROUP BY durations.DayID, durations.ConnectionName ORDER BY durations.DayID, durations.ConnectionName");
 const QString kParts =
     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'traffic\\_day%' ESCAPE '\\'");
+const QString kAllParts = QString::number(TrafficSchema::Sums().parts.size());
 
 // Three days, two connections, a period without a connection name, one without traffic and
 // counts that could not be taken (Null).
@@ -39,7 +41,7 @@ const QStringList kPeriods = {
     "(0, 0, '08:00:00', '09:05:00', 65, 'Home'), (1, 0, '20:00:00', '20:30:00', 30, 'Work'), "
     "(2, 1, '10:00:00', '12:01:00', 121, 'Home'), (3, 2, '23:00:00', '23:59:00', 59, 'Work'), "
     "(4, 0, '21:00:00', '21:10:00', 10, 'Home'), (5, 1, '13:00:00', '13:02:00', 2, NULL)",
-    TrafficTable::kCreate,
+    TrafficSchema::kCreateTable,
     "INSERT INTO traffic (DurationID, BytesIn, BytesOut) VALUES (0, 1000, 100), (1, 2000, 200), "
     "(2, NULL, 300), (3, 4000, NULL), (5, 5000, 500)",
 };
@@ -49,7 +51,7 @@ struct OpenedFile : OpenedTrafficFile {
     explicit OpenedFile(const QStringList& before = kPeriods) : OpenedTrafficFile(before) {}
     // The sums once the changed days are worked out again, as a summary finds them.
     QStringList kept() {
-        if (!TrafficDayTotals::Refresh(db(), true))
+        if (!TrafficDayTotals::Refresh(db()))
             return {QStringLiteral("not usable")};
         return rows(kKept);
     }
@@ -94,6 +96,7 @@ private slots:
     void clearHistoryWhileALongResultIsRead();
     void madeOrRemovedAtOpening_data();
     void madeOrRemovedAtOpening();
+    void earlierVersionsBroughtUpToDateAtOpening();
     void summariesReadTheSumsAndGiveTheSameTraffic();
     void addedUpFromTheRowsWhenTheSumsCannotServe();
 };
@@ -121,6 +124,15 @@ void tst_TrafficDayTotals::keptByEveryChange_data() {
                        "UPDATE durations SET ConnectionName = NULL WHERE ConnectionName = 'Home'",
                        "UPDATE durations SET Duration = 1, FromTime = '00:00:00'",
                        "UPDATE durations SET DurationID = 40 WHERE DurationID = 1"};
+    // SQLite deletes the period a REPLACE takes the place of without its delete triggers: its
+    // row's traffic must leave its day.
+    QTest::newRow("periods replaced: moved to another day, renumbered onto another, by rowid")
+        << QStringList{"REPLACE INTO durations VALUES (0, 2, '08:00:00', '09:05:00', 65, 'Home')",
+                       "INSERT OR REPLACE INTO durations VALUES (5, 0, '13:00:00', '13:02:00', 2, 'Work')",
+                       "UPDATE OR REPLACE durations SET DurationID = 2 WHERE DurationID = 4",
+                       "INSERT OR REPLACE INTO durations (rowid, DurationID, DayID, FromTime, ToTime, Duration, "
+                       "ConnectionName) SELECT rowid, 7, 1, FromTime, ToTime, 1, 'Work' FROM durations "
+                       "WHERE DurationID = 1"};
     QTest::newRow("periods deleted: the row left behind, then taken by a new period")
         << QStringList{"DELETE FROM durations WHERE DurationID = 1", "DELETE FROM durations WHERE DurationID = 3",
                        "INSERT INTO durations VALUES (1, 2, '22:00:00', '22:05:00', 5, 'Home')"};
@@ -138,7 +150,7 @@ void tst_TrafficDayTotals::keptByEveryChange_data() {
 void tst_TrafficDayTotals::keptByEveryChange() {
     QFETCH(QStringList, changes);
     OpenedFile f;
-    QCOMPARE(f.rows(kParts), QStringList{"10"});
+    QCOMPARE(f.rows(kParts), QStringList{kAllParts});
     QCOMPARE(f.kept(), f.rows(kAddedUp));
     for (const QString& change : changes) {
         if (change.startsWith(QStringLiteral("program: ")))
@@ -166,7 +178,7 @@ void tst_TrafficDayTotals::keptByTheProgramsOwnWritesAndClearHistory() {
     ClearHistory(f.db(), &TrafficTable::Clear);
     QCOMPARE(f.rows("SELECT count(*) FROM traffic"), QStringList{"0"});
     QCOMPARE(f.kept(), QStringList());
-    QCOMPARE(f.rows(kParts), QStringList{"10"});
+    QCOMPARE(f.rows(kParts), QStringList{kAllParts});
     SaveDuration(f.db(), {QTime(9, 0), QTime(9, 30), 30, QStringLiteral("Home")}, QDate(2001, 5, 10), withTraffic);
     QCOMPARE(f.kept().size(), 1);
     QCOMPARE(f.kept(), f.rows(kAddedUp));
@@ -190,16 +202,19 @@ void tst_TrafficDayTotals::clearHistoryWhileALongResultIsRead() {
     QVERIFY(!rows->IsReadToTheEnd());
     QCOMPARE(ErrorNumberOf([&] { ClearHistory(f.db(), &TrafficTable::Clear); }), 0);
     QCOMPARE(f.rows("SELECT count(*) FROM traffic"), QStringList{"0"});
-    QCOMPARE(f.rows(kParts), QStringList{"10"});
+    QCOMPARE(f.rows(kParts), QStringList{kAllParts});
     QCOMPARE(f.kept(), QStringList());
 }
 
 void tst_TrafficDayTotals::madeOrRemovedAtOpening_data() {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("parts");
-    QTest::newRow("a file without them") << kPeriods << "10";
-    QTest::newRow("a file without traffic") << kPeriods.mid(0, 2) << "10";
+    QTest::newRow("a file without them") << kPeriods << kAllParts;
+    QTest::newRow("a file without traffic") << kPeriods.mid(0, 2) << kAllParts;
     QTest::newRow("DurationIDs not unique") << kPeriods + QStringList{"DROP INDEX durations_DurationID"} << "0";
+    // A REPLACE could take away periods through the other index without a note of their day.
+    QTest::newRow("another unique index")
+        << kPeriods + QStringList{"CREATE UNIQUE INDEX durations_Start ON durations (DayID, FromTime)"} << "0";
 }
 
 void tst_TrafficDayTotals::madeOrRemovedAtOpening() {
@@ -209,6 +224,8 @@ void tst_TrafficDayTotals::madeOrRemovedAtOpening() {
     QCOMPARE(f.rows(kParts), QStringList{parts});
     if (parts != QStringLiteral("0"))
         QCOMPARE(f.kept(), f.rows(kAddedUp));
+    else
+        QCOMPARE(f.kept(), QStringList{QStringLiteral("not usable")});
 
     // Sums left without a trigger, or changed by hand, are made again from the rows at the
     // next opening; with the unique index gone they are taken away.
@@ -216,12 +233,36 @@ void tst_TrafficDayTotals::madeOrRemovedAtOpening() {
         QVERIFY(RunStatements(f.file.path(), {"UPDATE traffic_day_totals SET BytesIn = 1",
                                               "DROP TRIGGER traffic_day_totals_PeriodDelete"}));
         f.control.Refresh();
-        QCOMPARE(f.rows(kParts), QStringList{"10"});
+        QCOMPARE(f.rows(kParts), QStringList{kAllParts});
         QCOMPARE(f.kept(), f.rows(kAddedUp));
         QVERIFY(RunStatements(f.file.path(), {"DROP INDEX durations_DurationID"}));
         f.control.Refresh();
         QCOMPARE(f.rows(kParts), QStringList{"0"});
     }
+}
+
+void tst_TrafficDayTotals::earlierVersionsBroughtUpToDateAtOpening() {
+    const QString partTexts = QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                             "WHERE name LIKE 'traffic\\_day%' ESCAPE '\\' ORDER BY name");
+    OpenedFile f;
+    const QStringList made = f.rows(partTexts);
+    // As the version before left a file: without the triggers that note the day of a period a
+    // REPLACE takes away, and with the traffic of such a period still on its old day.
+    QVERIFY(RunStatements(f.file.path(), {"DROP TRIGGER IF EXISTS traffic_day_totals_PeriodBeforeInsert",
+                                          "DROP TRIGGER IF EXISTS traffic_day_totals_PeriodBeforeUpdate",
+                                          "REPLACE INTO durations VALUES (0, 2, '08:00:00', '09:05:00', 65, 'Home')"}));
+    f.control.Close();
+    f.control.Refresh();
+    QCOMPARE(f.rows(partTexts), made);
+    QCOMPARE(f.kept(), f.rows(kAddedUp));
+
+    // A trigger under its name but of another text is made again too.
+    QVERIFY(RunStatements(f.file.path(), {"DROP TRIGGER traffic_day_totals_RowInsert",
+                                          "CREATE TRIGGER traffic_day_totals_RowInsert AFTER INSERT ON traffic "
+                                          "BEGIN SELECT 1; END"}));
+    f.control.Close();
+    f.control.Refresh();
+    QCOMPARE(f.rows(partTexts), made);
 }
 
 void tst_TrafficDayTotals::summariesReadTheSumsAndGiveTheSameTraffic() {
@@ -256,7 +297,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
         OpenedFile f;
         QVERIFY(RunStatements(f.file.path(), {"UPDATE traffic SET BytesIn = 0.5 WHERE DurationID = 0",
                                               "UPDATE traffic SET BytesOut = 'x' WHERE DurationID = 5"}));
-        QVERIFY(!TrafficDayTotals::Refresh(f.db(), true));
+        QVERIFY(!TrafficDayTotals::Refresh(f.db()));
         QCOMPARE(Totals(f.db(), Summary(2)), QStringList({"=11000.5|600"}));
     }
     // While another program holds the write lock, the changed days are left for later.
@@ -269,7 +310,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
             QVERIFY(writer.open());
             QSqlQuery lock(writer);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-            QVERIFY(!TrafficDayTotals::Refresh(f.db(), true));
+            QVERIFY(!TrafficDayTotals::Refresh(f.db()));
             QCOMPARE(Totals(f.db(), Summary(2)), QStringList({"=11002|1100"}));
             QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
             writer.close();
@@ -284,7 +325,7 @@ void tst_TrafficDayTotals::addedUpFromTheRowsWhenTheSumsCannotServe() {
         QVERIFY(RunStatements(f.file.path(), {"UPDATE traffic SET BytesIn = 1 WHERE DurationID = 0"}));
         const QByteArray before = FileBytes(f.file.path());
         const std::unique_ptr<Database> readOnly = Database::OpenReadOnly(f.file.path());
-        QVERIFY(!TrafficDayTotals::Refresh(*readOnly, true));
+        QVERIFY(!TrafficDayTotals::Refresh(*readOnly));
         QCOMPARE(Totals(*readOnly, Summary(2)), QStringList({"=11001|1100"}));
         QCOMPARE(FileBytes(f.file.path()), before);
     }

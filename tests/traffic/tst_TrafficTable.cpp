@@ -9,6 +9,7 @@
 #include "store/Database.h"
 #include "store/DurationRecording.h"
 #include "store/UsageDatabase.h"
+#include "traffic/TrafficSchema.h"
 #include "traffic/TrafficTable.h"
 
 #include <QtTest>
@@ -31,7 +32,7 @@ RecordingStep WithTraffic(std::optional<LinkTraffic> traffic) {
 using OpenedFile = OpenedTrafficFile;
 
 // The schema of the usage tables as SQLite keeps it, without the triggers of the traffic's sums.
-QStringList UsageSchema(const QString& path) {
+QStringList UsageTables(const QString& path) {
     return QueryRows(path, "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE tbl_name IN ('days', "
                            "'durations', 'stored_queries') AND name NOT LIKE 'traffic\\_day%' ESCAPE '\\' "
                            "ORDER BY name");
@@ -59,14 +60,14 @@ private slots:
 
 void tst_TrafficTable::fileWithoutTheTableGainsIt() {
     TempUsageDatabase reference;
-    const QStringList usageSchema = UsageSchema(reference.path());
+    const QStringList usageSchema = UsageTables(reference.path());
     OpenedFile f({"INSERT INTO days VALUES (0, '2024-03-01')",
                   "INSERT INTO durations VALUES (0, 0, '10:00:00', '10:30:00', 31, 'Mobile')"});
     QVERIFY(f.control.isOpen());
     QCOMPARE(f.rows("SELECT sql FROM sqlite_master WHERE name = 'traffic'"),
-             QStringList{QString::fromLatin1(TrafficTable::kCreate)});
+             QStringList{QString::fromLatin1(TrafficSchema::kCreateTable)});
     // Nothing else changed: the usage tables, their indexes and rows are as they were.
-    QCOMPARE(UsageSchema(f.file.path()), usageSchema);
+    QCOMPARE(UsageTables(f.file.path()), usageSchema);
     QCOMPARE(f.rows(kDurations), QStringList{"0|31"});
     QCOMPARE(f.rows(kTraffic), QStringList());
     // The old period has no traffic; opening again finds the table and keeps it.
@@ -130,7 +131,7 @@ void tst_TrafficTable::recordingMakesAMissingTable() {
     SaveDuration(control.Database(), Period(31), Day, WithTraffic(LinkTraffic{10, 20}));
     QCOMPARE(QueryRows(file.path(), kTraffic), QStringList{"0|10|20"});
     QCOMPARE(QueryRows(file.path(), "SELECT sql FROM sqlite_master WHERE name = 'traffic'"),
-             QStringList{QString::fromLatin1(TrafficTable::kCreate)});
+             QStringList{QString::fromLatin1(TrafficSchema::kCreateTable)});
 }
 
 void tst_TrafficTable::clearHistoryEmptiesIt_data() {

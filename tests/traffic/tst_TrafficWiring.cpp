@@ -3,6 +3,8 @@
 // by the history window, kept through a crash, and cleared with the history.
 
 #include "UsageDatabaseFixture.h"
+#include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeDialupService.h"
 #include "fakes/FakeMessageBox.h"
@@ -15,8 +17,6 @@
 #include "history/frmQueries.h"
 #include "monitor/ConnectionComboBox.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "monitor/Program.h"
-#include "monitor/ProgramWindows.h"
 #include "settings/frmSettings.h"
 #include "store/DatabaseUsageStore.h"
 #include "traffic/TrafficFeature.h"
@@ -150,8 +150,13 @@ void tst_TrafficWiring::counters(std::optional<std::pair<quint64, quint64>> valu
 
 void tst_TrafficWiring::periodRecordedAndShownWithItsTraffic() {
     WiredProgram p(m_file->path(), m_state);
-    // Starting opened the file, which gained the table.
+    // Starting opened the file, which gained the table: it has every part of a new file of
+    // linetally-mkdb, at its version.
     QCOMPARE(QueryRows(m_file->path(), "SELECT count(*) FROM sqlite_master WHERE name = 'traffic'"), QStringList{"1"});
+    const QString made = m_folder.filePath("made.mdb");
+    QVERIFY(MakeWithMkdb(made));
+    QCOMPARE(SchemaParts(m_file->path()), SchemaParts(made));
+    QCOMPARE(SchemaVersion(m_file->path()), SchemaVersion(made));
 
     counters(std::pair{1000, 500});
     p.dialup.active = QList<ActiveConnection>{{"B", 7}};

@@ -1,7 +1,9 @@
 // linetally-mkdb PATH: makes the empty usage database that is delivered beside the
-// program. An existing file is never touched.
+// program, with every part the program's opening would give it. An existing file is never
+// touched.
 
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
+#include "traffic/TrafficSchema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -42,8 +44,11 @@ int main(int argc, char* argv[]) {
         out << "linetally-mkdb: " << path << " exists; left unchanged.\n";
         return 0;
     }
+    // The store's steps and those of every feature the program plugs in.
+    linetally::UsageSchema schema;
+    linetally::TrafficSchema::Register(schema);
     QString error;
-    if (!linetally::CreateUsageDatabase(path, &error)) {
+    if (!linetally::CreateUsageDatabase(path, &error, schema)) {
         err << "linetally-mkdb: cannot create " << path << ": " << error << "\n";
         return 1;
     }

@@ -1,6 +1,6 @@
 // The program's command line, read by itself and by the real program without a display.
 
-#include "monitor/CommandLine.h"
+#include "app/CommandLine.h"
 #include "store/UsageDatabaseLocation.h"
 
 #include <QProcess>

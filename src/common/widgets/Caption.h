@@ -7,10 +7,7 @@ class QLabel;
 
 namespace linetally {
 
-// A caption without its access-key markers: "Se&ttings..." reads "Settings...".
-QString WithoutMnemonic(const QString& caption);
-
-// Sets a control's caption, and the name screen readers announce with it.
+// Sets a control's caption, and the name screen readers announce with it (WithoutAccessKeys).
 void SetCaption(QAbstractButton* control, const QString& caption);
 void SetCaption(QLabel* control, const QString& caption);
 

@@ -1,7 +1,7 @@
 // The program's ending from outside: shut-down signals, and the real program's own ending.
-#include "MonitorFixture.h"
+#include "app/SingleInstance.h"
 #include "dialup/NetworkManagerMock.h"
-#include "monitor/SingleInstance.h"
+#include "monitor/MonitorFixture.h"
 
 #include <QDir>
 #include <QEventLoop>

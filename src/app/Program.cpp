@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ProgramIcon.h"
 #include "ShutdownSignals.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ Program::Program(const ProgramServices& services, QObject* parent)
     : QObject(parent), m_ras(services.dialup), m_settings(services.settingsStorage, services.messages),
       m_main(MainWindowServices{services.messages, services.clock, services.starter, m_ras, services.tray, m_settings,
                                 services.usage}) {
+    m_main.setWindowIcon(ProgramIcon());
     connect(&m_main, &frmMain::unloaded, this, &Program::End);
 }
 

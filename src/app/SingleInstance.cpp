@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "common/AppInfo.h"
 #include "common/MessageBox.h"
+#include "common/RegularFile.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -174,6 +175,11 @@ bool SingleInstance::ClaimLockFile() {
     const QString socketPath = base + QStringLiteral(".socket");
     if (!QDir().mkpath(m_lockFolder)) {
         Unusable(m_lockFolder, QStringLiteral("cannot be made for the lock file"));
+        return true;
+    }
+    // QLockFile reads a lock that is there by its name, and would wait on a FIFO.
+    if (const RegularFile present(lockPath); present.status() == RegularFile::Status::NotRegular) {
+        Unusable(lockPath, QStringLiteral("is not a regular file"));
         return true;
     }
     m_lock = std::make_unique<QLockFile>(lockPath);

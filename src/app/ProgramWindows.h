@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowHooks.h"
+#include "monitor/WindowHooks.h"
 #include "store/UsageDatabase.h"
 
 namespace linetally {

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // The resource lives in a static library: register it before its first use.
-static void InitMonitorResources() { Q_INIT_RESOURCE(monitor); }
+static void InitAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace linetally {
 
@@ -21,7 +21,7 @@ void ForgetProgramIcon() {
 
 QIcon ProgramIcon() {
     if (!g_programIcon) {
-        InitMonitorResources();
+        InitAppResources();
         g_programIcon = new QIcon(QStringLiteral(":/linetally/linetally.svg"));
         qAddPostRoutine(ForgetProgramIcon);
     }

@@ -1,7 +1,7 @@
 // One running copy per user session: on a private session bus, and through the lock file
 // where there is no bus.
+#include "app/SingleInstance.h"
 #include "dialup/NetworkManagerMock.h"
-#include "monitor/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
-#include "UsageDatabaseSchema.h"
+#include "NewUsageDatabase.h"
 
-#include "store/DayTotals.h"
-#include "store/UsageIndexes.h"
+#include "common/AppError.h"
+#include "store/Database.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,39 +15,7 @@ namespace linetally {
 
 namespace {
 
-// Column types: DayID, DurationID and Duration hold whole numbers; the date values are
-// ISO-8601 text ("YYYY-MM-DD" for a day, "HH:MM:SS" for a time of day).
-// The unique indexes keep identifiers unique even if two programs record at the same
-// moment (the second is refused instead of writing a duplicate); the others keep the
-// lookups of a recording and the history's joins and date ranges fast.
-const char* const kSchema[] = {
-    "PRAGMA journal_mode = DELETE",
-    "CREATE TABLE days (DayID INTEGER, DayDate TEXT)",
-    "CREATE TABLE durations (DurationID INTEGER, DayID INTEGER, FromTime TEXT, ToTime TEXT, "
-    "Duration INTEGER, ConnectionName TEXT)",
-    "CREATE UNIQUE INDEX days_DayID ON days (DayID)",
-    "CREATE INDEX days_DayDate ON days (DayDate)",
-    "CREATE UNIQUE INDEX durations_DurationID ON durations (DurationID)",
-    "CREATE INDEX durations_DayID ON durations (DayID)",
-    kDayTotalsIndex,
-    // The stored queries. The program replaces a query's text before each use, so the
-    // text kept here only has to be a valid statement.
-    "CREATE TABLE stored_queries (name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL)",
-    "INSERT INTO stored_queries (name, sql) VALUES "
-    "('History', 'SELECT SUM(durations.Duration) AS TotalDuration FROM durations;')",
-};
-
-QStringList Statements() {
-    QStringList statements;
-    for (const char* statement : kSchema)
-        statements.append(QString::fromUtf8(statement));
-    // The sums the history's summaries read, with the triggers that keep them.
-    for (const char* statement : DayTotals::kSchema)
-        statements.append(QString::fromUtf8(statement));
-    return statements;
-}
-
-bool Build(const QString& path, QString* error) {
+bool Build(const QString& path, const UsageSchema& schema, QString* error) {
     const QString connectionName = QStringLiteral("linetally-mkdb");
     bool ok = true;
     {
@@ -58,7 +26,7 @@ bool Build(const QString& path, QString* error) {
             *error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            for (const QString& statement : Statements()) {
+            for (const QString& statement : UsageSchema::DeliveredFile()) {
                 if (!query.exec(statement)) {
                     *error = query.lastError().text();
                     ok = false;
@@ -70,12 +38,23 @@ bool Build(const QString& path, QString* error) {
         }
     }
     QSqlDatabase::removeDatabase(connectionName);
-    return ok;
+    if (!ok)
+        return false;
+    // Opened as the program opens a file, which brings it up to date; what stopped that, if
+    // anything, is raised when it is tried again.
+    try {
+        const std::unique_ptr<Database> database = Database::Open(path, schema);
+        schema.BringUpToDate(*database);
+    } catch (const AppError& failure) {
+        *error = failure.description();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool CreateUsageDatabase(const QString& path, QString* error) {
+bool CreateUsageDatabase(const QString& path, QString* error, const UsageSchema& schema) {
     QString ignored;
     if (!error)
         error = &ignored;
@@ -91,7 +70,7 @@ bool CreateUsageDatabase(const QString& path, QString* error) {
         return false;
     }
     temporary.close(); // SQLite writes the (empty) file itself
-    if (!Build(temporary.fileName(), error))
+    if (!Build(temporary.fileName(), schema, error))
         return false;
     // A temporary file is private to its owner; the database gets the usual permissions.
     const mode_t mask = ::umask(0);

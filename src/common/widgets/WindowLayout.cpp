@@ -1,6 +1,7 @@
 #include "WindowLayout.h"
 
 #include "PlaceGrowth.h"
+#include "common/AccessKeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,14 +24,6 @@ constexpr int SpacingTwips = 60;
 int DesignedRightEdge(const Twips& place) {
     static const LayoutScale design(LayoutScale::DesignPointSize, 96); // 15 twips a pixel
     return design.Pixels(place.left + place.width);
-}
-
-QString WithoutAccessKeys(const QString& caption) {
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
 }
 
 // The widest of the texts in the control's font, plus what the control adds around its text

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WindowHooks.h"
 #include "dialup/Ras.h"
-#include "frmMain.h"
+#include "monitor/WindowHooks.h"
+#include "monitor/frmMain.h"
 #include "settings/SettingsStore.h"
 
 #include <QObject>
