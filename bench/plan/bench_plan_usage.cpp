@@ -6,8 +6,11 @@
 //   - opening the usage window (offscreen unless a platform is chosen): made, filled and
 //     shown, the first time and again (median), the file already open as the program has it;
 //   - the work of one counted minute while the window is open: the plan's check (warnings)
-//     and the window's figures and charts shown anew (median of 60 minutes), and the same
-//     right after a period was recorded, when the cycle's use is read again;
+//     and the window's figures and charts shown anew (median of 60 minutes, elapsed and
+//     processor time), and the same right after a period was recorded, when the cycle's use is
+//     read again;
+//   - the window made larger and smaller again, step by step, each step laid out and painted,
+//     and how often the usage file was read meanwhile (never);
 // and prints the query plans of the cycle's statements. The file is made in FOLDER (default:
 // a temporary folder) and removed afterwards.
 
@@ -152,8 +155,24 @@ int main(int argc, char* argv[]) {
         ++currentMinutes;
         minutes.measure([&] { monitor.MinuteCounted(); });
     }
-    std::printf("a counted minute with the window open (check and figures shown): median %.2f ms, worst %.2f ms\n",
-                minutes.median().elapsed, minutes.at(1).elapsed);
+    std::printf("a counted minute with the window open (check and figures shown): median %.2f ms (processor "
+                "%.2f ms), worst %.2f ms\n",
+                minutes.median().elapsed, minutes.median().cpu, minutes.at(1).elapsed);
+    // Resizing: every step laid out and painted, the figures as they were.
+    const int readings = monitor.readings();
+    const QSize least = window.size();
+    Samples resizes;
+    for (int i = 0; i < runCount(40); ++i) {
+        const int step = i % 20 < 10 ? i % 10 : 10 - i % 10;
+        resizes.measure([&] {
+            window.resize(least + QSize(40 * step, 30 * step));
+            window.repaint();
+        });
+    }
+    window.resize(least);
+    std::printf("a step of resizing the open window (laid out and painted): median %.2f ms (processor %.2f ms), the "
+                "usage file read %d times meanwhile\n",
+                resizes.median().elapsed, resizes.median().cpu, monitor.readings() - readings);
     Samples quiet;
     window.hide();
     for (int i = 0; i < runCount(60); ++i) {

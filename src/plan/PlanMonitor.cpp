@@ -49,7 +49,7 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
     QList<CycleTotal> totals;
     BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
     for (int i = 0; i < count; ++i) {
-        totals.prepend(CycleTotal{cycle, {}});
+        totals.prepend(CycleTotal{cycle, {}, false});
         cycle = PreviousCycle(cycle, plan.cycleStartDay);
     }
     if (totals.isEmpty())
@@ -64,10 +64,13 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
         if (index == totals.size())
             break;
         AddUse(totals[index].use, *it);
+        totals[index].recorded = true;
     }
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current))
+    if (InScope(plan, current)) {
         AddUse(totals.last().use, UseOf(current));
+        totals.last().recorded = true;
+    }
     return totals;
 }
 

@@ -31,6 +31,7 @@ struct PlanSources {
 struct CycleTotal {
     BillingCycle cycle;
     DayUse use;
+    bool recorded = false; // some use is recorded in it (or goes on now)
 };
 
 // The plan while the program runs: where the current cycle stands, the use of its days and of
@@ -62,6 +63,9 @@ public:
     // hang-up at the limit, asks for the line to be hung up while the limit is reached. Never
     // raises: a usage file that cannot be read now is tried again at the next minute.
     void MinuteCounted();
+
+    // How many times the usage file was read for the figures (for benchmarks).
+    int readings() const { return m_cycleCache.readings() + m_historyCache.readings(); }
 
 signals:
     // The plan's limit is reached and it asks for the line to be hung up.

@@ -4,6 +4,7 @@
 #include "common/EditedSettingsFile.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace linetally::plan {
 
@@ -121,6 +122,28 @@ void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {
         settings.setValue(Group + QStringLiteral("WarnPercent"), QString::number(usable.warnPercent));
         settings.setValue(Group + QStringLiteral("HangUpAtLimit"),
                           usable.hangUpAtLimit ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    if (status != QSettings::NoError)
+        RaiseAccessError();
+}
+
+QSize ReadUsageWindowSize(const QString& settingsFile) {
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return {};
+    const auto extent = [&settings](const char* key) {
+        return int(WholeNumber(StoredText(settings, QLatin1String(key)), 1, MaxWindowExtent, -1));
+    };
+    const QSize size(extent("UsageWindowWidth"), extent("UsageWindowHeight"));
+    return size.isValid() ? size : QSize();
+}
+
+void WriteUsageWindowSize(const QString& settingsFile, const QSize& size) {
+    const QSettings::Status status = EditSettingsFile(settingsFile, [&size](QSettings& settings) {
+        settings.setValue(Group + QStringLiteral("UsageWindowWidth"),
+                          QString::number(std::clamp(size.width(), 1, MaxWindowExtent)));
+        settings.setValue(Group + QStringLiteral("UsageWindowHeight"),
+                          QString::number(std::clamp(size.height(), 1, MaxWindowExtent)));
     });
     if (status != QSettings::NoError)
         RaiseAccessError();

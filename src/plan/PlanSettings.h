@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -54,5 +55,14 @@ PlanSettings ReadPlanSettings(const QString& settingsFile);
 // user like the settings file itself. Raises a path/file access error (75) when it cannot be
 // written.
 void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan);
+
+// The usage window's size as it was last left, in group [Plan] of the settings file
+// (UsageWindowWidth, UsageWindowHeight, in pixels); an invalid size without one, or where a
+// value is no whole number from 1 to MaxWindowExtent.
+constexpr int MaxWindowExtent = 100000;
+QSize ReadUsageWindowSize(const QString& settingsFile);
+// Writes it as WritePlanSettings writes the plan, every other key as it is. Raises a path/file
+// access error (75) when the file cannot be written.
+void WriteUsageWindowSize(const QString& settingsFile, const QSize& size);
 
 } // namespace linetally::plan

@@ -66,6 +66,18 @@ qint64 Projected(qint64 used, qint64 daysGone, qint64 dayCount) {
     return up && projected.quotient < Largest ? projected.quotient + 1 : projected.quotient;
 }
 
+// The day of the cycle by whose end `used` in `daysGone` days reaches `limit` at the same daily
+// rate: the first whole count of days n with used * n / daysGone >= limit.
+std::optional<QDate> RunOutDay(const PlanStanding& standing, qint64 used, qint64 limit) {
+    if (limit <= 0 || used <= 0)
+        return std::nullopt;
+    const Scaled days = ScaledDown(limit, standing.daysGone(), used);
+    const qint64 count = days.remainder > 0 ? days.quotient + 1 : days.quotient;
+    if (count > standing.cycle.dayCount())
+        return std::nullopt;
+    return standing.cycle.first.addDays(std::max<qint64>(count, 1) - 1);
+}
+
 } // namespace
 
 DayUse UseOf(const CurrentUse& current) {
@@ -95,6 +107,12 @@ qint64 PlanStanding::daysGone() const { return std::clamp<qint64>(cycle.first.da
 qint64 PlanStanding::projectedMinutes() const { return Projected(usedMinutes, daysGone(), cycle.dayCount()); }
 
 qint64 PlanStanding::projectedBytes() const { return Projected(usedBytes, daysGone(), cycle.dayCount()); }
+
+std::optional<QDate> PlanStanding::minutesRunOutDay() const { return RunOutDay(*this, usedMinutes, plan.limitMinutes); }
+
+std::optional<QDate> PlanStanding::dataRunOutDay() const {
+    return trafficKnown ? RunOutDay(*this, usedBytes, limitBytes()) : std::nullopt;
+}
 
 bool InScope(const PlanSettings& plan, const CurrentUse& current) {
     return current.online && (plan.allConnections() || current.connection == plan.scope);
@@ -169,6 +187,32 @@ QString ProjectionText(const PlanStanding& standing) {
                     : QStringLiteral("; %1").arg(TrafficText(standing.projectedBytes()));
     }
     return text + QStringLiteral(" by ") + DateText(standing.cycle.last);
+}
+
+QString RunOutText(const PlanStanding& standing) {
+    const std::optional<QDate> minutes = standing.minutesRunOutDay();
+    const std::optional<QDate> data = standing.dataRunOutDay();
+    const bool minutesUsedUp = minutes && standing.usedMinutes >= standing.plan.limitMinutes;
+    const bool dataUsedUp = data && standing.usedBytes >= standing.limitBytes();
+    QStringList parts;
+    if (minutesUsedUp && dataUsedUp)
+        parts.append(QStringLiteral("The minutes and the data are used up"));
+    else if (minutesUsedUp)
+        parts.append(QStringLiteral("The minutes are used up"));
+    else if (dataUsedUp)
+        parts.append(QStringLiteral("The data is used up"));
+    const bool minutesRunOut = minutes && !minutesUsedUp;
+    const bool dataRunsOut = data && !dataUsedUp;
+    const QString rate = parts.isEmpty() ? QStringLiteral("At this rate ") : QStringLiteral("at this rate ");
+    if (minutesRunOut && dataRunsOut)
+        parts.append(
+            rate +
+            QStringLiteral("the minutes run out on %1, the data on %2").arg(DateText(*minutes), DateText(*data)));
+    else if (minutesRunOut)
+        parts.append(rate + QStringLiteral("the minutes run out on %1").arg(DateText(*minutes)));
+    else if (dataRunsOut)
+        parts.append(rate + QStringLiteral("the data runs out on %1").arg(DateText(*data)));
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace linetally::plan

@@ -46,6 +46,12 @@ struct PlanStanding {
     // The use at the cycle's end if the rest of it goes on at its average daily rate so far.
     qint64 projectedMinutes() const;
     qint64 projectedBytes() const;
+    // The day of the cycle by whose end the use reaches the limit if it goes on at its average
+    // daily rate so far: today or before when it is reached already; none without a limit (for
+    // the data, without its traffic known), without use, or when the rate does not reach the
+    // limit within the cycle.
+    std::optional<QDate> minutesRunOutDay() const;
+    std::optional<QDate> dataRunOutDay() const;
 };
 
 // The standing for today, from the plan, the recorded use of the cycle that holds today (by
@@ -70,5 +76,10 @@ QString DaysLeftText(const PlanStanding& standing);
 // "At this rate: 1,240 of 1,500 minutes by 14/01/2027", with the data when it has a limit and
 // is known: "; 1.2 GB of 2.0 GB".
 QString ProjectionText(const PlanStanding& standing);
+// When the rate so far reaches a limit within the cycle, on which day: "At this rate the minutes
+// run out on 27/12/2026" ("the data runs out on ...", "the minutes run out on ..., the data on
+// ..."), and "The minutes are used up" ("The data is used up", "The minutes and the data are used
+// up") for a limit reached already, the two joined by "; ". Empty when no limit is reached.
+QString RunOutText(const PlanStanding& standing);
 
 } // namespace linetally::plan

@@ -2,6 +2,7 @@
 
 #include "common/AppError.h"
 #include "common/MessageBox.h"
+#include "common/ReplacingFile.h"
 #include "common/widgets/Caption.h"
 #include "common/widgets/ReadableBlue.h"
 #include "common/widgets/WindowLayout.h"
@@ -9,22 +10,116 @@
 
 #include "UsageChartModule.h"
 
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QTimer>
+#include <cmath>
 
 namespace linetally::plan {
 
 namespace {
 
 constexpr int CycleCount = 12;
-const QString WidestCycle = QStringLiteral("28/12/2026 to 27/01/2027, all connections");
-const QString WidestMinutes = QStringLiteral("100,000 of 100,000 minutes (100 %)");
 const QString WidestData = QStringLiteral("999.9 GB of 999.9 GB (100 %)");
 const QString WidestProjection =
     QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
-constexpr double MegabytesPerByte = 1.0 / double(BytesPerMegabyte);
+const QString WidestRunOut = QStringLiteral("At this rate the minutes run out on 28/12/2026, the data on 28/12/2026");
+
+// The unit of a chart's values: minutes; for the data MB, and GB from 10 GB on.
+struct Unit {
+    double size; // in minutes or bytes
+    QString name;
+};
+Unit UnitFor(bool data, double topBytes) {
+    if (!data)
+        return {1, QStringLiteral("Minutes")};
+    if (topBytes >= 10e9)
+        return {1e9, QStringLiteral("GB")};
+    return {double(BytesPerMegabyte), QStringLiteral("MB")};
+}
+
+// "270 min"; below 10, with a decimal: "1.6 min".
+QString MinutesText(double minutes) {
+    if (minutes < 10 && minutes != std::floor(minutes))
+        return QStringLiteral("%1 min").arg(minutes, 0, 'f', 1);
+    return GroupedNumber(qRound64(minutes)) + QStringLiteral(" min");
+}
+
+// An amount of minutes ("270 min") or bytes ("1.9 GB").
+QString AmountText(bool data, double amount) {
+    return data ? TrafficText(qint64(std::llround(amount))) : MinutesText(amount);
+}
+
+// A day's or a cycle's use as the chart's description tells it: "600 minutes", "100.0 MB".
+QString SpokenUse(bool data, const DayUse& use) {
+    return data ? TrafficText(use.bytes) : GroupedNumber(use.minutes) + QStringLiteral(" minutes");
+}
+
+// Whether the rate so far reaches the limit of the minutes or of the data in the cycle.
+bool RunsOut(bool data, const PlanStanding& standing) {
+    return (data ? standing.dataRunOutDay() : standing.minutesRunOutDay()).has_value();
+}
+
+// What a day or a cycle used: "270 min, 1.9 GB", "270 min, no traffic recorded", "no record".
+QString UseText(const DayUse& use, bool recorded) {
+    if (!recorded)
+        return QStringLiteral("no record");
+    return MinutesText(double(use.minutes)) + QStringLiteral(", ") +
+           (use.hasTraffic ? TrafficText(use.bytes) : QStringLiteral("no traffic recorded"));
+}
+
+QString FileDate(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The file dialog of the desktop (or Qt's own), for a PNG or an SVG file.
+QString AskChartPath(QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, QStringLiteral("Save chart"));
+    dialog.setObjectName(QStringLiteral("dlgSaveChart"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters{QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+        dialog.setDefaultSuffix(filter == filters.at(1) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    const QFileInfo file(proposed);
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// The chart as it is shown, as an SVG drawing or a PNG picture of its pixels.
+QByteArray ChartPicture(QWidget* chart, bool svg) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator drawing;
+        drawing.setOutputDevice(&buffer);
+        drawing.setSize(chart->size());
+        drawing.setViewBox(QRect(QPoint(0, 0), chart->size()));
+        drawing.setResolution(96); // its pixels as CSS pixels
+        drawing.setTitle(chart->accessibleName());
+        drawing.setDescription(chart->accessibleDescription());
+        QPainter painter(&drawing);
+        chart->render(&painter);
+    } else {
+        chart->grab().toImage().save(&buffer, "PNG");
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -51,11 +146,25 @@ void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent, c
 
 QColor frmUsage::WarningColour() { return QColor(0xc2, 0x41, 0x0c); }
 
+QColor frmUsage::WarningTextColour(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QList<QColor> colours{WarningColour(), QColor(0x9a, 0x34, 0x12), QColor(0xff, 0xa0, 0x5a)};
+    QColor best = colours.first();
+    for (const QColor& colour : colours) {
+        if (ContrastRatio(colour, window) >= ReadableContrast)
+            return colour;
+        if (ContrastRatio(colour, window) > ContrastRatio(best, window))
+            best = colour;
+    }
+    return best;
+}
+
 frmUsage::frmUsage(PlanMonitor& monitor, MessageBox& messages, std::function<bool(QWidget*)> openPlan, QWidget* parent)
-    : QDialog(parent), m_monitor(monitor), m_messages(messages), m_openPlan(std::move(openPlan)) {
+    : QDialog(parent), m_monitor(monitor), m_messages(messages), m_openPlan(std::move(openPlan)),
+      m_savePathDialog(AskChartPath) {
     setObjectName(QStringLiteral("frmUsage"));
     setWindowTitle(QStringLiteral("Usage"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     CreateControls();
     tmrRefresh = new QTimer(this);
     tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
@@ -65,6 +174,11 @@ frmUsage::frmUsage(PlanMonitor& monitor, MessageBox& messages, std::function<boo
         if (isVisible())
             Refresh();
     });
+}
+
+frmUsage::~frmUsage() {
+    if (isVisible())
+        KeepSize();
 }
 
 void frmUsage::CreateControls() {
@@ -92,6 +206,25 @@ void frmUsage::CreateControls() {
         layout.place(control, place);
         return control;
     };
+    const auto button = [this, &layout](const char* name, const QString& caption, const Twips& place) {
+        auto* control = new QPushButton(this);
+        control->setObjectName(QLatin1String(name));
+        SetCaption(control, caption);
+        control->setAutoDefault(false);
+        layout.place(control, place);
+        return control;
+    };
+    const auto option = [this, &layout](const char* name, const QString& caption, const Twips& place) {
+        auto* control = new QRadioButton(this);
+        control->setObjectName(QLatin1String(name));
+        SetCaption(control, caption);
+        layout.place(control, place);
+        connect(control, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ShowCharts();
+        });
+        return control;
+    };
 
     lblCycleLabel = label("lblCycleLabel", QStringLiteral("Cycle:"), {90, 135, 1365, 195});
     lblCycle =
@@ -104,42 +237,100 @@ void frmUsage::CreateControls() {
     lblDataLabel = label("lblDataLabel", QStringLiteral("Data:"), {90, 1065, 1365, 195});
     lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData});
     prgData = bar("prgData", QStringLiteral("Data of the limit"), {5520, 1020, 3480, 285});
-    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection});
+    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection, WidestRunOut});
 
     UsageChartModule& charts = UsageChartModule::Instance();
-    chtDays =
-        charts.MakeChart(this, QStringLiteral("chtDays"),
-                         {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle"),
-                          QStringLiteral("Daily share of the limit"), QStringLiteral("Daily share of the data limit")});
+    chtDays = charts.MakeChart(this, QStringLiteral("chtDays"),
+                               {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle")});
     layout.place(chtDays, {90, 1710, 8910, 2760});
     chtCycles = charts.MakeChart(this, QStringLiteral("chtCycles"),
-                                 {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)"),
-                                  QStringLiteral("Limit"), QStringLiteral("Data limit")});
+                                 {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)")});
     layout.place(chtCycles, {90, 4560, 8910, 2640});
+    for (QWidget* chart : {chtDays, chtCycles}) {
+        auto* save = new QAction(QStringLiteral("&Save chart..."), chart);
+        save->setObjectName(QStringLiteral("actSaveChart"));
+        connect(save, &QAction::triggered, this, [this, chart] { SaveChart(chart); });
+        chart->addAction(save);
+        chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 
-    cmdPlan = new QPushButton(this);
-    cmdPlan->setObjectName(QStringLiteral("cmdPlan"));
-    SetCaption(cmdPlan, QStringLiteral("&Plan..."));
-    cmdPlan->setAutoDefault(false);
-    layout.place(cmdPlan, {90, 7290, 1200, 375});
+    cmdPlan = button("cmdPlan", QStringLiteral("&Plan..."), {90, 7290, 1200, 375});
     connect(cmdPlan, &QPushButton::clicked, this, &frmUsage::cmdPlan_Click);
-    cmdClose = new QPushButton(this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    SetCaption(cmdClose, QStringLiteral("&Close"));
+    cmdSave = button("cmdSave", QStringLiteral("&Save chart..."), {1380, 7290, 1440, 375});
+    connect(cmdSave, &QPushButton::clicked, this, &frmUsage::cmdSave_Click);
+    lblChartsLabel = label("lblChartsLabel", QStringLiteral("Charts:"), {3090, 7380, 600, 195});
+    optMinutes = option("optMinutes", QStringLiteral("&Minutes"), {3735, 7350, 1005, 255});
+    optData = option("optData", QStringLiteral("&Data"), {4830, 7350, 900, 255});
+    optMinutes->setChecked(true);
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), {7800, 7290, 1200, 375});
     cmdClose->setDefault(true);
-    layout.place(cmdClose, {7800, 7290, 1200, 375});
     connect(cmdClose, &QPushButton::clicked, this, &frmUsage::cmdClose_Click);
 
     layout.fitCaptions();
-    setTabOrder(cmdPlan, cmdClose);
+    setTabOrder(chtDays, chtCycles);
+    setTabOrder(chtCycles, optMinutes);
+    setTabOrder(optMinutes, optData);
+    setTabOrder(optData, cmdPlan);
+    setTabOrder(cmdPlan, cmdSave);
+    setTabOrder(cmdSave, cmdClose);
+    cmdClose->setFocus();
+
+    // The window grows from the size laid out, its charts taking the room, and opens at the
+    // size it was left at.
+    m_leastSize = size();
+    setMinimumSize(m_leastSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto stretch = [this](QWidget* control, qreal moveX, qreal growX, qreal moveY, qreal growY) {
+        m_stretches.append({control, control->geometry(), moveX, growX, moveY, growY});
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{lblCycle, lblDaysLeft, prgMinutes, prgData, lblProjection})
+        stretch(control, 0, 1, 0, 0);
+    stretch(chtDays, 0, 1, 0, 0.5);
+    stretch(chtCycles, 0, 1, 0.5, 0.5);
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdPlan, cmdSave, lblChartsLabel, optMinutes, optData})
+        stretch(control, 0, 0, 1, 0);
+    stretch(cmdClose, 1, 0, 1, 0);
+    m_keptSize = ReadUsageWindowSize(m_monitor.settingsFile());
+    if (m_keptSize.isValid()) {
+        QSize room = m_keptSize;
+        if (const QScreen* screen = this->screen())
+            room = room.boundedTo(screen->availableSize());
+        resize(room.expandedTo(m_leastSize));
+    }
+}
+
+void frmUsage::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize growth = (size() - m_leastSize).expandedTo(QSize(0, 0));
+    for (const Stretch& stretch : std::as_const(m_stretches)) {
+        QRect place =
+            stretch.least.translated(int(growth.width() * stretch.moveX), int(growth.height() * stretch.moveY));
+        place.setSize(place.size() + QSize(int(growth.width() * stretch.growX), int(growth.height() * stretch.growY)));
+        if (stretch.control->geometry() != place)
+            stretch.control->setGeometry(place);
+    }
+}
+
+// The size the window is left at goes into the settings file, when it differs from what is
+// there; a file that cannot be written keeps the size it has.
+void frmUsage::KeepSize() {
+    if (size() == m_keptSize || (!m_keptSize.isValid() && size() == m_leastSize))
+        return;
+    try {
+        WriteUsageWindowSize(m_monitor.settingsFile(), size());
+        m_keptSize = size();
+    } catch (const AppError& error) {
+        qWarning("The usage window's size is not kept: %s", error.what());
+    }
 }
 
 void frmUsage::Refresh() {
     try {
-        const PlanStanding standing = m_monitor.Standing();
-        ShowStanding(standing);
-        ShowDays(standing, m_monitor.CycleDays());
-        ShowCycles(standing, m_monitor.LastCycles(CycleCount));
+        m_standing = m_monitor.Standing();
+        m_days = m_monitor.CycleDays();
+        m_cycles = m_monitor.LastCycles(CycleCount);
+        ShowStanding(m_standing);
+        ShowCharts();
     } catch (const AppError& error) {
         tmrRefresh->stop();
         ShowErrorBox(m_messages, error);
@@ -172,58 +363,173 @@ void frmUsage::ShowStanding(const PlanStanding& standing) {
     ShowShare(prgData, standing.plan.limitMegabytes > 0 && standing.trafficKnown, standing.dataPercent(),
               standing.plan.warnPercent,
               standing.plan.limitMegabytes > 0 ? QStringLiteral("No traffic") : QStringLiteral("No limit"));
-    ShowText(lblProjection, ProjectionText(standing));
+    // The day a limit runs out, in the warning colour, where the rate reaches one.
+    const QString runOut = RunOutText(standing);
+    ShowText(lblProjection, runOut.isEmpty() ? ProjectionText(standing) : runOut);
+    const bool warning = !runOut.isEmpty();
+    if (!lblProjection->property("warning").isValid() || lblProjection->property("warning").toBool() != warning) {
+        lblProjection->setProperty("warning", warning);
+        QPalette palette = lblProjection->palette();
+        palette.setColor(QPalette::WindowText, warning ? WarningTextColour(palette) : ReadableBlue(palette));
+        lblProjection->setPalette(palette);
+        lblProjection->setAccessibleDescription(warning ? QStringLiteral("Past the limit of the plan") : QString());
+    }
 }
 
-void frmUsage::ShowDays(const PlanStanding& standing, const DailyUse& days) {
-    QStringList categories;
-    QList<double> minutes;
-    QList<double> megabytes;
-    bool traffic = false;
+void frmUsage::ShowCharts() {
+    if (!m_standing.cycle.first.isValid())
+        return; // nothing read yet
+    ShowDays(optData->isChecked());
+    ShowCycles(optData->isChecked());
+}
+
+// Each day of the cycle: a bar for each day that has come and has a record of the quantity,
+// today's marked; the daily share of the limit; at the rate so far, the days to come.
+void frmUsage::ShowDays(bool data) {
+    const PlanStanding& standing = m_standing;
+    const double dayCount = double(standing.cycle.dayCount());
+    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double used = data ? double(standing.usedBytes) : double(standing.usedMinutes);
+    const bool known = !data || standing.trafficKnown;
+    const double rate = known ? used / double(standing.daysGone()) : 0;
+    double topBytes = std::max(limit / dayCount, rate);
+    for (const DayUse& use : std::as_const(m_days))
+        topBytes = std::max(topBytes, double(use.bytes));
+    const Unit unit = UnitFor(data, topBytes);
+
+    UsageChartFigures figures;
+    figures.title = data ? QStringLiteral("Data per day") : QStringLiteral("Minutes per day");
+    figures.valueTitle = unit.name;
+    figures.seriesName = data ? QStringLiteral("Data") : QStringLiteral("Minutes");
+    figures.currentName = QStringLiteral("Today");
     QStringList spoken;
     for (QDate day = standing.cycle.first; day <= standing.cycle.last; day = day.addDays(1)) {
-        categories.append(QString::number(day.day()));
+        figures.categories.append(QString::number(day.day()));
         if (day > standing.today)
             continue; // still to come: no figures
-        const DayUse use = days.value(day);
-        minutes.append(double(use.minutes));
-        megabytes.append(double(use.bytes) * MegabytesPerByte);
-        traffic = traffic || use.hasTraffic;
-        if (use.minutes > 0)
-            spoken.append(QStringLiteral("%1: %2 minutes")
-                              .arg(day.toString(QStringLiteral("dd/MM")), GroupedNumber(use.minutes)));
+        const auto found = m_days.constFind(day);
+        const bool recorded = found != m_days.constEnd();
+        const DayUse use = recorded ? *found : DayUse{};
+        figures.values.append((data ? double(use.bytes) : double(use.minutes)) / unit.size);
+        figures.recorded.append(recorded && (!data || use.hasTraffic));
+        const QString name = day.toString(QStringLiteral("ddd d MMM"));
+        figures.tips.append((day == standing.today ? name + QStringLiteral(", today: ") : name + QStringLiteral(": ")) +
+                            UseText(use, recorded));
+        if (data ? use.hasTraffic : use.minutes > 0)
+            spoken.append(day.toString(QStringLiteral("dd/MM: ")) + SpokenUse(data, use));
     }
-    const double days_ = double(standing.cycle.dayCount());
-    UsageChartModule::Instance().Fill(chtDays, {categories, minutes, megabytes, traffic,
-                                                double(standing.plan.limitMinutes) / days_,
-                                                double(standing.plan.limitMegabytes) / days_});
-    ShowDescription(chtDays, spoken.isEmpty() ? QStringLiteral("No minutes in this cycle yet")
-                                              : spoken.join(QStringLiteral("; ")));
+    figures.current = figures.values.size() - 1;
+    if (limit > 0) {
+        figures.level = limit / dayCount / unit.size;
+        figures.levelIsShare = true;
+        figures.levelName = QStringLiteral("Daily share of the limit");
+        figures.levelLabel = QStringLiteral("Daily share ") + AmountText(data, limit / dayCount);
+    }
+    if (rate > 0 && standing.today < standing.cycle.last) {
+        const double at = rate / unit.size;
+        figures.projection = {{double(figures.current) + 0.5, at}, {dayCount - 0.5, at}};
+        figures.projectionPasses = RunsOut(data, standing);
+        figures.projectionName = QStringLiteral("At this rate");
+        figures.projectionTip = QStringLiteral("At this rate: %1 a day").arg(AmountText(data, rate));
+    }
+    UsageChartModule::Instance().Fill(chtDays, figures);
+    ShowDescription(chtDays, !spoken.isEmpty() ? spoken.join(QStringLiteral("; "))
+                             : data            ? QStringLiteral("No traffic in this cycle yet")
+                                               : QStringLiteral("No minutes in this cycle yet"));
 }
 
-void frmUsage::ShowCycles(const PlanStanding& standing, const QList<CycleTotal>& cycles) {
-    QStringList categories;
-    QList<double> minutes;
-    QList<double> megabytes;
-    bool traffic = false;
+// The last cycles: a bar for each that has a record of the quantity, this one marked; the
+// limit; at the rate so far, this cycle's use at its end.
+void frmUsage::ShowCycles(bool data) {
+    const PlanStanding& standing = m_standing;
+    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double projected = data ? double(standing.projectedBytes()) : double(standing.projectedMinutes());
+    double topBytes = std::max(limit, projected);
+    for (const CycleTotal& total : std::as_const(m_cycles))
+        topBytes = std::max(topBytes, double(total.use.bytes));
+    const Unit unit = UnitFor(data, topBytes);
+
+    UsageChartFigures figures;
+    figures.title = QStringLiteral("Last 12 cycles");
+    figures.valueTitle = unit.name;
+    figures.seriesName = data ? QStringLiteral("Data") : QStringLiteral("Minutes");
+    figures.currentName = QStringLiteral("This cycle");
     QStringList spoken;
-    for (const CycleTotal& total : cycles) {
-        categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
-        minutes.append(double(total.use.minutes));
-        megabytes.append(double(total.use.bytes) * MegabytesPerByte);
-        traffic = traffic || total.use.hasTraffic;
-        spoken.append(
-            QStringLiteral("%1: %2 minutes").arg(DateText(total.cycle.first), GroupedNumber(total.use.minutes)));
+    for (const CycleTotal& total : std::as_const(m_cycles)) {
+        figures.categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
+        figures.values.append((data ? double(total.use.bytes) : double(total.use.minutes)) / unit.size);
+        figures.recorded.append(total.recorded && (!data || total.use.hasTraffic));
+        const QString name = QStringLiteral("%1 to %2").arg(DateText(total.cycle.first), DateText(total.cycle.last));
+        const bool current = &total == &m_cycles.constLast();
+        figures.tips.append(name + (current ? QStringLiteral(", this cycle: ") : QStringLiteral(": ")) +
+                            UseText(total.use, total.recorded));
+        if (figures.recorded.constLast())
+            spoken.append(DateText(total.cycle.first) + QStringLiteral(": ") + SpokenUse(data, total.use));
     }
-    UsageChartModule::Instance().Fill(chtCycles,
-                                      {categories, minutes, megabytes, traffic, double(standing.plan.limitMinutes),
-                                       double(standing.plan.limitMegabytes)});
-    ShowDescription(chtCycles, spoken.join(QStringLiteral("; ")));
+    figures.current = figures.values.size() - 1;
+    if (limit > 0) {
+        figures.level = limit / unit.size;
+        figures.levelName = QStringLiteral("Limit");
+        figures.levelLabel = QStringLiteral("Limit ") + AmountText(data, limit);
+    }
+    const bool known = !data || standing.trafficKnown;
+    if (known && figures.current >= 0 && projected > figures.values.constLast() * unit.size &&
+        standing.today < standing.cycle.last) {
+        // Above this cycle's bar, an open box up to its use at the end.
+        const double at = double(figures.current);
+        const double from = figures.values.constLast();
+        const double to = projected / unit.size;
+        figures.projection = {{at - 0.35, from}, {at - 0.35, to}, {at + 0.35, to}, {at + 0.35, from}};
+        figures.projectionPasses = RunsOut(data, standing);
+        figures.projectionName = QStringLiteral("At this rate");
+        figures.projectionTip =
+            QStringLiteral("At this rate: %1 by %2").arg(AmountText(data, projected), DateText(standing.cycle.last));
+    }
+    UsageChartModule::Instance().Fill(chtCycles, figures);
+    ShowDescription(chtCycles, spoken.isEmpty() ? QStringLiteral("Nothing recorded in these cycles")
+                                                : spoken.join(QStringLiteral("; ")));
 }
 
 void frmUsage::cmdPlan_Click() {
     if (m_openPlan && m_openPlan(this))
         Refresh();
+}
+
+void frmUsage::cmdSave_Click() {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuSaveChart"));
+    for (QWidget* chart : {chtDays, chtCycles}) {
+        QAction* action = menu.addAction(chart->accessibleName() + QStringLiteral("..."));
+        connect(action, &QAction::triggered, this, [this, chart] { SaveChart(chart); });
+    }
+    menu.exec(cmdSave->mapToGlobal(QPoint(0, cmdSave->height())));
+}
+
+QString frmUsage::ProposedChartName(const QWidget* chart) const {
+    const QString what = optData->isChecked() ? QStringLiteral("data") : QStringLiteral("minutes");
+    const QString which = chart == chtDays ? QStringLiteral("per-day") : QStringLiteral("last-12-cycles");
+    return QStringLiteral("linetally-%1-%2-%3-to-%4-on-%5.png")
+        .arg(what, which, FileDate(m_standing.cycle.first), FileDate(m_standing.cycle.last),
+             FileDate(m_standing.today));
+}
+
+void frmUsage::SaveChart(QWidget* chart) {
+    if (m_saveFolder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        m_saveFolder = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
+    const QString path = m_savePathDialog(this, QDir(m_saveFolder).filePath(ProposedChartName(chart)));
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+        ShowMessage(m_messages, QStringLiteral("A chart is saved as a PNG file (.png) or an SVG file (.svg)."));
+        return;
+    }
+    m_saveFolder = QFileInfo(path).absolutePath();
+    ReplacingFile file(path, ReplacingFile::Access::Shared);
+    if (!file.open() || !file.write(ChartPicture(chart, suffix == QLatin1String("svg"))) || !file.commit())
+        ShowErrorBox(m_messages, AppError(ErrorNumber::PathFileAccessError, file.errorString()));
 }
 
 void frmUsage::cmdClose_Click() { close(); }
@@ -236,6 +542,7 @@ void frmUsage::showEvent(QShowEvent* event) {
 
 void frmUsage::hideEvent(QHideEvent* event) {
     tmrRefresh->stop();
+    KeepSize();
     QDialog::hideEvent(event);
 }
 

@@ -2,18 +2,19 @@
 
 #include "ReportCycle.h"
 #include "ReportFormats.h"
+#include "ReportOutput.h"
 #include "ReportRequest.h"
-#include "ReportRows.h"
+#include "ReportStatement.h"
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "settings/QSettingsStorage.h"
 #include "settings/SettingsStore.h"
 #include "store/Database.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,16 +27,12 @@ const QString kName = QStringLiteral("linetally report: ");
 // One line of a message: a control character in it (a file name's line break) is written out.
 void WriteLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
 
-// Writes the whole output and hands it on (a file's buffer flushed); false when it could not.
-bool WriteOutput(QIODevice& out, const QByteArray& bytes) {
-    if (out.write(bytes) != bytes.size())
-        return false;
-    auto* const file = qobject_cast<QFileDevice*>(&out);
-    return file == nullptr || file->flush();
-}
-
-int OutputFailed(QIODevice& err, const QString& reason) {
-    WriteLine(err, kName + QStringLiteral("cannot write the output: ") + reason);
+// The exit status of an output that has ended: a reader that stopped reading (head) is no
+// failure; a write that failed is told.
+int Ended(ReportOutput& output, QIODevice& err) {
+    if (output.Finish() != ReportOutput::Outcome::Failed)
+        return ReportExit::Done;
+    WriteLine(err, kName + QStringLiteral("cannot write the output: ") + output.errorString());
     return ReportExit::OutputError;
 }
 
@@ -77,39 +74,39 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
     const ReportArguments parsed = ParseReportArguments(arguments, environment.today, [&environment] {
         return CurrentBillingCycle(environment.today, environment.settingsFile);
     });
-    if (parsed.help)
-        return WriteOutput(out, ReportHelp().toUtf8()) ? ReportExit::Done : OutputFailed(err, out.errorString());
+    ReportOutput output(out);
+    if (parsed.help) {
+        output.text() = ReportHelp().toUtf8();
+        return Ended(output, err);
+    }
     if (!parsed.request) {
         WriteLine(err, kName + parsed.error + QStringLiteral(" (see linetally report --help)"));
         return ReportExit::UsageError;
     }
-    const ReportRequest& request = *parsed.request;
+    ReportRequest request = *parsed.request;
     const SettingsRecord settings = ReadSettings(environment.settingsFile, err);
-    QByteArray output;
     try {
         const std::unique_ptr<Database> database = Database::OpenReadOnly(DatabaseFile(request, environment));
-        ReportRows rows = ReadReportRows(*database, request, settings);
-        // Written whole once every row has been read, so that a failure prints no part of it.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        switch (request.format) {
-        case ReportFormat::Text:
-            WriteReportText(rows, buffer);
-            break;
-        case ReportFormat::Csv:
-            WriteReportCsv(rows, buffer);
-            break;
-        case ReportFormat::Json:
-            WriteReportJson(rows, request, buffer);
-            break;
+        if (request.listConnections) {
+            WriteNames(*database, ConnectionNamesStatement(*database), output);
+            return Ended(output, err);
         }
-        rows.rows.reset(); // the result's temporary table goes before its database
-        output = buffer.data();
+        if (request.everyYear) {
+            const ReportDays years = YearsOfTheFile(*database, environment.today);
+            request.first = years.first;
+            request.last = years.last;
+        }
+        const ReportStatement statement =
+            MakeReportStatement(*database, request, settings, request.format == ReportFormat::Json);
+        WriteReport(*database, statement, request, output);
     } catch (const AppError& error) {
+        // The rows handed on so far are whole; the rest is not written.
+        output.Drop();
+        output.Finish();
         WriteLine(err, kName + error.description());
         return ReportExit::NoDatabase;
     }
-    return WriteOutput(out, output) ? ReportExit::Done : OutputFailed(err, out.errorString());
+    return Ended(output, err);
 }
 
 void TakeClosedStandardDescriptors() {
@@ -124,6 +121,8 @@ void TakeClosedStandardDescriptors() {
 }
 
 int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment) {
+    // A reader that has gone is told by the write's EPIPE, and ends the output quietly.
+    std::signal(SIGPIPE, SIG_IGN);
     QFile err;
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     // Unbuffered: each write reaches the descriptor at once, and its failure is seen.

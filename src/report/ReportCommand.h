@@ -20,15 +20,15 @@ struct ReportEnvironment {
 
 // Exit statuses of `linetally report`.
 namespace ReportExit {
-constexpr int Done = 0;        // with rows or none
+constexpr int Done = 0;        // with rows or none, also when the reader of the output stopped early
 constexpr int UsageError = 2;  // a one-line message on standard error
 constexpr int NoDatabase = 3;  // the usage database is missing or cannot be read: the engine's message
 constexpr int OutputError = 4; // the output could not be written (a full disk, a closed output)
 } // namespace ReportExit
 
 // `linetally report ARGUMENTS`: reads the usage database read-only and writes the rows to
-// `out`, messages to `err`. Returns the exit status. A failed write or flush of `out` is
-// told on `err`.
+// `out` as they come (ReportOutput), messages to `err`. Returns the exit status. A failed
+// write of `out` is told on `err`; a reader that has gone (a closed pipe) is not.
 int RunReport(const QStringList& arguments, const ReportEnvironment& environment, QIODevice& out, QIODevice& err);
 
 // Opens /dev/null, read-only, on each standard descriptor (0, 1, 2) the process was started
@@ -37,9 +37,8 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
 // first, before anything else opens a file.
 void TakeClosedStandardDescriptors();
 
-// RunReport on the process's standard output and standard error. A reader that closes the
-// pipe early ends the process by SIGPIPE, as it does any program's, unless SIGPIPE is ignored:
-// then that write fails as any other.
+// RunReport on the process's standard output and standard error. SIGPIPE is ignored: a reader
+// that closes the pipe early (head) ends the report quietly, with exit status 0.
 int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment);
 
 } // namespace linetally

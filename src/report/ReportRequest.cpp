@@ -10,16 +10,24 @@ namespace linetally {
 
 namespace {
 
-constexpr std::array kByNames = {u"period", u"day", u"connection", u"total"};
+// In the order of ReportBy, ReportFormat and ReportSort.
+constexpr std::array kByNames = {u"period", u"day", u"week", u"month", u"year", u"connection", u"total"};
 constexpr std::array kFormatNames = {u"text", u"csv", u"json"};
+constexpr std::array kSortNames = {u"minutes", u"bytes"};
 
 // The options that choose a whole period; at most one of them, and --to with none.
 const QStringList kPeriodOptions = {QStringLiteral("to"), QStringLiteral("today"), QStringLiteral("month"),
                                     QStringLiteral("year"), QStringLiteral("cycle")};
-const QStringList kValueOptions = {QStringLiteral("from"),   QStringLiteral("to"),      QStringLiteral("month"),
-                                   QStringLiteral("year"),   QStringLiteral("by"),      QStringLiteral("connection"),
-                                   QStringLiteral("format"), QStringLiteral("database")};
-const QStringList kSwitches = {QStringLiteral("today"), QStringLiteral("cycle")};
+const QStringList kValueOptions = {QStringLiteral("from"),    QStringLiteral("to"),     QStringLiteral("month"),
+                                   QStringLiteral("year"),    QStringLiteral("by"),     QStringLiteral("top"),
+                                   QStringLiteral("sort"),    QStringLiteral("format"), QStringLiteral("connection"),
+                                   QStringLiteral("database")};
+// The options whose values never start with "--" (unlike a name or a file's): such a word is
+// the next option, and the value is missing.
+const QStringList kWordOptions = {QStringLiteral("from"), QStringLiteral("to"),    QStringLiteral("month"),
+                                  QStringLiteral("year"), QStringLiteral("by"),    QStringLiteral("top"),
+                                  QStringLiteral("sort"), QStringLiteral("format")};
+const QStringList kSwitches = {QStringLiteral("today"), QStringLiteral("cycle"), QStringLiteral("list-connections")};
 
 // The years the history window takes, written with four digits.
 bool YearInRange(int year) { return year >= 100 && year <= 9999; }
@@ -84,6 +92,8 @@ QString Day(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")
 
 QString ReportByName(ReportBy by) { return QString::fromUtf16(kByNames.at(static_cast<std::size_t>(by))); }
 
+QString ReportSortName(ReportSort sort) { return QString::fromUtf16(kSortNames.at(static_cast<std::size_t>(sort))); }
+
 ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
                                      const std::function<ReportCycle()>& cycle) {
     QCommandLineParser parser;
@@ -106,11 +116,22 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         result.help = true;
         return result;
     }
+    for (const QString& name : kWordOptions) {
+        if (parser.isSet(name) && parser.value(name).startsWith(QLatin1String("--")))
+            return Error(QStringLiteral("Missing value after '--%1'.").arg(name));
+    }
     if (!parser.positionalArguments().isEmpty())
         return Error(QStringLiteral("Unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().first())));
     for (const QString& name : kValueOptions + kSwitches) {
         if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1)
             return Error(QStringLiteral("--%1 is given more than once.").arg(name));
+    }
+
+    if (parser.isSet(QStringLiteral("list-connections"))) {
+        for (const QString& name : parser.optionNames()) {
+            if (name != QLatin1String("list-connections") && name != QLatin1String("database"))
+                return Error(QStringLiteral("--list-connections goes with --database only, not with --%1.").arg(name));
+        }
     }
 
     // The period options, in the order given: at most one.
@@ -123,6 +144,13 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         return Error(QStringLiteral("--%1 and --%2 cannot be combined.").arg(periodOptions.at(0), periodOptions.at(1)));
 
     ReportRequest request;
+    if (parser.isSet(QStringLiteral("by"))) {
+        const QString text = parser.value(QStringLiteral("by"));
+        const std::optional<int> by = IndexOf(kByNames, text);
+        if (!by)
+            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), Excerpt(text)));
+        request.by = static_cast<ReportBy>(*by);
+    }
     std::optional<QDate> from;
     if (parser.isSet(QStringLiteral("from"))) {
         const QString text = parser.value(QStringLiteral("from"));
@@ -131,7 +159,11 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
             return Error(QStringLiteral("--from: '%1' is not a day (YYYY-MM-DD).").arg(Excerpt(text)));
     }
 
+    // Without a period: the current month, or what the rows' choice asks for.
     ReportDays days = MonthOf(today);
+    if (request.by == ReportBy::Week || request.by == ReportBy::Month || request.by == ReportBy::Year)
+        days = {QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)};
+    request.everyYear = request.by == ReportBy::Year && periodOptions.isEmpty() && !from;
     std::optional<QString> cycleConnection;
     const QString period = periodOptions.value(0);
     if (period == QLatin1String("to")) {
@@ -172,12 +204,27 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     request.first = days.first;
     request.last = days.last;
 
-    if (parser.isSet(QStringLiteral("by"))) {
-        const QString text = parser.value(QStringLiteral("by"));
-        const std::optional<int> by = IndexOf(kByNames, text);
-        if (!by)
-            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), Excerpt(text)));
-        request.by = static_cast<ReportBy>(*by);
+    if (parser.isSet(QStringLiteral("top"))) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        const QString text = parser.value(QStringLiteral("top"));
+        bool number = false;
+        const qint64 rows = text.toLongLong(&number);
+        if (!digits.match(text).hasMatch() || !number || rows < 1)
+            return Error(QStringLiteral("--top: '%1' is not a number of rows (1 or more).").arg(Excerpt(text)));
+        if (request.by != ReportBy::Day && request.by != ReportBy::Week && request.by != ReportBy::Month &&
+            request.by != ReportBy::Connection)
+            return Error(QStringLiteral("--top goes with --by day, week, month or connection, not --by %1.")
+                             .arg(ReportByName(request.by)));
+        request.top = rows;
+    }
+    if (parser.isSet(QStringLiteral("sort"))) {
+        if (!request.top)
+            return Error(QStringLiteral("--sort goes with --top."));
+        const QString text = parser.value(QStringLiteral("sort"));
+        const std::optional<int> sort = IndexOf(kSortNames, text);
+        if (!sort)
+            return Error(QStringLiteral("--sort takes %1, not '%2'.").arg(Choices(kSortNames), Excerpt(text)));
+        request.sort = static_cast<ReportSort>(*sort);
     }
     if (parser.isSet(QStringLiteral("format"))) {
         const QString text = parser.value(QStringLiteral("format"));
@@ -196,6 +243,8 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
             return Error(QStringLiteral("--database needs a file name."));
     }
 
+    request.listConnections = parser.isSet(QStringLiteral("list-connections"));
+
     ReportArguments result;
     result.request = request;
     return result;
@@ -204,12 +253,15 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
 QString ReportHelp() {
     return QStringLiteral(
         "Usage: linetally report [--from YYYY-MM-DD] [--to YYYY-MM-DD | --today | --month YYYY-MM | --year YYYY |\n"
-        "                        --cycle] [--by period|day|connection|total] [--connection NAME]\n"
+        "                        --cycle] [--by period|day|week|month|year|connection|total]\n"
+        "                        [--top N [--sort minutes|bytes]] [--connection NAME]\n"
         "                        [--format text|csv|json] [--database FILE]\n"
+        "       linetally report --list-connections [--database FILE]\n"
         "Prints the recorded online periods as the history window shows them, without a window or\n"
         "a running copy. The usage database is only read, also while the program records.\n"
         "\n"
-        "Period (the current month when none is given; days are included at both ends):\n"
+        "Period (when none is given: the current month, the current year --by week or month,\n"
+        "every year of the usage database --by year; days are included at both ends):\n"
         "  --from YYYY-MM-DD  the first day; without another period option up to today\n"
         "  --to YYYY-MM-DD    the last day; without --from from the first of its month\n"
         "  --today            today\n"
@@ -221,32 +273,43 @@ QString ReportHelp() {
         "Rows:\n"
         "  --by period        every recorded online period (the history's Details)\n"
         "  --by day           a summary by date (the default)\n"
+        "  --by week          a summary by week, Monday to Sunday (ISO 8601: 2026-W51)\n"
+        "  --by month         a summary by calendar month (2026-12)\n"
+        "  --by year          a summary by calendar year\n"
         "  --by connection    a summary by connection\n"
         "  --by total         the total, one row\n"
+        "                     A week or month at either end of the period counts only its\n"
+        "                     days within the period.\n"
+        "  --top N            with --by day, week, month or connection: the N rows with\n"
+        "                     the most minutes, the most first\n"
+        "  --sort bytes       with --top: the most traffic (received and sent) instead\n"
         "  --connection NAME  only the periods of this connection\n"
         "Output:\n"
         "  --format text      an aligned table (the default); control characters in names\n"
         "                     are shown as \\xHH\n"
         "  --format csv       comma-separated values with a header row, as the history's\n"
         "                     \"Export to CSV...\" writes them\n"
-        "  --format json      one object: {\"from\", \"to\", \"by\", \"rows\": [...]}; each row has\n"
-        "                     date, from, to, connection, minutes, cost, bytes_in, bytes_out\n"
-        "                     as they apply; a total over no periods is 0, null a value\n"
-        "                     that is not known (traffic that was not counted)\n"
+        "  --format json      one object: {\"version\": 1, \"from\", \"to\", \"by\", \"rows\": [...]}\n"
+        "                     (see linetally(1) for its keys)\n"
         "  --database FILE    read this usage database instead of the program's\n"
+        "  --list-connections\n"
+        "                     only the names of the recorded connections, one a line (a\n"
+        "                     name with a line break is left out), for completion scripts\n"
         "A cost column comes with the summaries when a cost per minute is entered in the\n"
         "settings; traffic columns when the usage database records traffic.\n"
         "\n"
-        "Exit status: 0 with rows or none; 2 for a usage error (one line, quoting at most 40\n"
+        "Exit status: 0 with rows or none, and when the reader of the output stops early (a\n"
+        "closed pipe, as for head); 2 for a usage error (one line, quoting at most 40\n"
         "characters of a value); 3 when the usage database is missing or cannot be read; 4 when\n"
-        "the output cannot be written (a full disk, a closed output). A reader that stops early\n"
-        "(head) ends the report by SIGPIPE, as usual.\n"
+        "the output cannot be written (a full disk, a closed output).\n"
         "\n"
         "Examples:\n"
         "  linetally report                          this month, a row for each day\n"
         "  linetally report --today --by period      every period of today\n"
         "  linetally report --month 2000-02 --by day --format json\n"
-        "  linetally report --year 2001 --by connection --format csv > 2001.csv\n"
+        "  linetally report --by month               this year, a row for each month\n"
+        "  linetally report --year 2001 --by week --format csv > 2001.csv\n"
+        "  linetally report --year 2001 --top 5      the five days of 2001 online longest\n"
         "  linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total\n");
 }
 

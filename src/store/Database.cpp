@@ -478,4 +478,29 @@ std::shared_ptr<RowSource> Database::OpenRowSource(const QString& sql, const QLi
     return std::make_shared<ResultTable>(*this, sql, parameters, columnNames);
 }
 
+SqliteStatement Database::PrepareRows(const QString& sql, const QList<QueryParameter>& parameters) {
+    sqlite3* const connection = Handle();
+    if (connection == nullptr)
+        throw DatabaseError(ObjectInvalid);
+    SqliteStatement statement(connection, sql, m_path);
+    for (qsizetype i = 0; i < parameters.size(); ++i)
+        statement.Bind(QStringLiteral("p%1").arg(i), parameters.at(i).Value());
+    return statement;
+}
+
+void Database::ReadAsOne(const std::function<void()>& work) {
+    sqlite3* const connection = Handle();
+    if (connection == nullptr)
+        throw DatabaseError(ObjectInvalid);
+    SqliteStatement::Execute(connection, QStringLiteral("BEGIN"), m_path);
+    try {
+        work();
+    } catch (...) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    // Nothing was written: ending the transaction only lets go of the lock.
+    SqliteStatement::Execute(connection, QStringLiteral("COMMIT"), m_path);
+}
+
 } // namespace linetally

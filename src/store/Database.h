@@ -4,6 +4,7 @@
 #include "QueryDef.h"
 #include "Recordset.h"
 #include "RowSource.h"
+#include "SqliteStatement.h"
 
 #include <QHash>
 #include <QList>
@@ -147,6 +148,16 @@ public:
     // as they are read (see ResultTable.h).
     std::shared_ptr<RowSource> OpenRowSource(const QString& sql, const QList<QueryParameter>& parameters,
                                              const QStringList& columnNames);
+    // For a reader that writes each row on as it comes (the report), instead of a result kept
+    // aside: `sql` prepared on this connection with the placeholders ":p<index>" bound to
+    // parameters[index], for the caller to step through; nothing of its rows is kept. While
+    // it is being stepped through it holds the file's shared lock. It must be let go before
+    // this database closes. Raises the store's error.
+    SqliteStatement PrepareRows(const QString& sql, const QList<QueryParameter>& parameters);
+    // Runs `work`, which only reads, as one read transaction: every statement it runs sees the
+    // file as the first of them found it, and the file's shared lock is held until `work`
+    // returns. Raises the store's error, and what `work` raises.
+    void ReadAsOne(const std::function<void()>& work);
 
 private:
     friend class ResultTable;

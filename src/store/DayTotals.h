@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QStringView>
+#include <QtGlobal>
 
 namespace linetally {
 
@@ -44,6 +46,13 @@ inline constexpr QStringView kTable = u"day_totals";
 // be done (a read-only opening, a file locked by another program), false. Raises the store's
 // error.
 bool Usable(Database& database);
+// As Usable, for a summary of the days from `first` to `last` only (both included), which
+// reads no other day's sums: a period of another day whose Duration is not exact, or a noted
+// day outside them that cannot be worked out now, does not matter. Over a period of up to
+// kDaysLookedUp days it reads the sums and notes of those days only (a year's in a fraction of
+// the time of all of them); over a longer one it is Usable. Raises the store's error.
+inline constexpr qint64 kDaysLookedUp = 2 * 366;
+bool UsableFor(Database& database, const QDate& first, const QDate& last);
 
 // Clear History's part, in its transaction, before the periods go: empties the sums and the
 // noted days, so that nothing of them is left to a day recorded later. Raises the store's

@@ -156,6 +156,31 @@ QVariantList SqliteStatement::Row() const {
     return row;
 }
 
+SqliteStatement::Kind SqliteStatement::KindOf(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Kind::Integer;
+    case SQLITE_FLOAT:
+        return Kind::Real;
+    case SQLITE_TEXT:
+        return Kind::Text;
+    case SQLITE_BLOB:
+        return Kind::Blob;
+    default:
+        return Kind::Null;
+    }
+}
+
+qint64 SqliteStatement::Integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+QByteArrayView SqliteStatement::Bytes(int column) const {
+    // The pointer first, then its length, as SQLite asks.
+    const auto* bytes = sqlite3_column_type(m_statement, column) == SQLITE_BLOB
+                            ? static_cast<const char*>(sqlite3_column_blob(m_statement, column))
+                            : reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
+}
+
 void SqliteStatement::BindRowOf(const SqliteStatement& from) {
     sqlite3_stmt* source = from.m_statement;
     const int count = sqlite3_column_count(source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -52,6 +53,14 @@ public:
     // qlonglong, double, QString or QByteArray.
     QVariant Value(int column) const;
     QVariantList Row() const;
+
+    // A value of the current row as SQLite holds it, for a reader that writes many rows on
+    // without making a QVariant of each value: its kind, then the whole number, or the bytes of
+    // a text (UTF-8) or a blob, which stay valid until the next Step (Value for the rest).
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind KindOf(int column) const;
+    qint64 Integer(int column) const;
+    QByteArrayView Bytes(int column) const;
 
     // Binds every value of the current row of `from` to this statement's positions 1, 2, ...
     // without copying text: `from` must not move before this statement has run.

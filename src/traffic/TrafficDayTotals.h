@@ -2,6 +2,7 @@
 
 #include "store/UsageSchema.h"
 
+#include <QDate>
 #include <QList>
 
 namespace linetally {
@@ -38,6 +39,13 @@ namespace TrafficDayTotals {
 // inexact sum). False, with nothing changed, when they cannot, or when the file cannot be
 // written now. Never raises.
 bool Refresh(Database& database);
+// For a reader that may not write (the report), over the days from `first` to `last` only
+// (both included): whether the sums of those days can stand in for the rows as they are
+// (every part in the file as the program makes it, DurationIDs unique and no other unique
+// index, none of those days changed since its sums were worked out, no inexact sum among
+// them). Over a period of up to DayTotals::kDaysLookedUp days it reads those days' sums only;
+// over a longer one, every day's. Changes nothing, never raises.
+bool UsableFor(Database& database, const QDate& first, const QDate& last);
 
 // Clear History's part, in its transaction, before the periods go: empties `traffic` with
 // its sums, the trigger that would note each row's day dropped meanwhile. False, with nothing

@@ -173,6 +173,11 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
 
 QString SummaryStatement(const HistoryChoices& choices) { return Summary(choices, kOverRows); }
 
+QString SummaryTotalsStatement(Database& database, const HistoryChoices& choices, const QDate& first,
+                               const QDate& last) {
+    return Summary(choices, TrafficDayTotals::UsableFor(database, first, last) ? kOverSums : kOverRows);
+}
+
 QString GroupKey(const QVariant& value) {
     // Null and the empty text are different groups.
     return value.isNull() ? QStringLiteral("null") : QStringLiteral("value:") + value.toString();

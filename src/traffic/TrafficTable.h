@@ -62,6 +62,13 @@ QHash<QString, std::pair<QVariant, QVariant>> SummaryTotals(Database& database, 
 // the sums.
 QString SummaryStatement(const HistoryChoices& choices);
 
+// The statement of the sums SummaryTotals gives, in the query dialect, for a reader that may
+// not write (the report) and joins them to the summary's rows itself: over the day's sums
+// when those of the days from `first` to `last` can stand in for the rows as they are
+// (TrafficDayTotals::UsableFor), else SummaryStatement. Never raises.
+QString SummaryTotalsStatement(Database& database, const HistoryChoices& choices, const QDate& first,
+                               const QDate& last);
+
 // The key under which SummaryTotals files the group whose first column holds `value`.
 QString GroupKey(const QVariant& value);
 

@@ -32,6 +32,16 @@ DEFAULT_SETTINGS = {
     "HideOnStart": "0",
 }
 
+# A dark colour scheme as kdeglobals holds it (Breeze Dark's colours).
+DARK_COLOURS = {
+    "Window": {"BackgroundNormal": "49,54,59", "ForegroundNormal": "239,240,241"},
+    "View": {"BackgroundNormal": "35,38,41", "BackgroundAlternate": "49,54,59", "ForegroundNormal": "239,240,241",
+             "ForegroundLink": "29,153,243", "ForegroundVisited": "155,89,182"},
+    "Button": {"BackgroundNormal": "49,54,59", "ForegroundNormal": "239,240,241"},
+    "Selection": {"BackgroundNormal": "61,174,233", "ForegroundNormal": "239,240,241"},
+    "Tooltip": {"BackgroundNormal": "49,54,59", "ForegroundNormal": "239,240,241"},
+}
+
 
 class ProgramSandbox:
     def __init__(self, root, session, bin_dir, tools_dir):
@@ -77,11 +87,16 @@ class ProgramSandbox:
             for key, value in settings.items():
                 conf.write(f"{key}={value}\n")
 
-    def set_desktop_font(self, points, family="DejaVu Sans"):
+    def set_desktop_font(self, points, family="DejaVu Sans", dark=False):
         """The desktop's general font, as a Plasma desktop keeps it in kdeglobals; Qt's own
-        KDE theme reads it there when the session says it is KDE."""
+        KDE theme reads it there when the session says it is KDE. dark: with the colours of a
+        dark colour scheme (Breeze Dark's), which the theme reads there too."""
         with open(os.path.join(self.session.config_home, "kdeglobals"), "w", encoding="utf-8") as globals_file:
             globals_file.write(f"[General]\nfont={family},{points},-1,5,50,0,0,0,0,0\n")
+            if dark:
+                for group, colours in DARK_COLOURS.items():
+                    globals_file.write(f"\n[Colors:{group}]\n")
+                    globals_file.writelines(f"{key}={value}\n" for key, value in colours.items())
         self.desktop_variables = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5", "KDE_FULL_SESSION": "true"}
 
     def start_network_manager(self, profiles=()):

@@ -108,7 +108,7 @@ class InstalledProgram(unittest.TestCase):
         self.assertTrue(os.access(self.installed("program"), os.X_OK))
         # The module loads (its libraries are found) and has the two functions the program calls.
         module = ctypes.CDLL(self.installed("chart module"))
-        for function in ("linetally_make_usage_chart", "linetally_fill_usage_chart"):
+        for function in ("linetally_make_usage_chart_2", "linetally_fill_usage_chart_2"):
             self.assertTrue(hasattr(module, function), function)
         # The shipped database is empty, and nothing stands beside the installed program.
         self.assertEqual(rows(self.installed("shipped database"), "SELECT COUNT(*) FROM durations"), [(0,)])
@@ -148,7 +148,7 @@ class InstalledProgram(unittest.TestCase):
         cases = {
             "linetally rep": ["report"],
             "linetally report --f": ["--format", "--from"],
-            "linetally report --by ": ["connection", "day", "period", "total"],
+            "linetally report --by ": ["connection", "day", "month", "period", "total", "week", "year"],
             "linetally report --format c": ["csv"],
         }
         for line, expected in cases.items():
@@ -192,7 +192,7 @@ class InstalledProgram(unittest.TestCase):
             writer.close()
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertEqual(result.stdout,
-                         '{"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
+                         '{"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [\n'
                          '  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": null, "bytes_out": null},\n'
                          '  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": null, "bytes_out": null}\n'
                          ']}\n')

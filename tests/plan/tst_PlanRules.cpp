@@ -54,6 +54,8 @@ private slots:
     void standingAtTheBounds_data();
     void standingAtTheBounds();
     void texts();
+    void runningOut_data();
+    void runningOut();
     void warningsOncePerCycleAcrossARestart();
     void warningsForData();
     void damagedWarningStateSendsAgain();
@@ -245,6 +247,64 @@ void tst_PlanRules::texts() {
     QCOMPARE(GroupedNumber(1000), QStringLiteral("1,000"));
     QCOMPARE(GroupedNumber(Largest), QStringLiteral("9,223,372,036,854,775,807"));
     QCOMPARE(GroupedNumber(-Largest - 1), QStringLiteral("-9,223,372,036,854,775,808"));
+}
+
+void tst_PlanRules::runningOut_data() {
+    QTest::addColumn<PlanSettings>("plan");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<DayUse>("recorded");  // on the cycle's first day, 15/12/2026
+    QTest::addColumn<QDate>("minutesDay"); // null: none
+    QTest::addColumn<QDate>("dataDay");
+    QTest::addColumn<QString>("text");
+    // Cycles from the 15th, 31 days; on 24/12, 10 days gone: 500 minutes are 50 a day, 1 GB is
+    // 100 MB a day.
+    const QDate day10(2026, 12, 24);
+    const DayUse minutes{500, 0, false};
+    const DayUse both{500, 1'000'000'000, true};
+    QTest::newRow("minutes run out") << Plan(15, 1500) << day10 << minutes << QDate(2027, 1, 13) << QDate()
+                                     << "At this rate the minutes run out on 13/01/2027";
+    QTest::newRow("on the cycle's last day") << Plan(15, 1550) << day10 << minutes << QDate(2027, 1, 14) << QDate()
+                                             << "At this rate the minutes run out on 14/01/2027";
+    QTest::newRow("just not reached") << Plan(15, 1551) << day10 << minutes << QDate() << QDate() << QString();
+    QTest::newRow("data runs out") << Plan(15, 0, 2000) << day10 << both << QDate() << QDate(2027, 1, 3)
+                                   << "At this rate the data runs out on 03/01/2027";
+    QTest::newRow("both run out") << Plan(15, 1500, 2000) << day10 << both << QDate(2027, 1, 13) << QDate(2027, 1, 3)
+                                  << "At this rate the minutes run out on 13/01/2027, the data on 03/01/2027";
+    QTest::newRow("minutes used up, data runs out")
+        << Plan(15, 400, 2000) << day10 << both << QDate(2026, 12, 22) << QDate(2027, 1, 3)
+        << "The minutes are used up; at this rate the data runs out on 03/01/2027";
+    QTest::newRow("data used up") << Plan(15, 0, 900) << day10 << both << QDate() << QDate(2026, 12, 23)
+                                  << "The data is used up";
+    QTest::newRow("both used up") << Plan(15, 400, 900) << day10 << both << QDate(2026, 12, 22) << QDate(2026, 12, 23)
+                                  << "The minutes and the data are used up";
+    QTest::newRow("data limit without traffic")
+        << Plan(15, 0, 900) << day10 << minutes << QDate() << QDate() << QString();
+    QTest::newRow("no use") << Plan(15, 1500, 2000) << day10 << DayUse{} << QDate() << QDate() << QString();
+    // On the first day the whole rate is today's: a minute of 31 runs out on the last day.
+    QTest::newRow("first day") << Plan(15, 31) << QDate(2026, 12, 15) << DayUse{1, 0, false} << QDate(2027, 1, 14)
+                               << QDate() << "At this rate the minutes run out on 14/01/2027";
+    // Past 64 bits on the way: the largest data limit, 10^18 bytes, with more than that used.
+    QTest::newRow("largest data limit, used up")
+        << Plan(15, 0, MaxLimitMegabytes) << QDate(2026, 12, 15) << DayUse{0, Largest, true} << QDate()
+        << QDate(2026, 12, 15) << "The data is used up";
+    QTest::newRow("largest data limit, far off")
+        << Plan(15, 0, MaxLimitMegabytes) << day10 << DayUse{0, 1, true} << QDate() << QDate() << QString();
+}
+
+// The day a limit runs out at the cycle's rate so far, and what the usage window says of it.
+void tst_PlanRules::runningOut() {
+    QFETCH(PlanSettings, plan);
+    QFETCH(QDate, today);
+    QFETCH(DayUse, recorded);
+    QFETCH(QDate, minutesDay);
+    QFETCH(QDate, dataDay);
+    QFETCH(QString, text);
+    DailyUse days;
+    days.insert(QDate(2026, 12, 15), recorded);
+    const PlanStanding standing = StandingOf(plan, today, days, CurrentUse{});
+    QCOMPARE(standing.minutesRunOutDay().value_or(QDate()), minutesDay);
+    QCOMPARE(standing.dataRunOutDay().value_or(QDate()), dataDay);
+    QCOMPARE(RunOutText(standing), text);
 }
 
 // A ten-minute limit with the warning at 80 %: one warning and one notice of the limit in a

@@ -58,6 +58,8 @@ private slots:
     void connectionsReadBackAsWritten();
     void writingKeepsValuesInRange();
     void writingToAFolderFails();
+    void usageWindowSize_data();
+    void usageWindowSize();
 
 private:
     QTemporaryDir m_config;
@@ -221,6 +223,34 @@ void tst_PlanSettings::writingToAFolderFails() {
     } catch (const AppError& error) {
         QCOMPARE(error.number(), ErrorNumber::PathFileAccessError);
     }
+}
+
+void tst_PlanSettings::usageWindowSize_data() {
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("kept") << QByteArray("UsageWindowWidth=900\nUsageWindowHeight=700") << QSize(900, 700);
+    QTest::newRow("none") << QByteArray() << QSize();
+    QTest::newRow("one of them") << QByteArray("UsageWindowWidth=900") << QSize();
+    QTest::newRow("zero") << QByteArray("UsageWindowWidth=0\nUsageWindowHeight=700") << QSize();
+    QTest::newRow("negative") << QByteArray("UsageWindowWidth=-900\nUsageWindowHeight=700") << QSize();
+    QTest::newRow("past the largest") << QByteArray("UsageWindowWidth=900\nUsageWindowHeight=100001") << QSize();
+    QTest::newRow("no number") << QByteArray("UsageWindowWidth=wide\nUsageWindowHeight=700") << QSize();
+    QTest::newRow("a list") << QByteArray("UsageWindowWidth=900,1\nUsageWindowHeight=700") << QSize();
+}
+
+// The usage window's size in group [Plan]: read when both keys hold a size, written beside the
+// plan and the program's own settings, which stay as they are.
+void tst_PlanSettings::usageWindowSize() {
+    QFETCH(QByteArray, keys);
+    QFETCH(QSize, size);
+    QVERIFY(test::WriteFile(m_file, "[Settings]\nHideOnStart=1\n\n[Plan]\nLimitMinutes=600\n" + keys + "\n"));
+    QCOMPARE(ReadUsageWindowSize(m_file), size);
+    WriteUsageWindowSize(m_file, QSize(1024, 640));
+    QCOMPARE(ReadUsageWindowSize(m_file), QSize(1024, 640));
+    QCOMPARE(ReadPlanSettings(m_file).limitMinutes, 600);
+    QCOMPARE(QSettingsStorage().GetSetting(QStringLiteral("HideOnStart"), {}), QStringLiteral("1"));
+    WritePlanSettings(m_file, Plan(15, 900, 0, {}, 80, false));
+    QCOMPARE(ReadUsageWindowSize(m_file), QSize(1024, 640));
 }
 
 QTEST_GUILESS_MAIN(tst_PlanSettings)

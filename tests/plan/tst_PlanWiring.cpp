@@ -17,6 +17,7 @@
 #include "plan/frmPlan.h"
 #include "plan/frmUsage.h"
 
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -24,16 +25,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnectionInterface>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSvgRenderer>
 #include <QTimer>
+#include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 #include <optional>
 #include <sys/stat.h>
@@ -108,15 +117,19 @@ QStringList MenuCaptions(QMenu* menu) {
     return captions;
 }
 
+// The bars' values, one a category that has come: the current category's and the others' sets
+// stacked, so that each category has one of them.
 QList<qreal> Bars(QWidget* chart) {
     const auto* view = qobject_cast<QChartView*>(chart);
     if (!view)
         return {};
-    const auto* bars = static_cast<QBarSeries*>(view->chart()->series().at(0));
+    const auto* bars = static_cast<QAbstractBarSeries*>(view->chart()->series().at(0));
     QList<qreal> values;
-    const QBarSet* set = bars->barSets().at(0);
-    for (int i = 0; i < set->count(); ++i)
-        values.append(set->at(i));
+    for (const QBarSet* set : bars->barSets()) {
+        values.resize(std::max(values.size(), qsizetype(set->count())));
+        for (int i = 0; i < set->count(); ++i)
+            values[i] += set->at(i);
+    }
     return values;
 }
 
@@ -128,12 +141,76 @@ QList<QPointF> LimitLine(QWidget* chart) {
     return line->isVisible() ? line->points() : QList<QPointF>();
 }
 
-QList<QPointF> DataLine(QWidget* chart) {
-    const auto* view = qobject_cast<QChartView*>(chart);
-    if (!view)
-        return {};
-    const auto* line = static_cast<QLineSeries*>(view->chart()->series().at(2));
-    return line->isVisible() ? line->points() : QList<QPointF>();
+QChartView* View(QWidget* chart) { return qobject_cast<QChartView*>(chart); }
+
+// One bar set's values: the current category's (1) or the others' (0).
+QList<qreal> SetValues(QWidget* chart, int set) {
+    const QBarSet* bars = static_cast<QAbstractBarSeries*>(View(chart)->chart()->series().at(0))->barSets().at(set);
+    QList<qreal> values;
+    for (int i = 0; i < bars->count(); ++i)
+        values.append(bars->at(i));
+    return values;
+}
+
+QLineSeries* Line(QWidget* chart, int index) {
+    return static_cast<QLineSeries*>(View(chart)->chart()->series().at(index));
+}
+
+QStringList LegendNames(QWidget* chart) {
+    QStringList names;
+    for (const QLegendMarker* marker : View(chart)->chart()->legend()->markers()) {
+        if (marker->isVisible())
+            names.append(marker->label());
+    }
+    return names;
+}
+
+// Every text drawn on the chart, with its place in the view.
+QList<std::pair<QString, QRect>> DrawnTexts(QWidget* chart) {
+    QChartView* view = View(chart);
+    QList<std::pair<QString, QRect>> texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        if (!text.isEmpty() && item->isVisible())
+            texts.append({text, view->mapFromScene(item->sceneBoundingRect()).boundingRect()});
+    }
+    return texts;
+}
+
+QStringList DrawnTextsOnly(QWidget* chart) {
+    QStringList texts;
+    for (const auto& [text, place] : DrawnTexts(chart))
+        texts.append(text);
+    return texts;
+}
+
+// A point of the view at the middle of a bar of the given height.
+QPoint BarPoint(QWidget* chart, int bar, qreal height) {
+    QChartView* view = View(chart);
+    const QPointF inChart = view->chart()->mapToPosition(QPointF(bar, height / 2), view->chart()->series().at(0));
+    return view->mapFromScene(view->chart()->mapToScene(inChart));
+}
+
+// The bars' texts as the accessibility bus has them.
+QStringList BarTexts(QWidget* chart) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(chart);
+    QStringList texts;
+    for (int i = 0; i < interface->childCount(); ++i)
+        texts.append(interface->child(i)->text(QAccessible::Name));
+    return texts;
+}
+
+QPalette DarkPalette() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    palette.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+    return palette;
 }
 
 // A label of a chart's axis as it was drawn.
@@ -170,6 +247,33 @@ QList<DrawnLabel> HorizontalAxisLabels(QChartView* view) {
     return labels;
 }
 
+// Every control of the window lies inside it, no two overlap, and each text fits its control.
+void ControlsFit(QWidget* window) {
+    static const QRegularExpression named(QStringLiteral("^(cmd|lbl|chk|opt|txt|cbo|prg|cht)"));
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (named.match(child->objectName()).hasMatch() && child->parentWidget() == window)
+            controls.append(child);
+    }
+    QVERIFY(controls.size() >= 11);
+    for (QWidget* control : controls) {
+        const QString what = window->objectName() + "." + control->objectName();
+        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(what + " lies outside its window"));
+        for (QWidget* other : controls) {
+            if (other != control)
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(what + " overlaps " + other->objectName()));
+        }
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(what + ": " + label->text()));
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove('&')) < button->width(),
+                     qPrintable(what));
+        if (auto* box = qobject_cast<QAbstractButton*>(control); box && !qobject_cast<QPushButton*>(control))
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(what));
+    }
+}
+
 } // namespace
 
 class tst_PlanWiring : public QObject {
@@ -190,6 +294,12 @@ private slots:
     void chartLabelsCanBeRead_data();
     void chartLabelsCanBeRead();
     void chartsComeFromTheirModule();
+    void chartsFollowThePalette_data();
+    void chartsFollowThePalette();
+    void chartsShowOneQuantityWithItsLines();
+    void barsAreReadByMouseKeyboardAndScreenReader();
+    void chartsAreSavedAsPngAndSvg();
+    void windowGrowsAndKeepsItsSize();
     void cleanup() {
         QApplication::setFont(QFont());
         QApplication::setPalette(QPalette());
@@ -198,6 +308,10 @@ private slots:
 private:
     // Minutes recorded on a day, for connection A.
     void recorded(const QList<std::pair<QString, int>>& days);
+    // A cycle from the 15th (15/12/2026 to 14/01/2027, today 16/12), 1,500 minutes and 2,000 MB:
+    // 600 minutes and 100 MB on 15/12, 30 minutes and 5 MB on 16/12; 300 minutes without traffic
+    // on 10/12, in the cycle before; nothing in the cycles before that.
+    void cycleWithTraffic();
 
     QTemporaryDir m_folder;
     QString m_state;
@@ -223,6 +337,19 @@ void tst_PlanWiring::recorded(const QList<std::pair<QString, int>>& days) {
         ++id;
     }
     QVERIFY(RunStatements(m_file->path(), statements));
+}
+
+void tst_PlanWiring::cycleWithTraffic() {
+    PlanSettings plan;
+    plan.cycleStartDay = 15;
+    plan.limitMinutes = 1500;
+    plan.limitMegabytes = 2000;
+    WritePlanSettings(m_settings, plan);
+    recorded({{"2026-12-15", 600}, {"2026-12-16", 30}, {"2026-12-10", 300}});
+    QVERIFY(RunStatements(m_file->path(), {"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
+                                           "BytesIn INTEGER, BytesOut INTEGER)",
+                                           "INSERT INTO traffic VALUES (0, 90000000, 10000000)",
+                                           "INSERT INTO traffic VALUES (1, 5000000, 0)"}));
 }
 
 void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
@@ -254,8 +381,12 @@ void tst_PlanWiring::usageWindowFromTheTrayAndTheKeyboard() {
     QCOMPARE(usage->prgMinutes->palette().color(QPalette::Highlight), frmUsage::WarningColour());
     QCOMPARE(usage->lblData->text(), QStringLiteral("No traffic recorded"));
     QCOMPARE(usage->prgData->format(), QStringLiteral("No limit"));
-    // 600 minutes in 2 days of 31: 9,300.
-    QCOMPARE(usage->lblProjection->text(), QStringLiteral("At this rate: 9,300 of 1,500 minutes by 14/01/2027"));
+    // 600 minutes in 2 days: the 1,500 are reached by the end of the 5th day, in the warning colour.
+    QCOMPARE(usage->lblProjection->text(), QStringLiteral("At this rate the minutes run out on 19/12/2026"));
+    const QPalette projection = usage->lblProjection->palette();
+    QCOMPARE(projection.color(QPalette::WindowText), frmUsage::WarningTextColour(projection));
+    QVERIFY(ContrastRatio(projection.color(QPalette::WindowText), projection.color(QPalette::Window)) >=
+            ReadableContrast);
     QList<qreal> days = Bars(usage->chtDays);
     QCOMPARE(days, (QList<qreal>{600, 0})); // 15/12 and 16/12, today; nothing for the days to come
     QCOMPARE(LimitLine(usage->chtDays).value(0).y(), 1500.0 / 31);
@@ -592,7 +723,7 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes_data() {
 }
 
 // With the widest figures in them, every control of both windows lies inside its window, no
-// two overlap, and each text fits its control.
+// two overlap, and each text fits its control; also with the usage window made larger.
 void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
     QFETCH(qreal, points);
     QFont desktop = QApplication::font();
@@ -614,31 +745,11 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
     QCOMPARE(usage->lblData->text(), QStringLiteral("999.9 GB of 999.9 GB (100 %)"));
     frmPlan planWindow(m_settings, p.messages, {"A", "B"}, usage);
     planWindow.show();
-    for (QWidget* window : {static_cast<QWidget*>(usage), static_cast<QWidget*>(&planWindow)}) {
-        static const QRegularExpression named(QStringLiteral("^(cmd|lbl|chk|txt|cbo|prg|cht)"));
-        QList<QWidget*> controls;
-        for (QWidget* child : window->findChildren<QWidget*>()) {
-            if (named.match(child->objectName()).hasMatch() && child->parentWidget() == window)
-                controls.append(child);
-        }
-        QVERIFY(controls.size() >= 11);
-        for (QWidget* control : controls) {
-            const QString what = window->objectName() + "." + control->objectName();
-            QVERIFY2(window->rect().contains(control->geometry()), qPrintable(what + " lies outside its window"));
-            for (QWidget* other : controls) {
-                if (other != control)
-                    QVERIFY2(!control->geometry().intersects(other->geometry()),
-                             qPrintable(what + " overlaps " + other->objectName()));
-            }
-            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
-                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(what + ": " + label->text()));
-            if (auto* button = qobject_cast<QPushButton*>(control))
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text().remove('&')) < button->width(),
-                         qPrintable(what));
-            if (auto* box = qobject_cast<QCheckBox*>(control))
-                QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(what));
-        }
-    }
+    ControlsFit(usage);
+    ControlsFit(&planWindow);
+    // Larger, the usage window gives its charts the room.
+    usage->resize(usage->size() + QSize(240, 180));
+    ControlsFit(usage);
 }
 
 void tst_PlanWiring::chartLabelsCanBeRead_data() {
@@ -660,14 +771,8 @@ void tst_PlanWiring::chartLabelsCanBeRead() {
     QFont desktop = QApplication::font();
     desktop.setPointSizeF(points);
     QApplication::setFont(desktop);
-    if (dark) {
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
-        palette.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
-        palette.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-        palette.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
-        QApplication::setPalette(palette);
-    }
+    if (dark)
+        QApplication::setPalette(DarkPalette());
     PlanSettings plan;
     plan.cycleStartDay = 15; // 15/12/2026 to 14/01/2027; today is 16/12
     plan.limitMinutes = 1500;
@@ -724,9 +829,10 @@ void tst_PlanWiring::chartLabelsCanBeRead() {
     if (QTest::currentTestFailed())
         return;
 
-    // Only the two days that have come have a bar and a point of data.
+    // Only the two days that have come have a bar, of minutes or of data.
     QCOMPARE(Bars(usage->chtDays), (QList<qreal>{600, 30}));
-    QCOMPARE(DataLine(usage->chtDays), (QList<QPointF>{{0, 100}, {1, 5}}));
+    usage->optData->click();
+    QCOMPARE(Bars(usage->chtDays), (QList<qreal>{100, 5}));
 }
 
 // The charts are drawn by a module the program loads with the first usage window, not at its
@@ -737,12 +843,16 @@ void tst_PlanWiring::chartsComeFromTheirModule() {
     QVERIFY(module.failure().isEmpty());
     QWidget window;
     QWidget* chart = module.MakeChart(&window, QStringLiteral("chtTest"),
-                                      {QStringLiteral("Minutes per day"), QStringLiteral("Day"),
-                                       QStringLiteral("Limit"), QStringLiteral("Data limit")});
+                                      {QStringLiteral("Minutes per day"), QStringLiteral("Day")});
     QVERIFY(qobject_cast<QChartView*>(chart));
     QCOMPARE(chart->objectName(), QStringLiteral("chtTest"));
     QCOMPARE(chart->accessibleName(), QStringLiteral("Minutes per day"));
-    module.Fill(chart, {{"1", "2", "3"}, {5, 0, 7}, {}, false, 4, 0});
+    UsageChartFigures figures;
+    figures.categories = QStringList{"1", "2", "3"};
+    figures.values = {5, 0, 7};
+    figures.recorded = {true, false, true};
+    figures.level = 4;
+    module.Fill(chart, figures);
     QCOMPARE(Bars(chart), QList<qreal>({5, 0, 7}));
     QCOMPARE(LimitLine(chart), QList<QPointF>({{-0.5, 4}, {2.5, 4}}));
 
@@ -758,13 +868,350 @@ void tst_PlanWiring::chartsComeFromTheirModule() {
     UsageChartModule missing({m_folder.filePath(QStringLiteral("linetally-charts.so"))});
     QVERIFY(!missing.isLoaded());
     QWidget* label = missing.MakeChart(&window, QStringLiteral("chtDays"),
-                                       {QStringLiteral("Minutes per day"), QStringLiteral("Day"),
-                                        QStringLiteral("Limit"), QStringLiteral("Data limit")});
+                                       {QStringLiteral("Minutes per day"), QStringLiteral("Day")});
     QVERIFY(qobject_cast<QLabel*>(label));
     QVERIFY2(qobject_cast<QLabel*>(label)->text().contains(QStringLiteral("no such file")),
              qPrintable(qobject_cast<QLabel*>(label)->text()));
     QCOMPARE(label->accessibleName(), QStringLiteral("Minutes per day"));
-    missing.Fill(label, {{"1"}, {5}, {}, false, 4, 0});
+    missing.Fill(label, figures);
+}
+
+void tst_PlanWiring::chartsFollowThePalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark, from a light one while open") << true;
+}
+
+// Both charts drawn in the desktop's palette, as read from the drawn picture: the background
+// of a view, every text on it (title, axes, legend, the limit's label) readable there, the bars
+// standing out from it, and the current day's column marked. A palette changed while the
+// window is open is followed.
+void tst_PlanWiring::chartsFollowThePalette() {
+    QFETCH(bool, dark);
+    cycleWithTraffic();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    for (QWidget* chart : {usage->chtDays, usage->chtCycles})
+        QTRY_COMPARE(chart->palette().color(QPalette::Base), base);
+    for (QWidget* chart : {usage->chtDays, usage->chtCycles}) {
+        QChartView* view = View(chart);
+        QVERIFY(view != nullptr);
+        const QImage picture = view->grab().toImage();
+        const QColor background = picture.pixelColor(6, 6);
+        QCOMPARE(background.rgb(), base.rgb());
+        int texts = 0;
+        for (const auto& [text, drawn] : DrawnTexts(chart)) {
+            const QRect place = drawn & picture.rect();
+            QVERIFY2(place == drawn, qPrintable(text + " lies outside the chart"));
+            const QColor around = picture.pixelColor(place.topLeft() + QPoint(1, 1));
+            qreal strongest = 1;
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x)
+                    strongest = std::max(strongest, ContrastRatio(picture.pixelColor(x, y), around));
+            }
+            QVERIFY2(strongest >= ReadableContrast,
+                     qPrintable(QStringLiteral("%1: %2 on %3").arg(text).arg(strongest).arg(around.name())));
+            ++texts;
+        }
+        QVERIFY2(texts >= 12, qPrintable(DrawnTextsOnly(chart).join(u' ')));
+        // The bars (600 minutes on 15/12 as drawn) stand out, today's in a colour of its own.
+        if (chart == usage->chtDays) {
+            const QColor drawn = picture.pixelColor(BarPoint(chart, 0, 600));
+            QVERIFY2(ContrastRatio(drawn, background) >= 3, qPrintable(drawn.name()));
+        }
+        // The current category's column, above its bar, is not the background.
+        const auto* axis = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).at(0));
+        const QPoint currentColumn = BarPoint(chart, int(Bars(chart).size()) - 1, 1.9 * axis->max());
+        QVERIFY(picture.pixelColor(currentColumn).rgb() != background.rgb());
+        const QList<QBarSet*> sets = static_cast<QAbstractBarSeries*>(view->chart()->series().at(0))->barSets();
+        QVERIFY(sets.at(1)->color() != sets.at(0)->color());
+        for (QBarSet* set : sets)
+            QVERIFY2(ContrastRatio(set->color(), background) >= 3, qPrintable(set->color().name()));
+    }
+}
+
+// Each chart shows the minutes or the data on one axis of its own, chosen by "&Minutes" and
+// "&Data"; the daily share of the limit (dash-dotted) and the limit (solid) are lines with
+// their legend entries, labelled where they are drawn; the projection is a dashed continuation,
+// in the warning colour when it passes the limit; a day or cycle without a record has no bar.
+void tst_PlanWiring::chartsShowOneQuantityWithItsLines() {
+    cycleWithTraffic();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    QWidget* days = usage->chtDays;
+    QWidget* cycles = usage->chtCycles;
+    QVERIFY(usage->optMinutes->isChecked());
+    const auto axisTitles = [](QWidget* chart) {
+        QStringList titles;
+        for (const QAbstractAxis* axis : View(chart)->chart()->axes(Qt::Vertical))
+            titles.append(axis->titleText());
+        return titles;
+    };
+    QCOMPARE(axisTitles(days), QStringList{"Minutes"});
+    QCOMPARE(axisTitles(cycles), QStringList{"Minutes"});
+    QCOMPARE(Bars(days), (QList<qreal>{600, 30}));
+    QCOMPARE(SetValues(days, 1), (QList<qreal>{0, 30})); // today in a colour of its own
+    QCOMPARE(LegendNames(days), (QStringList{"Minutes", "Today", "Daily share of the limit", "At this rate"}));
+    QCOMPARE(LimitLine(days).value(0).y(), 1500.0 / 31);
+    QCOMPARE(Line(days, 1)->pen().style(), Qt::DashDotLine);
+    QVERIFY(DrawnTextsOnly(days).contains("Daily share 48 min"));
+    // 630 minutes in 2 days: 315 a day over the days to come, past the daily share.
+    QCOMPARE(Line(days, 2)->points(), (QList<QPointF>{{1.5, 315}, {30.5, 315}}));
+    QCOMPARE(Line(days, 2)->pen().style(), Qt::DashLine);
+    const QColor warning = Line(days, 2)->pen().color();
+    QVERIFY(warning != static_cast<QAbstractBarSeries*>(View(days)->chart()->series().at(0))->barSets().at(0)->color());
+    QCOMPARE(BarTexts(days), (QStringList{"Tue 15 Dec: 600 min, 100.0 MB", "Wed 16 Dec, today: 30 min, 5.0 MB"}));
+    // The cycles before the first record have no bar.
+    QList<qreal> cycleBars(10, 0);
+    cycleBars << 300 << 630;
+    QCOMPARE(Bars(cycles), cycleBars);
+    QCOMPARE(LegendNames(cycles), (QStringList{"Minutes", "This cycle", "Limit", "At this rate"}));
+    for (QWidget* chart : {days, cycles}) {
+        for (const QString& name : LegendNames(chart))
+            QVERIFY2(DrawnTextsOnly(chart).contains(name), qPrintable(name + " is not drawn"));
+    }
+    QCOMPARE(LimitLine(cycles).value(0).y(), 1500.0);
+    QCOMPARE(Line(cycles, 1)->pen().style(), Qt::SolidLine);
+    QVERIFY(DrawnTextsOnly(cycles).contains("Limit 1,500 min"));
+    // This cycle at its end at the rate so far: 9,765 minutes, an open box above its bar.
+    QCOMPARE(Line(cycles, 2)->points(), (QList<QPointF>{{10.65, 630}, {10.65, 9765}, {11.35, 9765}, {11.35, 630}}));
+    QCOMPARE(Line(cycles, 2)->pen().color(), warning);
+    const QStringList cycleTexts = BarTexts(cycles);
+    QCOMPARE(cycleTexts.first(), QStringLiteral("15/01/2026 to 14/02/2026: no record"));
+    QCOMPARE(cycleTexts.mid(10), (QStringList{"15/11/2026 to 14/12/2026: 300 min, no traffic recorded",
+                                              "15/12/2026 to 14/01/2027, this cycle: 630 min, 105.0 MB"}));
+
+    // The data: 105 MB in 2 days, below the daily share of 2,000 MB; the cycle before has no
+    // traffic recorded, so no bar.
+    usage->optData->click();
+    QCOMPARE(View(days)->chart()->title(), QStringLiteral("Data per day"));
+    QCOMPARE(days->accessibleName(), QStringLiteral("Data per day"));
+    QVERIFY(DrawnTextsOnly(days).contains("Data per day"));
+    QCOMPARE(axisTitles(days), QStringList{"MB"});
+    QCOMPARE(axisTitles(cycles), QStringList{"MB"});
+    QCOMPARE(Bars(days), (QList<qreal>{100, 5}));
+    QCOMPARE(LimitLine(days).value(0).y(), 2000.0 / 31);
+    QVERIFY(DrawnTextsOnly(days).contains("Daily share 64.5 MB"));
+    QCOMPARE(Line(days, 2)->points(), (QList<QPointF>{{1.5, 52.5}, {30.5, 52.5}}));
+    QVERIFY(Line(days, 2)->pen().color() != warning);
+    cycleBars = QList<qreal>(11, 0) << 105;
+    QCOMPARE(Bars(cycles), cycleBars);
+    QCOMPARE(LimitLine(cycles).value(0).y(), 2000.0);
+    QVERIFY(DrawnTextsOnly(cycles).contains("Limit 2.0 GB"));
+    QCOMPARE(days->accessibleDescription(), QStringLiteral("15/12: 100.0 MB; 16/12: 5.0 MB"));
+
+    // The next day, nothing recorded yet: today has no bar; a plan of 100,000 minutes is not
+    // reached at the rate so far, and the projection says so in the value colour.
+    p.clock.advanceSeconds(24 * 3600);
+    PlanSettings plan = ReadPlanSettings(m_settings);
+    plan.limitMinutes = 100000;
+    WritePlanSettings(m_settings, plan);
+    usage->optMinutes->click();
+    usage->Refresh();
+    QCOMPARE(Bars(days), (QList<qreal>{600, 30, 0}));
+    QCOMPARE(BarTexts(days).last(), QStringLiteral("Thu 17 Dec, today: no record"));
+    QCOMPARE(usage->lblProjection->text(),
+             QStringLiteral("At this rate: 6,510 of 100,000 minutes; 1.1 GB of 2.0 GB by 14/01/2027"));
+    QCOMPARE(usage->lblProjection->palette().color(QPalette::WindowText),
+             ReadableBlue(usage->lblProjection->palette()));
+    QVERIFY(Line(days, 2)->pen().color() != warning);
+    QVERIFY(p.messages.shown.isEmpty());
+}
+
+// A bar's values are shown in a tooltip under the mouse and, with the focus on the chart, for
+// the bar the arrow keys are on; on the accessibility bus the chart holds its bars, each named
+// by that text, the keyboard's focused.
+void tst_PlanWiring::barsAreReadByMouseKeyboardAndScreenReader() {
+    cycleWithTraffic();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(usage));
+    QWidget* chart = usage->chtDays;
+    const QString first = QStringLiteral("Tue 15 Dec: 600 min, 100.0 MB");
+    const QString today = QStringLiteral("Wed 16 Dec, today: 30 min, 5.0 MB");
+
+    // The mouse over the window's own place in it (offscreen windows lie over one another).
+    const auto pointAt = [usage](QWidget* control, const QPoint& point) {
+        QTest::mouseMove(usage->windowHandle(), control->mapTo(usage, point));
+    };
+    pointAt(View(chart)->viewport(), BarPoint(chart, 0, 600));
+    QTRY_COMPARE(QToolTip::text(), first);
+    // ... and on a line, what it stands for: the daily share and the rate over a day to come.
+    pointAt(View(chart)->viewport(), BarPoint(chart, 20, 2 * 1500.0 / 31));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Daily share 48 min"));
+    pointAt(View(chart)->viewport(), BarPoint(chart, 20, 2 * 315.0));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("At this rate: 315 min a day"));
+    pointAt(usage->cmdClose, QPoint(4, 4));
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    usage->activateWindow();
+    chart->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QToolTip::text(), today);
+    const QList<std::pair<Qt::Key, QString>> keys{{Qt::Key_Left, first},  {Qt::Key_Left, first}, {Qt::Key_Right, today},
+                                                  {Qt::Key_Right, today}, {Qt::Key_Home, first}, {Qt::Key_End, today}};
+    for (const auto& [key, text] : keys) {
+        QTest::keyClick(chart, key);
+        QCOMPARE(QToolTip::text(), text);
+    }
+
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(chart);
+    QCOMPARE(interface->role(), QAccessible::Chart);
+    QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("Minutes per day"));
+    QCOMPARE(interface->childCount(), 2);
+    QCOMPARE(BarTexts(chart), (QStringList{first, today}));
+    QCOMPARE(interface->focusChild(), interface->child(1));
+    QVERIFY(interface->child(1)->state().focused);
+    QVERIFY(!interface->child(0)->state().focused);
+    QCOMPARE(interface->child(0)->parent(), interface);
+    QCOMPARE(interface->indexOfChild(interface->child(1)), 1);
+    const QPoint onFirst = View(chart)->viewport()->mapToGlobal(BarPoint(chart, 0, 600));
+    QVERIFY(interface->child(0)->rect().contains(onFirst));
+    QCOMPARE(interface->childAt(onFirst.x(), onFirst.y()), interface->child(0));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(interface->focusChild(), interface->child(0));
+
+    // The texts follow the figures: a counted minute online adds to today's.
+    p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+    p.poll();
+    QVERIFY2(BarTexts(chart).value(1).startsWith("Wed 16 Dec, today: 31 min, "), qPrintable(BarTexts(chart).value(1)));
+}
+
+// "&Save chart..." (a menu of the two charts) and each chart's context menu save it at its shown
+// size, as PNG or SVG by the name's ending, proposing a name with what it shows, the cycle and
+// the date; the file is replaced whole, and a name of another kind or a folder that cannot be
+// written is told.
+void tst_PlanWiring::chartsAreSavedAsPngAndSvg() {
+    cycleWithTraffic();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    QStringList proposed;
+    QString answer;
+    usage->setSavePathDialog([&](QWidget* parent, const QString& path) {
+        proposed.append(parent == usage ? path : QStringLiteral("another parent"));
+        return answer;
+    });
+
+    answer = m_folder.filePath("days.png");
+    QVERIFY(WriteFile(answer, "an older file"));
+    QCOMPARE(usage->chtDays->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction* save = usage->chtDays->actions().value(0);
+    QVERIFY(save != nullptr);
+    QCOMPARE(save->text(), QStringLiteral("&Save chart..."));
+    save->trigger();
+    QCOMPARE(QFileInfo(proposed.value(0)).fileName(),
+             QStringLiteral("linetally-minutes-per-day-2026-12-15-to-2027-01-14-on-2026-12-16.png"));
+    const QImage png(answer);
+    QCOMPARE(png.size(), usage->chtDays->size() * usage->devicePixelRatio());
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+             usage->chtDays->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    usage->optData->click();
+    answer = m_folder.filePath("cycles.svg");
+    QStringList choices;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        choices = MenuCaptions(menu);
+        menu->actions().at(1)->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(usage->cmdSave, Qt::LeftButton);
+    QCOMPARE(choices, (QStringList{"Data per day...", "Last 12 cycles..."}));
+    QCOMPARE(QFileInfo(proposed.value(1)).fileName(),
+             QStringLiteral("linetally-data-last-12-cycles-2026-12-15-to-2027-01-14-on-2026-12-16.png"));
+    // The next proposal lies in the folder chosen.
+    QCOMPARE(QFileInfo(proposed.value(1)).absolutePath(), QFileInfo(m_folder.filePath("x")).absolutePath());
+    // Its drawing as large as the chart, and as wide at 96 to the inch.
+    QSvgRenderer svg(answer);
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox().size(), usage->chtCycles->size());
+    QFile drawing(answer);
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    const QByteArray text = drawing.readAll();
+    QVERIFY(text.contains("Last 12 cycles"));
+    const QRegularExpressionMatch width = QRegularExpression(R"(<svg[^>]* width="([0-9.]+)mm")").match(text);
+    QVERIFY2(width.hasMatch(), text.left(400).constData());
+    QCOMPARE(qRound(width.captured(1).toDouble() / 25.4 * 96), usage->chtCycles->width());
+
+    // Told: a name of another kind, and a folder that is not there; nothing for a cancel.
+    answer = m_folder.filePath("days.jpg");
+    save->trigger();
+    QVERIFY(!QFile::exists(answer));
+    answer = m_folder.filePath("missing/days.png");
+    save->trigger();
+    answer.clear();
+    save->trigger();
+    QCOMPARE(p.messages.shown.size(), 2);
+    QCOMPARE(p.messages.texts().at(0), QStringLiteral("A chart is saved as a PNG file (.png) or an SVG file (.svg)."));
+    QVERIFY2(p.messages.texts().at(1).startsWith("Error number: 75\r\nDescription: "),
+             qPrintable(p.messages.texts().at(1)));
+    QVERIFY(!p.messages.shown.at(1).waited);
+}
+
+// The usage window can be made larger, not smaller than it is laid out: its charts take the
+// room, the buttons keep to the bottom and the close button to the right, without the usage
+// file being read again; it opens at the size it was left at, also after a restart.
+void tst_PlanWiring::windowGrowsAndKeepsItsSize() {
+    cycleWithTraffic();
+    QSize least;
+    QSize grown;
+    {
+        StartedProgram p(m_file->path(), m_state, m_settings);
+        p.plan().ShowUsage();
+        frmUsage* usage = p.plan().usageWindow();
+        QTRY_VERIFY(usage->isVisible());
+        least = usage->size();
+        QCOMPARE(usage->minimumSize(), least);
+        QVERIFY(usage->maximumSize().width() > 4 * least.width());
+        const QRect days = usage->chtDays->geometry();
+        const QRect cycles = usage->chtCycles->geometry();
+        const QRect close = usage->cmdClose->geometry();
+        const QRect plan = usage->cmdPlan->geometry();
+        const QRect bar = usage->prgMinutes->geometry();
+        const qreal plotWidth = View(usage->chtDays)->chart()->plotArea().width();
+        const int readings = p.plan().monitor().readings();
+        grown = least + QSize(300, 240);
+        usage->resize(grown);
+        QCOMPARE(usage->chtDays->geometry(), days.adjusted(0, 0, 300, 120));
+        QCOMPARE(usage->chtCycles->geometry(), cycles.adjusted(0, 120, 300, 240));
+        QCOMPARE(usage->cmdClose->geometry(), close.translated(300, 240));
+        QCOMPARE(usage->cmdPlan->geometry(), plan.translated(0, 240));
+        QCOMPARE(usage->prgMinutes->geometry(), bar.adjusted(0, 0, 300, 0));
+        QVERIFY(View(usage->chtDays)->chart()->plotArea().width() >= plotWidth + 290);
+        QCOMPARE(p.plan().monitor().readings(), readings);
+        usage->close();
+        QTRY_VERIFY(!usage->isVisible());
+    }
+    QCOMPARE(ReadUsageWindowSize(m_settings), grown);
+    QCOMPARE(ReadPlanSettings(m_settings).limitMinutes, 1500); // the plan as it was
+    {
+        // Within the room of the screen.
+        StartedProgram p(m_file->path(), m_state, m_settings);
+        p.plan().ShowUsage();
+        frmUsage* usage = p.plan().usageWindow();
+        QTRY_VERIFY(usage->isVisible());
+        QCOMPARE(usage->size(), grown.boundedTo(usage->screen()->availableSize()).expandedTo(least));
+        QCOMPARE(usage->cmdClose->geometry().right(), usage->chtDays->geometry().right());
+        // Left there when the program ends.
+        usage->resize(least + QSize(10, 10));
+    }
+    QCOMPARE(ReadUsageWindowSize(m_settings), least + QSize(10, 10));
+    // A size kept from a smaller font: the least size.
+    WriteUsageWindowSize(m_settings, QSize(100, 100));
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    QTRY_VERIFY(p.plan().usageWindow()->isVisible());
+    QCOMPARE(p.plan().usageWindow()->size(), least);
 }
 
 QTEST_MAIN(tst_PlanWiring)

@@ -41,6 +41,8 @@
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,7 +142,24 @@ QProcessEnvironment WithoutDisplayOrBus(const QTemporaryDir& home) {
 }
 
 // Where the real program's standard output goes in outputThatCannotBeWritten.
-enum class Output { FullDevice, ClosedDescriptor, ClosedPipe, ClosedPipeSigpipeIgnored };
+enum class Output {
+    FullDevice,
+    ClosedDescriptor,
+    FileTooLarge,
+    AppendedFileTooLarge,
+    ClosedPipe,
+    ClosedPipeSigpipeIgnored
+};
+
+// Many more periods of one minute on 3 February 2000, "Bulk 100", "Bulk 101", ...: a report of
+// them is longer than what a pipe or a chunk of output holds.
+constexpr int kBulk = 5000;
+QString BulkPeriods() {
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) "
+                          "SELECT i, 1, '12:00:00', '12:01:00', 1, 'Bulk ' || i FROM n")
+        .arg(100 + kBulk - 1);
+}
 
 } // namespace
 
@@ -154,6 +173,14 @@ private slots:
     void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
+    void summariesByWeekMonthYearAndTop_data();
+    void summariesByWeekMonthYearAndTop();
+    void jsonFollowsItsSchema_data();
+    void jsonFollowsItsSchema();
+    void weeksMonthsAndYearsAddUpTheDays();
+    void bashCompletion_data();
+    void bashCompletion();
+    void daySumsOnlyWhereRight();
     void costAndTrafficOnlyWhenThere();
     void billingCycle_data();
     void billingCycle();
@@ -178,6 +205,7 @@ private slots:
     void realProgramWithoutDisplayOrBus();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void readerThatWaitsKeepsNoLock();
 };
 
 // The days each period option gives, on 15 February 2000 unless told otherwise.
@@ -228,9 +256,10 @@ void tst_Report::periods() {
     ReportFixture fixture(today);
     const Outcome outcome = fixture.run(Args(arguments + " --format json --by total"));
     QCOMPARE(outcome.exitCode, 0);
-    QVERIFY2(outcome.out.startsWith(QStringLiteral("{\"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
-                                        .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
-             qPrintable(outcome.out));
+    QVERIFY2(
+        outcome.out.startsWith(QStringLiteral("{\"version\": 1, \"from\": \"%1\", \"to\": \"%2\", \"by\": \"total\"")
+                                   .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))),
+        qPrintable(outcome.out));
 }
 
 // February and the week across 1 March, in years with and without a 29 February: the history
@@ -348,19 +377,23 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("period, json")
         << "--by period --format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "period", "rows": [)",
-               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "period", "rows": [)",
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "start": "2000-02-03T08:00:00", )"
+               R"("end": "2000-02-03T09:35:00", "connection": "Home", "minutes": 95, "cost": 190, )"
                R"("bytes_in": 2500000, "bytes_out": 48000},)",
-               R"(  {"date": "2000-02-03", "from": "23:50:00", "to": "00:20:00", "connection": "Work, \"late\"", )"
-               R"("minutes": 30, "bytes_in": null, "bytes_out": null},)",
-               R"(  {"date": "2000-02-29", "from": "10:00:00", "to": "12:01:00", "connection": "Home", "minutes": 121, )"
+               // Over midnight: recorded on the day it ended.
+               R"(  {"date": "2000-02-03", "from": "23:50:00", "to": "00:20:00", "start": "2000-02-02T23:50:00", )"
+               R"("end": "2000-02-03T00:20:00", "connection": "Work, \"late\"", "minutes": 30, "cost": 60, )"
+               R"("bytes_in": null, "bytes_out": null},)",
+               R"(  {"date": "2000-02-29", "from": "10:00:00", "to": "12:01:00", "start": "2000-02-29T10:00:00", )"
+               R"("end": "2000-02-29T12:01:00", "connection": "Home", "minutes": 121, "cost": 242, )"
                R"("bytes_in": 1500, "bytes_out": 999})",
                "]}",
            });
     QTest::newRow("day, json")
         << "--format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})",
                "]}",
@@ -368,33 +401,37 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("connection, json")
         << "--by connection --format json"
         << Lines({
-               R"({"from": "2000-02-01", "to": "2000-02-29", "by": "connection", "rows": [)",
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "connection", "rows": [)",
                R"(  {"connection": "Home", "minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999},)",
                R"(  {"connection": "Work, \"late\"", "minutes": 30, "cost": 60, "bytes_in": null, "bytes_out": null})",
                "]}",
            });
-    QTest::newRow("total, json") << "--by total --format json"
-                                 << Lines({
-                                        R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
-                                        R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
-                                        "]}",
-                                    });
+    QTest::newRow("total, json")
+        << "--by total --format json"
+        << Lines({
+               R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+               R"(  {"minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
+               "]}",
+           });
 
     // One connection; a day range across a month's end; periods with none.
     QTest::newRow("one connection, a range of days")
         << "--from 2000-01-31 --to 2000-02-03 --connection Home "
            "--by period --format json"
         << Lines({
-               R"({"from": "2000-01-31", "to": "2000-02-03", "by": "period", "rows": [)",
-               R"(  {"date": "2000-01-31", "from": "22:00:00", "to": "23:00:00", "connection": "Home", "minutes": 60, )"
+               R"({"version": 1, "from": "2000-01-31", "to": "2000-02-03", "by": "period", "rows": [)",
+               R"(  {"date": "2000-01-31", "from": "22:00:00", "to": "23:00:00", "start": "2000-01-31T22:00:00", )"
+               R"("end": "2000-01-31T23:00:00", "connection": "Home", "minutes": 60, "cost": 120, )"
                R"("bytes_in": null, "bytes_out": null},)",
-               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "connection": "Home", "minutes": 95, )"
+               R"(  {"date": "2000-02-03", "from": "08:00:00", "to": "09:35:00", "start": "2000-02-03T08:00:00", )"
+               R"("end": "2000-02-03T09:35:00", "connection": "Home", "minutes": 95, "cost": 190, )"
                R"("bytes_in": 2500000, "bytes_out": 48000})",
                "]}",
            });
-    QTest::newRow("no rows, json") << "--month 2000-04 --format json"
-                                   << R"({"from": "2000-04-01", "to": "2000-04-30", "by": "day", "rows": []})"
-                                      "\n";
+    QTest::newRow("no rows, json")
+        << "--month 2000-04 --format json"
+        << R"({"version": 1, "from": "2000-04-01", "to": "2000-04-30", "by": "day", "rows": []})"
+           "\n";
     QTest::newRow("no rows, csv") << "--month 2000-04 --format csv"
                                   << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
                                            "Total Received,Total Sent"});
@@ -403,7 +440,7 @@ void tst_Report::rowsOfEveryChoiceAndFormat_data() {
     QTest::newRow("total of no periods, json")
         << "--today --by total --format json"
         << Lines({
-               R"({"from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
+               R"({"version": 1, "from": "2000-02-15", "to": "2000-02-15", "by": "total", "rows": [)",
                R"(  {"minutes": 0, "cost": 0, "bytes_in": 0, "bytes_out": 0})",
                "]}",
            });
@@ -426,11 +463,517 @@ void tst_Report::rowsOfEveryChoiceAndFormat() {
     QCOMPARE(outcome.out, output);
 }
 
+// Three periods around New Year 2005, all of Home: 31 December 2004 (a Friday) 10 minutes;
+// 2 January 2005 (a Sunday) 20 minutes over midnight, with 1,000 / 100 bytes; 3 January (a
+// Monday) 5 minutes. 2004 has 53 weeks: its week 53 runs from 27 December to 2 January.
+const QStringList kNewYear = {
+    "INSERT INTO days (DayID, DayDate) VALUES (10, '2004-12-31'), (11, '2005-01-02'), (12, '2005-01-03')",
+    "INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) VALUES "
+    "(10, 10, '18:00:00', '18:10:00', 10, 'Home'), (11, 11, '23:50:00', '00:10:00', 20, 'Home'), "
+    "(12, 12, '09:00:00', '09:05:00', 5, 'Home')",
+    "INSERT INTO traffic VALUES (11, 1000, 100)",
+};
+
+// The summaries by week, month and year and the top rows, worked out by hand from the
+// fixture (see rowsOfEveryChoiceAndFormat), on 15 February 2000. ISO weeks: 31 January 2000
+// (a Monday) to 6 February is 2000-W05, across the end of January; 28 February to 5 March is
+// 2000-W09, across the end of February. From January to March: W05 185 minutes (60 + 125;
+// 3 h 5 min, cost 370), W09 122 (121 + 1; cost 244); January 60 (cost 120), February 246,
+// March 1; the year 307 (5 h 7 min, cost 614); the traffic of February's two periods.
+void tst_Report::summariesByWeekMonthYearAndTop_data() {
+    QTest::addColumn<QStringList>("statements"); // run on the fixture first
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("output");
+    const QString firstQuarter = QStringLiteral("--from 2000-01-01 --to 2000-03-31 ");
+    const auto json = [](const QString& head, const QStringList& rows) {
+        QStringList lines{head};
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            lines.append(QStringLiteral("  ") + rows.at(i) + (i + 1 < rows.size() ? QStringLiteral(",") : QString()));
+        lines.append(QStringLiteral("]}"));
+        return Lines(lines);
+    };
+
+    QTest::newRow("week, text") << QStringList() << firstQuarter + "--by week"
+                                << Lines({
+                                       "Week      Total Duration  Total Hours  Total Minutes  Total Cost  "
+                                       "Total Received  Total Sent",
+                                       "--------  --------------  -----------  -------------  ----------  "
+                                       "--------------  ----------",
+                                       "2000-W05             185            3              5         370  "
+                                       "        2.5 MB       48 KB",
+                                       "2000-W09             122            2              2         244  "
+                                       "          2 KB       999 B",
+                                   });
+    QTest::newRow("week, csv") << QStringList() << firstQuarter + "--by week --format csv"
+                               << Crlf({"Week,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,"
+                                        "Total Sent",
+                                        "2000-W05,185,3,5,370,2500000,48000", "2000-W09,122,2,2,244,1500,999"});
+    QTest::newRow("week, json")
+        << QStringList() << firstQuarter + "--by week --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2000-03-31", "by": "week", "rows": [)",
+                {R"({"week": "2000-W05", "minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})",
+                 R"({"week": "2000-W09", "minutes": 122, "cost": 244, "bytes_in": 1500, "bytes_out": 999})"});
+    QTest::newRow("week 53 across New Year, json")
+        << kNewYear << "--from 2004-12-01 --to 2005-01-31 --by week --format json"
+        << json(R"({"version": 1, "from": "2004-12-01", "to": "2005-01-31", "by": "week", "rows": [)",
+                {R"({"week": "2004-W53", "minutes": 30, "cost": 60, "bytes_in": 1000, "bytes_out": 100})",
+                 R"({"week": "2005-W01", "minutes": 5, "cost": 10, "bytes_in": null, "bytes_out": null})"});
+    // Only the days within the period count: 2004-W53 has one day of 2005.
+    QTest::newRow("a week cut by the period's start, csv")
+        << kNewYear << "--year 2005 --by week --format csv"
+        << Crlf({"Week,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                 "2004-W53,20,0,20,40,1000,100", "2005-W01,5,0,5,10,,"});
+    // A day that the store did not write as one stays as it is, as in the grid.
+    QTest::newRow("a day that is no date, csv")
+        << QStringList{"UPDATE days SET DayDate = '1x00-02-03' WHERE DayID = 1"}
+        << "--from 1000-01-01 --to 2000-01-30 --format csv"
+        << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                 "1x00-02-03,125,2,5,250,2500000,48000"});
+    QTest::newRow("week of a connection that has no periods, csv")
+        << QStringList() << "--by week --connection Nobody --format csv"
+        << Crlf({"Week,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent"});
+
+    QTest::newRow("month, text") << QStringList() << firstQuarter + "--by month"
+                                 << Lines({
+                                        "Month    Total Duration  Total Hours  Total Minutes  Total Cost  "
+                                        "Total Received  Total Sent",
+                                        "-------  --------------  -----------  -------------  ----------  "
+                                        "--------------  ----------",
+                                        "2000-01              60            1              0         120",
+                                        "2000-02             246            4              6         492  "
+                                        "        2.5 MB       49 KB",
+                                        "2000-03               1            0              1           2",
+                                    });
+    QTest::newRow("month, csv") << QStringList() << firstQuarter + "--by month --format csv"
+                                << Crlf({"Month,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,"
+                                         "Total Sent",
+                                         "2000-01,60,1,0,120,,", "2000-02,246,4,6,492,2501500,48999",
+                                         "2000-03,1,0,1,2,,"});
+    // By month, the current year unless a period is named.
+    QTest::newRow("month, json, this year")
+        << QStringList() << "--by month --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2000-12-31", "by": "month", "rows": [)",
+                {R"({"month": "2000-01", "minutes": 60, "cost": 120, "bytes_in": null, "bytes_out": null})",
+                 R"({"month": "2000-02", "minutes": 246, "cost": 492, "bytes_in": 2501500, "bytes_out": 48999})",
+                 R"({"month": "2000-03", "minutes": 1, "cost": 2, "bytes_in": null, "bytes_out": null})"});
+
+    // By year, every year of the file unless a period is named.
+    QTest::newRow("year, text") << QStringList() << "--by year"
+                                << Lines({
+                                       "Year  Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  "
+                                       "Total Sent",
+                                       "----  --------------  -----------  -------------  ----------  --------------  "
+                                       "----------",
+                                       "2000             307            5              7         614          2.5 MB  "
+                                       "     49 KB",
+                                   });
+    QTest::newRow("year, csv") << QStringList() << "--by year --format csv"
+                               << Crlf({"Year,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,"
+                                        "Total Sent",
+                                        "2000,307,5,7,614,2501500,48999"});
+    QTest::newRow("years of the file, json")
+        << kNewYear << "--by year --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2005-12-31", "by": "year", "rows": [)",
+                {R"({"year": 2000, "minutes": 307, "cost": 614, "bytes_in": 2501500, "bytes_out": 48999})",
+                 R"({"year": 2004, "minutes": 10, "cost": 20, "bytes_in": null, "bytes_out": null})",
+                 R"({"year": 2005, "minutes": 25, "cost": 50, "bytes_in": 1000, "bytes_out": 100})"});
+
+    // The days with the most minutes: 3 February 125, 29 February 121, 31 January 60, 1 March 1.
+    QTest::newRow("top days, text")
+        << QStringList() << firstQuarter + "--top 2"
+        << Lines({
+               "Date        Total Duration  Total Hours  Total Minutes  Total Cost  Total Received  Total Sent",
+               "----------  --------------  -----------  -------------  ----------  --------------  ----------",
+               "03/02/2000             125            2              5         250          2.5 MB       48 KB",
+               "29/02/2000             121            2              1         242            2 KB       999 B",
+           });
+    QTest::newRow("top days, csv") << QStringList() << firstQuarter + "--top 2 --format csv"
+                                   << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,"
+                                            "Total Received,Total Sent",
+                                            "03/02/2000,125,2,5,250,2500000,48000", "29/02/2000,121,2,1,242,1500,999"});
+    QTest::newRow("top days, json")
+        << QStringList() << firstQuarter + "--top 2 --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2000-03-31", "by": "day", "top": 2, )"
+                R"("sort": "minutes", "rows": [)",
+                {R"({"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000})",
+                 R"({"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})"});
+    // 31 January gains 61 minutes, as many as 29 February: the earlier day comes first.
+    QTest::newRow("top days with a tie, csv")
+        << QStringList{"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, ConnectionName) "
+                       "VALUES (20, 0, '10:00:00', '11:01:00', 61, 'Home')"}
+        << firstQuarter + "--top 3 --format csv"
+        << Crlf({"Date ,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                 "03/02/2000,125,2,5,250,2500000,48000", "31/01/2000,121,2,1,242,,",
+                 "29/02/2000,121,2,1,242,1500,999"});
+    // 1 March's one minute gains 9,000,000 bytes: the most traffic.
+    QTest::newRow("top days by traffic, json")
+        << QStringList{"INSERT INTO traffic VALUES (4, 9000000, 0)"}
+        << firstQuarter + "--top 2 --sort bytes --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2000-03-31", "by": "day", "top": 2, )"
+                R"("sort": "bytes", "rows": [)",
+                {R"({"date": "2000-03-01", "minutes": 1, "cost": 2, "bytes_in": 9000000, "bytes_out": 0})",
+                 R"({"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000})"});
+    QTest::newRow("top week, json")
+        << QStringList() << firstQuarter + "--by week --top 1 --format json"
+        << json(R"({"version": 1, "from": "2000-01-01", "to": "2000-03-31", "by": "week", "top": 1, )"
+                R"("sort": "minutes", "rows": [)",
+                {R"({"week": "2000-W05", "minutes": 185, "cost": 370, "bytes_in": 2500000, "bytes_out": 48000})"});
+    QTest::newRow("top month, text") << QStringList() << firstQuarter + "--by month --top 1"
+                                     << Lines({
+                                            "Month    Total Duration  Total Hours  Total Minutes  Total Cost  "
+                                            "Total Received  Total Sent",
+                                            "-------  --------------  -----------  -------------  ----------  "
+                                            "--------------  ----------",
+                                            "2000-02             246            4              6         492  "
+                                            "        2.5 MB       49 KB",
+                                        });
+    QTest::newRow("top connection, csv")
+        << QStringList() << "--month 2000-02 --by connection --top 1 --format csv"
+        << Crlf({"Connection Name,Total Duration,Total Hours,Total Minutes,Total Cost,Total Received,Total Sent",
+                 "Home,216,3,36,432,2501500,48999"});
+}
+
+void tst_Report::summariesByWeekMonthYearAndTop() {
+    QFETCH(QStringList, statements);
+    QFETCH(QString, arguments);
+    QFETCH(QString, output);
+    const ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, statements));
+    const Outcome outcome = fixture.run(Args(arguments));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, output);
+}
+
+// The JSON of every choice against its documented schema: the top-level keys in their order
+// and "version" 1; each row's keys in the documented order, and each value of its type and
+// form. Without a cost per minute there is no "cost", without the traffic table no bytes.
+void tst_Report::jsonFollowsItsSchema_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("traffic");
+    QTest::addColumn<QStringList>("keys"); // of each row
+    const QStringList sums = {"minutes", "cost", "bytes_in", "bytes_out"};
+    QTest::newRow("period") << "--by period" << kCostSettings << true
+                            << QStringList{"date",       "from",    "to",   "start",    "end",
+                                           "connection", "minutes", "cost", "bytes_in", "bytes_out"};
+    QTest::newRow("period, no cost, no traffic")
+        << "--by period" << QByteArray() << false
+        << QStringList{"date", "from", "to", "start", "end", "connection", "minutes"};
+    QTest::newRow("day") << "--by day" << kCostSettings << true << QStringList{"date"} + sums;
+    QTest::newRow("week") << "--by week" << kCostSettings << true << QStringList{"week"} + sums;
+    QTest::newRow("week, no cost, no traffic")
+        << "--by week" << QByteArray() << false << QStringList{"week", "minutes"};
+    QTest::newRow("month") << "--by month" << kCostSettings << true << QStringList{"month"} + sums;
+    QTest::newRow("year") << "--by year" << kCostSettings << true << QStringList{"year"} + sums;
+    QTest::newRow("connection") << "--by connection" << kCostSettings << true << QStringList{"connection"} + sums;
+    QTest::newRow("total") << "--by total" << kCostSettings << true << sums;
+    QTest::newRow("top weeks by traffic")
+        << "--by week --top 3 --sort bytes" << kCostSettings << true << QStringList{"week"} + sums;
+}
+
+void tst_Report::jsonFollowsItsSchema() {
+    QFETCH(QString, arguments);
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, traffic);
+    QFETCH(QStringList, keys);
+    const ReportFixture fixture(QDate(2000, 2, 15), settings);
+    QVERIFY(RunStatements(fixture.path, kNewYear));
+    if (!traffic)
+        QVERIFY(RunStatements(fixture.path, {"DROP TABLE traffic"}));
+    const Outcome outcome = fixture.run(Args(arguments + " --from 2000-01-01 --to 2005-12-31 --format json"));
+    QCOMPARE(outcome.exitCode, 0);
+
+    // The keys in the order written.
+    static const QRegularExpression key(QStringLiteral("\"([a-z_]+)\": "));
+    const auto keysOf = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : key.globalMatch(text))
+            found.append(match.captured(1));
+        return found;
+    };
+    const QStringList lines = outcome.out.split(u'\n', Qt::SkipEmptyParts);
+    const bool top = arguments.contains("--top");
+    QCOMPARE(keysOf(lines.first()), top ? QStringList({"version", "from", "to", "by", "top", "sort", "rows"})
+                                        : QStringList({"version", "from", "to", "by", "rows"}));
+    const QJsonObject document = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
+    QCOMPARE(document.value("version").toVariant(), QVariant(qlonglong(1)));
+    static const QRegularExpression day(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression time(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}$"));
+    static const QRegularExpression dateTime(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"));
+    static const QRegularExpression week(QStringLiteral("^\\d{4}-W(0[1-9]|[1-4]\\d|5[0-3])$"));
+    static const QRegularExpression month(QStringLiteral("^\\d{4}-(0[1-9]|1[0-2])$"));
+    QVERIFY(day.match(document.value("from").toString()).hasMatch());
+    QVERIFY(day.match(document.value("to").toString()).hasMatch());
+    QCOMPARE(document.value("by").toString(), Args(arguments).at(1));
+    if (top) {
+        QCOMPARE(document.value("top").toVariant(), QVariant(qlonglong(3)));
+        QCOMPARE(document.value("sort").toString(), "bytes");
+    }
+
+    const QJsonArray rows = document.value("rows").toArray();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(lines.size(), rows.size() + 2);
+    const auto isWhole = [](const QJsonValue& value) {
+        return value.isDouble() && value.toDouble() == std::trunc(value.toDouble());
+    };
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QCOMPARE(keysOf(lines.at(r + 1)), keys);
+        const QJsonObject row = rows.at(r).toObject();
+        const QString context = lines.at(r + 1);
+        for (const QString& name : keys) {
+            const QJsonValue value = row.value(name);
+            bool valid = false;
+            if (name == u"date")
+                valid = day.match(value.toString()).hasMatch();
+            else if (name == u"from" || name == u"to")
+                valid = time.match(value.toString()).hasMatch();
+            else if (name == u"start" || name == u"end")
+                valid = dateTime.match(value.toString()).hasMatch();
+            else if (name == u"week")
+                valid = week.match(value.toString()).hasMatch();
+            else if (name == u"month")
+                valid = month.match(value.toString()).hasMatch();
+            else if (name == u"connection")
+                valid = value.isString();
+            else if (name == u"cost")
+                valid = value.isDouble();
+            else if (name == u"bytes_in" || name == u"bytes_out")
+                valid = value.isNull() || isWhole(value);
+            else // year, minutes
+                valid = isWhole(value);
+            QVERIFY2(valid, qPrintable(name + ": " + context));
+        }
+        if (keys.contains("end")) {
+            // A period ends on its day, at its end; it starts at its start, at most a day before.
+            QCOMPARE(row.value("end").toString(), row.value("date").toString() + "T" + row.value("to").toString());
+            const QDateTime start = QDateTime::fromString(row.value("start").toString(), Qt::ISODate);
+            const QDateTime end = QDateTime::fromString(row.value("end").toString(), Qt::ISODate);
+            QVERIFY2(start <= end && start.secsTo(end) < 24 * 60 * 60, qPrintable(context));
+            QCOMPARE(start.time().toString("HH:mm:ss"), row.value("from").toString());
+        }
+    }
+}
+
+// By week, month and year beside the days they add up, worked out here from the report's own
+// summary by date (Qt's ISO week numbers), on random periods over three New Years, random
+// periods of the report and random connections; and --top beside the days or weeks put in
+// order here.
+void tst_Report::weeksMonthsAndYearsAddUpTheDays() {
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QStringList names = {"Home", kWork, "Mobile"};
+    ReportFixture fixture;
+    QStringList statements = {"DELETE FROM traffic", "DELETE FROM durations", "DELETE FROM days"};
+    const QDate firstDay(2003, 12, 1);
+    int period = 0;
+    for (int day = 0; day < 800; day += 1 + random.bounded(4)) {
+        statements.append(QStringLiteral("INSERT INTO days (DayID, DayDate) VALUES (%1, '%2')")
+                              .arg(day)
+                              .arg(firstDay.addDays(day).toString(Qt::ISODate)));
+        for (int n = random.bounded(1, 4); n > 0; --n, ++period) {
+            statements.append(QStringLiteral("INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                             "ConnectionName) VALUES (%1, %2, '10:00:00', '11:00:00', %3, '%4')")
+                                  .arg(period)
+                                  .arg(day)
+                                  .arg(random.bounded(1, 300))
+                                  .arg(QString(names.at(random.bounded(3))).replace("'", "''")));
+            if (random.bounded(3) != 0)
+                statements.append(QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %3)")
+                                      .arg(period)
+                                      .arg(random.bounded(10000000))
+                                      .arg(random.bounded(1000000)));
+        }
+    }
+    QVERIFY(RunStatements(fixture.path, statements));
+
+    const auto rowsOf = [&](const QStringList& arguments, const QString& context) {
+        const Outcome outcome = fixture.run(arguments + QStringList{"--format", "json"});
+        if (outcome.exitCode != 0)
+            qWarning("%s: %s", qPrintable(context), qPrintable(outcome.err));
+        return QJsonDocument::fromJson(outcome.out.toUtf8()).object().value("rows").toArray();
+    };
+    // A sum as SUM gives it: null when no value is known.
+    const auto add = [](const QJsonValue& sum, const QJsonValue& value) {
+        return value.isNull() ? sum : QJsonValue(sum.toInteger() + value.toInteger());
+    };
+    for (int round = 0; round < 8; ++round) {
+        const QDate first = firstDay.addDays(random.bounded(780));
+        const QDate last = std::min(first.addDays(random.bounded(1, 500)), firstDay.addDays(799));
+        QStringList period = {"--from", first.toString(Qt::ISODate), "--to", last.toString(Qt::ISODate)};
+        if (random.bounded(2) == 1)
+            period << "--connection" << names.at(random.bounded(3));
+        const QString context = QStringLiteral("seed %1, round %2: %3").arg(seed).arg(round).arg(period.join(u' '));
+        const QJsonArray days = rowsOf(period + QStringList{"--by", "day"}, context);
+        for (const char* by : {"week", "month", "year"}) {
+            // The groups of the days, in order.
+            QList<std::pair<QJsonValue, QJsonObject>> groups;
+            for (const QJsonValue& value : days) {
+                const QJsonObject row = value.toObject();
+                const QDate day = QDate::fromString(row.value("date").toString(), Qt::ISODate);
+                int weekYear = 0;
+                const int weekNumber = day.weekNumber(&weekYear);
+                const QJsonValue key = by == QByteArrayView("week")
+                                           ? QJsonValue(QStringLiteral("%1-W%2")
+                                                            .arg(weekYear, 4, 10, QLatin1Char('0'))
+                                                            .arg(weekNumber, 2, 10, QLatin1Char('0')))
+                                       : by == QByteArrayView("month") ? QJsonValue(day.toString("yyyy-MM"))
+                                                                       : QJsonValue(day.year());
+                if (groups.isEmpty() || groups.last().first != key)
+                    groups.append({key, QJsonObject{{"minutes", 0},
+                                                    {"cost", 0},
+                                                    {"bytes_in", QJsonValue::Null},
+                                                    {"bytes_out", QJsonValue::Null}}});
+                QJsonObject& sums = groups.last().second;
+                for (const char* name : {"minutes", "cost", "bytes_in", "bytes_out"})
+                    sums[name] = add(sums.value(name), row.value(name));
+            }
+            QList<QJsonObject> expected;
+            for (const auto& [key, sums] : groups) {
+                expected.append(sums);
+                expected.last().insert(by, key);
+            }
+            const auto compare = [&](const QJsonArray& rows, const QList<QJsonObject>& wanted, const QString& what) {
+                QVERIFY2(rows.size() == wanted.size(), qPrintable(what));
+                for (qsizetype i = 0; i < rows.size(); ++i)
+                    QVERIFY2(
+                        rows.at(i).toObject() == wanted.at(i),
+                        qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                       .arg(what, QJsonDocument(rows.at(i).toObject()).toJson(QJsonDocument::Compact),
+                                            QJsonDocument(wanted.at(i)).toJson(QJsonDocument::Compact))));
+            };
+            compare(rowsOf(period + QStringList{"--by", by}, context), expected,
+                    QStringLiteral("%1 by %2").arg(context, by));
+            if (by != QByteArrayView("week"))
+                continue;
+            // The weeks with the most traffic, then the most minutes, the earlier first.
+            const auto bytes = [](const QJsonObject& row) {
+                return row.value("bytes_in").toInteger() + row.value("bytes_out").toInteger();
+            };
+            std::stable_sort(expected.begin(), expected.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+                return bytes(a) != bytes(b) ? bytes(a) > bytes(b)
+                                            : a.value("minutes").toInteger() > b.value("minutes").toInteger();
+            });
+            const int top = random.bounded(1, 6);
+            compare(
+                rowsOf(period + QStringList{"--by", "week", "--top", QString::number(top), "--sort", "bytes"}, context),
+                expected.mid(0, top), context + " --by week --sort bytes --top " + QString::number(top));
+        }
+
+        // The days with the most minutes, the earlier first among equals.
+        QList<QJsonObject> ordered;
+        for (const QJsonValue& value : days)
+            ordered.append(value.toObject());
+        std::stable_sort(ordered.begin(), ordered.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("minutes").toInteger() > b.value("minutes").toInteger();
+        });
+        const int top = random.bounded(1, 12);
+        const QJsonArray topDays = rowsOf(period + QStringList{"--top", QString::number(top)}, context);
+        QVERIFY2(topDays.size() == std::min<qsizetype>(top, ordered.size()), qPrintable(context));
+        for (qsizetype i = 0; i < topDays.size(); ++i)
+            QVERIFY2(topDays.at(i).toObject() == ordered.at(i), qPrintable(context + " --top " + QString::number(top)));
+    }
+}
+
+// The bash completion, driven as bash drives it (COMP_WORDS, COMP_CWORD, then the function):
+// connection names read from the usage file of --database (in a folder whose name has a
+// space), matched against the word as typed with or without its quotes, and given as they
+// are for readline to quote; values of --by, --sort and --format; each option offered once,
+// one period option, --sort only after --top.
+void tst_Report::bashCompletion_data() {
+    // After "linetally report --database FILE", the last one being completed.
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("offered");
+    const QString work = kWork;
+    const QStringList names = {"Home", "O'Brien's", work};
+    QTest::newRow("every name") << QStringList{"--connection", ""} << names;
+    QTest::newRow("a name begun") << QStringList{"--connection", "Wo"} << QStringList{work};
+    QTest::newRow("within double quotes") << QStringList{"--connection", R"("Work, \"l)"} << QStringList{work};
+    QTest::newRow("with backslashes") << QStringList{"--connection", R"(Work,\ \")"} << QStringList{work};
+    QTest::newRow("a single quote, quoted") << QStringList{"--connection", R"('O'\''B)"} << QStringList{"O'Brien's"};
+    QTest::newRow("no such name") << QStringList{"--connection", "Nobody"} << QStringList();
+    QTest::newRow("--by") << QStringList{"--by", ""}
+                          << QStringList{"period", "day", "week", "month", "year", "connection", "total"};
+    QTest::newRow("--by w") << QStringList{"--by", "w"} << QStringList{"week"};
+    QTest::newRow("--sort") << QStringList{"--top", "3", "--sort", ""} << QStringList{"minutes", "bytes"};
+    QTest::newRow("--format") << QStringList{"--format", ""} << QStringList{"text", "csv", "json"};
+    QTest::newRow("options") << QStringList{""}
+                             << QStringList{"--from", "--to",  "--today",      "--month",  "--year", "--cycle",
+                                            "--by",   "--top", "--connection", "--format", "--help"};
+    QTest::newRow("options given and a period")
+        << QStringList{"--by", "week", "--today", "--top", "3", ""}
+        << QStringList{"--from", "--sort", "--connection", "--format", "--help"};
+    QTest::newRow("--by=... counts as given") << QStringList{"--by=day", "--b"} << QStringList();
+}
+
+void tst_Report::bashCompletion() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, offered);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath("with space/db2.mdb");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(CopyOfTheFixture(path));
+    QVERIFY(RunStatements(path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                 "ConnectionName) VALUES (9, 1, '12:00:00', '12:07:00', 7, 'O''Brien''s')"}));
+    QProcess bash;
+    QProcessEnvironment environment = WithoutDisplayOrBus(home);
+    environment.insert("PATH", qEnvironmentVariable("LINETALLY_TEST_BIN") + ":" + qEnvironmentVariable("PATH"));
+    bash.setProcessEnvironment(environment);
+    const QString script = QStringLiteral("source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); "
+                                          "_linetally; printf '%s\\0' \"${COMPREPLY[@]}\"");
+    bash.start("bash", QStringList{"--norc", "--noprofile", "-c", script, "completion",
+                                   qEnvironmentVariable("LINETALLY_SOURCE_DIR") + "/data/bash-completion/linetally",
+                                   "linetally", "report", "--database", "'" + path + "'"} +
+                           words);
+    QVERIFY(bash.waitForFinished(20000));
+    QCOMPARE(bash.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(bash.readAllStandardError()), QString());
+    QStringList replies = QString::fromUtf8(bash.readAllStandardOutput()).split(u'\0');
+    replies.removeAll(QString());
+    QCOMPARE(replies, offered);
+}
+
+// The file's sums by day stand in for the periods only where they are right: a period of 3
+// February with 1.5 minutes (no whole number, which the sums do not count), and a change of
+// 29 February's traffic that the sums of a file only read have not taken in yet. Worked out
+// from the periods: 3 February 126.5 minutes (2 hours, 126.5 rounded to even 126, so 6
+// minutes; cost 253), 29 February's 7 bytes received.
+void tst_Report::daySumsOnlyWhereRight() {
+    const ReportFixture fixture;
+    UsageSchema withTraffic;
+    TrafficSchema::Register(withTraffic);
+    Database::Open(fixture.path, withTraffic); // the program's sums of the traffic
+    QVERIFY(RunStatements(fixture.path, {"INSERT INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                         "ConnectionName) VALUES (30, 1, '13:00:00', '13:02:00', 1.5, 'Home')",
+                                         "UPDATE traffic SET BytesIn = 7 WHERE DurationID = 3"}));
+    for (const char* by : {"day", "week"}) {
+        const Outcome outcome = fixture.run({"--month", "2000-02", "--by", by, "--format", "csv"});
+        QCOMPARE(outcome.exitCode, 0);
+        const QStringList lines = outcome.out.split("\r\n", Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(lines, by == QByteArrayView("day")
+                            ? QStringList({"03/02/2000,126.5,2,6,253,2500000,48000", "29/02/2000,121,2,1,242,7,999"})
+                            : QStringList({"2000-W05,126.5,2,6,253,2500000,48000", "2000-W09,121,2,1,242,7,999"}));
+    }
+
+    // Another program moves 3 February's first period to 29 February with a REPLACE, which
+    // leaves its old day noted for the program to work out: the report, which may not write,
+    // adds up the periods of a noted day.
+    const ReportFixture moved;
+    Database::Open(moved.path, withTraffic);
+    QVERIFY(RunStatements(moved.path, {"REPLACE INTO durations (DurationID, DayID, FromTime, ToTime, Duration, "
+                                       "ConnectionName) VALUES (1, 2, '08:00:00', '09:35:00', 95, 'Home')"}));
+    const Outcome outcome = moved.run({"--month", "2000-02", "--by", "day", "--format", "csv"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.split("\r\n", Qt::SkipEmptyParts).mid(1),
+             QStringList({"03/02/2000,30,0,30,60,,", "29/02/2000,216,3,36,432,2501500,48999"}));
+}
+
 // Without a cost in the settings there is no cost; without the traffic table, no traffic.
 void tst_Report::costAndTrafficOnlyWhenThere() {
     ReportFixture noCost(QDate(2000, 2, 15), "[Settings]\nCostEntered=0\nCost=2\n");
     QCOMPARE(noCost.run(Args("--by total --format json")).out,
-             Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
+             Lines({R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "total", "rows": [)",
                     R"(  {"minutes": 246, "bytes_in": 2501500, "bytes_out": 48999})", "]}"}));
     // No settings file at all: none is made.
     ReportFixture noSettings(QDate(2000, 2, 15), QByteArray());
@@ -462,7 +1005,7 @@ void tst_Report::billingCycle_data() {
     QTest::addColumn<QString>("output");
     const QByteArray fifteenth = kCostSettings + "[Plan]\nCycleStartDay=15\n";
     const auto total = [](const char* from, const char* to, const char* row) {
-        return QStringLiteral(R"({"from": "%1", "to": "%2", "by": "total", "rows": [)"
+        return QStringLiteral(R"({"version": 1, "from": "%1", "to": "%2", "by": "total", "rows": [)"
                               "\n  %3\n]}\n")
             .arg(QLatin1String(from), QLatin1String(to), QLatin1String(row));
     };
@@ -601,16 +1144,41 @@ void tst_Report::usageErrors_data() {
                                        << "--cycle and --to cannot be combined.";
     QTest::newRow("given twice") << "--by day --by total"
                                  << "--by is given more than once.";
-    QTest::newRow("unknown --by") << "--by week"
-                                  << "--by takes period, day, connection or total, not 'week'.";
+    QTest::newRow("unknown --by") << "--by fortnight"
+                                  << "--by takes period, day, week, month, year, connection or total, not 'fortnight'.";
     QTest::newRow("unknown --format") << "--format xml"
                                       << "--format takes text, csv or json, not 'xml'.";
+    QTest::newRow("--top 0") << "--top 0"
+                             << "--top: '0' is not a number of rows (1 or more).";
+    QTest::newRow("--top -1") << "--top -1"
+                              << "--top: '-1' is not a number of rows (1 or more).";
+    QTest::newRow("--top 2.5") << "--top 2.5"
+                               << "--top: '2.5' is not a number of rows (1 or more).";
+    QTest::newRow("--top beyond any count") << "--top 99999999999999999999"
+                                            << "--top: '99999999999999999999' is not a number of rows (1 or more).";
+    QTest::newRow("--top without a number") << "--top"
+                                            << "Missing value after '--top'.";
+    QTest::newRow("--top, the next option") << "--top --by week"
+                                            << "Missing value after '--top'.";
+    QTest::newRow("--top with --by period") << "--by period --top 3"
+                                            << "--top goes with --by day, week, month or connection, not --by period.";
+    QTest::newRow("--top with --by year") << "--top 3 --by year"
+                                          << "--top goes with --by day, week, month or connection, not --by year.";
+    QTest::newRow("--top with --by total") << "--by total --top 1"
+                                           << "--top goes with --by day, week, month or connection, not --by total.";
+    QTest::newRow("--sort without --top") << "--sort bytes"
+                                          << "--sort goes with --top.";
+    QTest::newRow("unknown --sort") << "--top 3 --sort cost"
+                                    << "--sort takes minutes or bytes, not 'cost'.";
+    QTest::newRow("--list-connections with rows' options") << "--list-connections --by day"
+                                                           << "--list-connections goes with --database only, not "
+                                                              "with --by.";
     // A value is quoted on one line, its control characters written out, at most 40 of its
     // characters.
     const QString long40 = QString(40, u'x');
     QTest::newRow("a value with a line break")
         << "--by week\nly\r"
-        << "--by takes period, day, connection or total, not 'week\\x0aly\\x0d'.";
+        << "--by takes period, day, week, month, year, connection or total, not 'week\\x0aly\\x0d'.";
     QTest::newRow("a value of 40 characters")
         << "--month " + long40 << "--month: '" + long40 + "' is not a month (YYYY-MM).";
     QTest::newRow("a value of 100,000 characters")
@@ -1038,7 +1606,7 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(
         outcome.out,
-        Lines({R"({"from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
+        Lines({R"({"version": 1, "from": "2000-02-01", "to": "2000-02-29", "by": "day", "rows": [)",
                R"(  {"date": "2000-02-03", "minutes": 125, "cost": 250, "bytes_in": 2500000, "bytes_out": 48000},)",
                R"(  {"date": "2000-02-29", "minutes": 121, "cost": 242, "bytes_in": 1500, "bytes_out": 999})", "]}"}));
     writer.release();
@@ -1070,45 +1638,61 @@ void tst_Report::realProgramWithoutDisplayOrBus() {
 }
 
 // The real program, whose standard output cannot take the rows or the help: a full device,
-// a closed descriptor, a pipe whose reader has gone. A failed write is told in one line with
-// exit status 4; a reader that has gone ends the program quietly by SIGPIPE, unless SIGPIPE
-// is ignored.
+// a closed descriptor, a file that may not grow past 100,000 bytes, a pipe whose reader has
+// gone (head). A failed write is told in one line with exit status 4 and leaves no part of a
+// row; a reader that has gone ends the program quietly with status 0, whether SIGPIPE is
+// ignored or not. The rows are many (kBulk), so that they fail in the middle.
 void tst_Report::outputThatCannotBeWritten_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Output>("output");
-    QTest::addColumn<bool>("killed"); // by SIGPIPE
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    const QStringList rows = {"--year", "2000", "--by", "period"};
+    const QStringList rows = {"--year", "2000", "--by", "period", "--format", "csv"};
     const QString cannot = QStringLiteral("linetally report: cannot write the output: %1\n");
-    QTest::newRow("rows to a full device")
-        << rows << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+    QTest::newRow("rows to a full device") << rows << Output::FullDevice << 4 << cannot.arg("No space left on device");
     QTest::newRow("help to a full device")
-        << QStringList{"--help"} << Output::FullDevice << false << 4 << cannot.arg("No space left on device");
+        << QStringList{"--help"} << Output::FullDevice << 4 << cannot.arg("No space left on device");
     QTest::newRow("rows to a closed descriptor")
-        << rows << Output::ClosedDescriptor << false << 4 << cannot.arg("Bad file descriptor");
-    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << true << int(SIGPIPE) << QString();
+        << rows << Output::ClosedDescriptor << 4 << cannot.arg("Bad file descriptor");
+    QTest::newRow("rows to a file that may not grow")
+        << rows << Output::FileTooLarge << 4 << cannot.arg("File too large");
+    QTest::newRow("rows appended to a file that may not grow")
+        << rows << Output::AppendedFileTooLarge << 4 << cannot.arg("File too large");
+    QTest::newRow("rows to a closed pipe") << rows << Output::ClosedPipe << 0 << QString();
+    QTest::newRow("help to a closed pipe") << QStringList{"--help"} << Output::ClosedPipe << 0 << QString();
     QTest::newRow("rows to a closed pipe, SIGPIPE ignored")
-        << rows << Output::ClosedPipeSigpipeIgnored << false << 4 << cannot.arg("Broken pipe");
+        << rows << Output::ClosedPipeSigpipeIgnored << 0 << QString();
+    QTest::newRow("text rows to a closed pipe, SIGPIPE ignored")
+        << QStringList{"--year", "2000", "--by", "period"} << Output::ClosedPipeSigpipeIgnored << 0 << QString();
 }
 
 void tst_Report::outputThatCannotBeWritten() {
     QFETCH(QStringList, arguments);
     QFETCH(Output, output);
-    QFETCH(bool, killed);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     const ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {BulkPeriods()}));
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    const QByteArray file = QFile::encodeName(home.filePath("rows.csv"));
+    // What the file held before, when the rows are appended to it.
+    const QByteArray before = output == Output::AppendedFileTooLarge ? QByteArray("kept\r\n") : QByteArray();
+    QVERIFY(WriteFile(QFile::decodeName(file), before));
+    const bool fileTooLarge = output == Output::FileTooLarge || output == Output::AppendedFileTooLarge;
     QProcess program;
     program.setProcessEnvironment(WithoutDisplayOrBus(home));
     // Runs in the child, before the program starts: only calls that are safe there.
-    program.setChildProcessModifier([output] {
-        if (output == Output::FullDevice) {
-            const int full = ::open("/dev/full", O_WRONLY);
-            ::dup2(full, STDOUT_FILENO);
-            ::close(full);
+    program.setChildProcessModifier([output, file, fileTooLarge] {
+        if (output == Output::FullDevice || fileTooLarge) {
+            const int target = output == Output::FullDevice             ? ::open("/dev/full", O_WRONLY)
+                               : output == Output::AppendedFileTooLarge ? ::open(file.constData(), O_WRONLY | O_APPEND)
+                                                                        : ::open(file.constData(), O_WRONLY | O_TRUNC);
+            ::dup2(target, STDOUT_FILENO);
+            ::close(target);
+            const rlimit limit{100'000, 100'000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails (EFBIG)
         } else if (output == Output::ClosedDescriptor) {
             ::close(STDOUT_FILENO);
         } else {
@@ -1125,8 +1709,57 @@ void tst_Report::outputThatCannotBeWritten() {
                   QStringList{"report", "--database", fixture.path} + arguments);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), message);
-    QCOMPARE(program.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
+    if (fileTooLarge) {
+        // What the file held, then the rows written before the failed write, each whole.
+        QByteArray written = FileBytes(QFile::decodeName(file));
+        QVERIFY(written.startsWith(before + "Date ,From ,To ,"));
+        written.remove(0, before.size());
+        QVERIFY2(written.size() > 1000 && written.size() < 100'000, qPrintable(QString::number(written.size())));
+        const QList<QByteArray> lines = written.chopped(1).split('\n');
+        QVERIFY2(written.endsWith("\r\n"), lines.last().constData());
+        static const QRegularExpression bulkRow(QStringLiteral("^03/02/2000,12:00:00,12:01:00,1,0,1,Bulk \\d+,,\r$"));
+        QVERIFY2(bulkRow.match(QString::fromUtf8(lines.last())).hasMatch(), lines.last().constData());
+    }
+}
+
+// A reader that takes the first rows and then waits (a pager waiting for its user) while the
+// report goes on: the report reads the rest of its rows all the same and lets go of the usage
+// file, so that the program can record, and writes the rest once the reader reads again.
+void tst_Report::readerThatWaitsKeepsNoLock() {
+    const ReportFixture fixture;
+    QVERIFY(RunStatements(fixture.path, {BulkPeriods()}));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    int ends[2];
+    QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplayOrBus(home));
+    program.setChildProcessModifier([&ends] { ::dup2(ends[1], STDOUT_FILENO); });
+    program.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally",
+                  {"report", "--database", fixture.path, "--year", "2000", "--by", "period", "--format", "csv"});
+    ::close(ends[1]);
+    QVERIFY(program.waitForStarted());
+    // Nothing is read from the pipe: once the program has filled it, it goes on without it.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            int queued = 0;
+            return ::ioctl(ends[0], FIONREAD, &queued) == 0 && queued >= 60'000;
+        },
+        15000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RunStatements(fixture.path, {"INSERT INTO days (DayID, DayDate) VALUES (50, '2000-12-24')"}); },
+        15000));
+    QCOMPARE(program.state(), QProcess::Running); // waiting for the reader
+    QByteArray read;
+    char buffer[65536];
+    for (ssize_t got = 0; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, got);
+    ::close(ends[0]);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(read.count('\n'), 1 + 5 + kBulk); // the header, the fixture's periods of 2000 and the bulk
 }
 
 QTEST_MAIN(tst_Report)
