@@ -17,7 +17,7 @@ import sys
 # From the top down. common/widgets holds what the windows share; it stands beside the store
 # and the dial-up layer, which need no display, above the core of common.
 LAYERS = [
-    ["app", "store/mkdb"],  # main() and the database tool: each puts its program together
+    ["app"],  # main() and the database tool (app/mkdb): each puts its program together
     ["traffic", "plan", "report"],  # features beside the program's own parts
     ["host"],  # what a feature may see of the program (FeatureHost), which the program implements
     ["monitor", "history", "settings", "password"],  # the windows and their rules
@@ -34,7 +34,6 @@ SAME_LAYER = {
     ("report", "plan"): "the report's period \"cycle\" is the plan's billing cycle",
     ("report", "traffic"): "the report's traffic columns",
     ("store", "dialup"): "the usage database's path is made with the string helpers of TrimNull",
-    ("store/mkdb", "app"): "the database tool makes a file with the program's list of the schema's steps",
 }
 
 # The features know the program only through the feature host: nothing of app/, no window,

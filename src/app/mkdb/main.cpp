@@ -2,8 +2,8 @@
 // program, with every part the program's opening would give it. An existing file is never
 // touched.
 
-#include "NewUsageDatabase.h"
 #include "app/ProgramSchema.h"
+#include "store/mkdb/NewUsageDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
