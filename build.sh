@@ -15,6 +15,7 @@ packages=(
     cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
     qt6-charts-dev libqt6opengl6-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsodium-dev sqlite3 libsqlite3-dev
     dbus dbus-x11 fonts-dejavu-core
 )

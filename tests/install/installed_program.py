@@ -39,6 +39,8 @@ INSTALLED = {
     "copyright": os.path.join("share", "doc", "linetally", "copyright"),
     "change log": os.path.join("share", "doc", "linetally", "changelog.gz"),
     "bash completion": os.path.join("share", "bash-completion", "completions", "linetally"),
+    **{f"{language} translation": os.path.join("share", "linetally", "translations", f"linetally_{language}.qm")
+       for language in ("de", "fr", "es", "pt_BR")},
     # The usage window's charts, loaded by the program from its private library folder.
     "chart module": os.path.join("lib", sysconfig.get_config_var("MULTIARCH") or "", "linetally",
                                  "linetally-charts.so"),
