@@ -9,11 +9,14 @@ a copy of the executable with a fresh empty usage database beside it, in a home 
 with no settings, the dial-up service chosen as at any start.
 
     bench/startup/startup_bench.py [--bin build/bin] [--runs 7] [--linetally OTHER/linetally] [--instructions]
+                                   [--bind-now-yardstick]
 
 --linetally measures another build of the program (one that knows LINETALLY_QUIT_AFTER_START)
 against the same yardstick. --instructions also counts the instructions of one run of each
 under valgrind (callgrind): a figure that does not move with the load of the machine, where
-CPU times of a few tens of milliseconds easily move by a tenth.
+CPU times of a few tens of milliseconds easily move by a tenth. --bind-now-yardstick starts the
+plain program with LD_BIND_NOW=1, so that it too resolves every symbol it imports at load, as
+the hardened program (linked with -z now) must: the difference left is the program's own work.
 """
 
 import argparse
@@ -55,6 +58,8 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--linetally", help="the program to measure (default: linetally of --bin)")
     parser.add_argument("--instructions", action="store_true", help="also count instructions under valgrind")
+    parser.add_argument("--bind-now-yardstick", action="store_true",
+                        help="resolve the plain program's symbols at load too (LD_BIND_NOW=1)")
     args = parser.parse_args()
     bin_dir = os.path.abspath(args.bin)
     measured = os.path.abspath(args.linetally or os.path.join(bin_dir, "linetally"))
@@ -80,23 +85,24 @@ def main():
             "LINETALLY_QUIT_AFTER_START": "1",
         })
         commands = {"linetally": [program], "minimal": [os.path.join(bin_dir, "bench_minimal_widgets")]}
+        envs = {"linetally": env, "minimal": dict(env, LD_BIND_NOW="1") if args.bind_now_yardstick else env}
 
-        for command in commands.values():  # warm the page cache and the font cache
-            run_once(command, env)
+        for name, command in commands.items():  # warm the page cache and the font cache
+            run_once(command, envs[name])
         cpu = {name: [] for name in commands}
         wall = {name: [] for name in commands}
         peak = {name: [] for name in commands}
         for i in range(args.runs):
             order = ["linetally", "minimal"] if i % 2 == 0 else ["minimal", "linetally"]
             for name in order:
-                seconds, elapsed, kilobytes = run_once(commands[name], env)
+                seconds, elapsed, kilobytes = run_once(commands[name], envs[name])
                 cpu[name].append(seconds)
                 wall[name].append(elapsed)
                 peak[name].append(kilobytes)
             print(f"pair {i + 1}: linetally {cpu['linetally'][-1] * 1000:7.1f} ms CPU, "
                   f"minimal {cpu['minimal'][-1] * 1000:7.1f} ms CPU, "
                   f"ratio {cpu['linetally'][-1] / cpu['minimal'][-1]:.2f}")
-        counted = {name: instructions(command, env) for name, command in commands.items()} if args.instructions else None
+        counted = {name: instructions(command, envs[name]) for name, command in commands.items()} if args.instructions else None
 
     median = {name: statistics.median(values) for name, values in cpu.items()}
     paired = statistics.median(a / b for a, b in zip(cpu["linetally"], cpu["minimal"]))
