@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -37,6 +38,18 @@ public:
     // values as they are.
     using CellText = std::function<QString(const QVariant& value)>;
     virtual QHash<QString, CellText> GridTexts() const = 0;
+    // The added columns whose values the grid aligns to the right, by column name (numbers);
+    // the others as the grid's own. None by default.
+    virtual QStringList RightAlignedColumns() const { return {}; }
+
+    // The window's width, in pixels, while the box is ticked and a result is shown, from its
+    // designed width and the width at which every column of the result shows without
+    // scrolling sideways; the window takes it up to the width of its screen. The designed
+    // width by default.
+    virtual int WindowWidth(int designedWidth, int resultWidth) const {
+        Q_UNUSED(resultWidth);
+        return designedWidth;
+    }
 };
 
 } // namespace linetally

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 #include <map>
 
@@ -67,6 +68,16 @@ void ResultGrid::FitColumns() {
     m_columnsFitted = true;
     if (model() == &m_model)
         resizeColumnsToContents();
+    emit columnsFitted();
+}
+
+int ResultGrid::WidthForColumns() const {
+    const int frame = 2 * frameWidth();
+    int width = horizontalHeader()->length() + frame;
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && verticalHeader()->length() > height() - frame - header)
+        width += verticalScrollBar()->sizeHint().width();
+    return width;
 }
 
 QString ResultGrid::SelectionText() const {

@@ -33,6 +33,8 @@ public:
     void setColumnDisplays(QHash<QString, ResultGridModel::ColumnDisplay> displays) {
         m_model.setColumnDisplays(std::move(displays));
     }
+    // The columns whose values are aligned to the right (ResultGridModel::setRightAligned).
+    void setRightAligned(QStringList columns) { m_model.setRightAligned(std::move(columns)); }
 
     // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
     using SavePathDialog = std::function<QString(QWidget* parent)>;
@@ -50,6 +52,14 @@ public:
     // Sizes each column to its header and the rows read so far, so that a result of a few
     // narrow columns fits the grid's width; the user can still widen a column.
     void FitColumns();
+    // The width at which the grid shows all its columns as they are now without scrolling
+    // sideways: the columns, the frame and, for rows taller than the grid, the vertical scroll
+    // bar (the grid has no row headers).
+    int WidthForColumns() const;
+
+signals:
+    // FitColumns sized the columns.
+    void columnsFitted();
 
 protected:
     void showEvent(QShowEvent* event) override;

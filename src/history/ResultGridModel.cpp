@@ -121,6 +121,12 @@ void ResultGridModel::setColumnDisplays(QHash<QString, ColumnDisplay> displays) 
     endResetModel();
 }
 
+void ResultGridModel::setRightAligned(QStringList columns) {
+    beginResetModel();
+    m_rightAligned = std::move(columns);
+    endResetModel();
+}
+
 QString ResultGridModel::GridText(qsizetype row, int column) const {
     if (!m_source || row < 0 || row >= KnownRows() || column < 0 || column >= m_columns.size())
         return QString();
@@ -133,7 +139,14 @@ QString ResultGridModel::GridText(qsizetype row, int column) const {
 }
 
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() < m_columns.size() && m_rightAligned.contains(m_columns.at(index.column())))
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return QVariant();
     try {
         return GridText(index.row(), index.column());

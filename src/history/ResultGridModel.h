@@ -49,6 +49,9 @@ public:
     // (the traffic's units); Copy and CSV keep FormatValue. Kept for every later result.
     using ColumnDisplay = std::function<QString(const QVariant& value)>;
     void setColumnDisplays(QHash<QString, ColumnDisplay> displays);
+    // The columns with these names show their values aligned to the right
+    // (Qt::TextAlignmentRole); the others as the view aligns them. Kept for every later result.
+    void setRightAligned(QStringList columns);
 
     // Writes the whole result (header row of the output names, then every row as shown) as
     // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<RowSource> m_source;
     QStringList m_columns;
     QHash<QString, ColumnDisplay> m_displays;
+    QStringList m_rightAligned;
     qsizetype m_fetched = 0; // the rows the grid has
     bool m_fetchFailed = false;
     // Most recently used first.

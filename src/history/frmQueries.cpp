@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -175,6 +176,7 @@ void frmQueries::CreateControls() {
                          Qt::WindowCloseButtonHint);
     form->setSizeGripEnabled(false);
     m_heightTwips = TallHeight;
+    m_extraWidth = 0;
     m_layout = std::make_unique<WindowLayout>(form, DesignedWidth, TallHeight);
     WindowLayout& layout = *m_layout;
     form->move(layout.scale().Pixels(4140), layout.scale().Pixels(1170));
@@ -342,8 +344,12 @@ void frmQueries::CreateControls() {
     dbgmyGrid->setAccessibleName(QStringLiteral("Results"));
     layout.place(dbgmyGrid, {97, 2835, 7080, 2895});
     PlaceGridCaption();
-    if (m_extraColumns)
+    if (m_extraColumns) {
         dbgmyGrid->setColumnDisplays(m_extraColumns->GridTexts());
+        dbgmyGrid->setRightAligned(m_extraColumns->RightAlignedColumns());
+        // Each result's columns fitted, the window fits them.
+        QObject::connect(dbgmyGrid, &ResultGrid::columnsFitted, dbgmyGrid, [this] { FitWindow(); });
+    }
 
     cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips{6217, 5805, 960, 420}, [this] { cmdHide_Click(); });
 
@@ -356,17 +362,52 @@ void frmQueries::CreateControls() {
     });
 }
 
-// The grid's caption bar takes the top of the grid's place.
+// The grid's caption bar takes the top of the grid's place, widened with the window.
 void frmQueries::PlaceGridCaption() {
-    const QRect place = m_layout->placeOf(dbgmyGrid);
+    const QRect place = m_layout->placeOf(dbgmyGrid).adjusted(0, 0, m_extraWidth, 0);
     const int captionHeight = lblGridCaption->sizeHint().height() + 2;
     lblGridCaption->setGeometry(place.left(), place.top(), place.width(), captionHeight);
     dbgmyGrid->setGeometry(place.adjusted(0, captionHeight, 0, 0));
 }
 
 void frmQueries::FitCaptions() {
-    m_layout->fitCaptions();
+    m_layout->fitCaptions(); // as designed, at the designed width
+    m_extraWidth = 0;
     PlaceGridCaption();
+    FitWindow();
+}
+
+int frmQueries::ResultWidth() const {
+    const int designed = m_layout->windowSize(DesignedWidth, m_heightTwips).width();
+    return designed + dbgmyGrid->WidthForColumns() - m_layout->placeOf(dbgmyGrid).width();
+}
+
+void frmQueries::FitWindow() {
+    const QSize designed = m_layout->windowSize(DesignedWidth, m_heightTwips);
+    m_layout->resizeWindow(DesignedWidth, m_heightTwips);
+    int extraWidth = 0;
+    const QScreen* screen = m_extraColumns && boolExtraColumnsSelected && boolResultShown ? m_form->screen() : nullptr;
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = m_form->frameGeometry();
+        const int frameWidth = frame.width() - m_form->width();
+        const int widest = std::max(designed.width(), available.width() - frameWidth);
+        const int width =
+            std::clamp(m_extraColumns->WindowWidth(designed.width(), ResultWidth()), designed.width(), widest);
+        extraWidth = width - designed.width();
+        if (extraWidth > 0) {
+            m_form->setFixedSize(width, designed.height());
+            // Past the screen's right edge, it moves left to stay on it.
+            const int beyond = frame.left() + width + frameWidth - 1 - available.right();
+            if (m_form->isVisible() && beyond > 0)
+                m_form->move(std::max(available.left(), frame.left() - beyond), frame.top());
+        }
+    }
+    if (extraWidth != m_extraWidth) {
+        m_extraWidth = extraWidth;
+        PlaceGridCaption();
+        cmdHide->move(m_layout->placeOf(cmdHide).topLeft() + QPoint(extraWidth, 0));
+    }
 }
 
 void frmQueries::Form_Load() { Initialize(); }
@@ -450,7 +491,10 @@ void frmQueries::TogglechkCost() {
 }
 
 void frmQueries::chkExtraColumns_Click() {
-    RunGuarded(*m_messages, [this] { boolExtraColumnsSelected = chkExtraColumns->isChecked(); });
+    RunGuarded(*m_messages, [this] {
+        boolExtraColumnsSelected = chkExtraColumns->isChecked();
+        FitWindow();
+    });
 }
 
 void frmQueries::cmdAction_Click() {
@@ -489,7 +533,7 @@ void frmQueries::ShowResult(bool boolShow) {
         } else {
             return;
         }
-        m_layout->resizeWindow(DesignedWidth, m_heightTwips);
+        FitWindow();
     });
 }
 

@@ -139,6 +139,15 @@ private:
     void Initialize();
     void CreateControls();
     void FitCaptions();
+    // The window's inner width, in pixels, at which the grid shows every column of its result,
+    // as the columns were last fitted to their headers and the rows read, without scrolling
+    // sideways.
+    int ResultWidth() const;
+    // The window's size: as designed, or wider while the extra columns are ticked and the
+    // result is shown (ExtraColumns::WindowWidth), up to the width of its screen, which it is
+    // kept on. The grid widens with it and "&Hide" follows the grid's right edge; the rest
+    // stays where it is.
+    void FitWindow();
     void PlaceGridCaption();
 
     std::unique_ptr<UsageDatabaseHolder> m_ownUsageFile;
@@ -147,6 +156,7 @@ private:
     std::unique_ptr<WindowLayout> m_layout;  // while the window is loaded
     DataControl* m_dtaDataControl = nullptr; // a control of m_form
     int m_heightTwips = 0;
+    int m_extraWidth = 0; // what FitWindow added to the designed width, in pixels
 
     QtMessageBox m_fallbackMessages;
     SystemClock m_systemClock;

@@ -5,6 +5,8 @@
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"
 
+#include <algorithm>
+
 namespace linetally {
 
 namespace {
@@ -114,6 +116,12 @@ QHash<QString, ExtraColumns::CellText> TrafficColumns::GridTexts() const {
             {Sent, TrafficCellText},
             {TotalReceived, TrafficCellText},
             {TotalSent, TrafficCellText}};
+}
+
+QStringList TrafficColumns::RightAlignedColumns() const { return {Received, Sent, TotalReceived, TotalSent}; }
+
+int TrafficColumns::WindowWidth(int designedWidth, int resultWidth) const {
+    return std::max(designedWidth, resultWidth);
 }
 
 } // namespace linetally

@@ -30,6 +30,10 @@ public:
     std::shared_ptr<RowSource> AddColumns(std::shared_ptr<RowSource> rows, const HistoryChoices& choices,
                                           const PeriodBounds& bounds, Database& database) override;
     QHash<QString, CellText> GridTexts() const override;
+    // The traffic's figures to the right.
+    QStringList RightAlignedColumns() const override;
+    // Wide enough to show every column of the result, the traffic's after the history's own.
+    int WindowWidth(int designedWidth, int resultWidth) const override;
 };
 
 } // namespace linetally

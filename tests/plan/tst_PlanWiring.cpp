@@ -297,6 +297,8 @@ private slots:
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
     void chartsShowOneQuantityWithItsLines();
+    void levelLabelsLieInsideThePlot_data();
+    void levelLabelsLieInsideThePlot();
     void barsAreReadByMouseKeyboardAndScreenReader();
     void chartsAreSavedAsPngAndSvg();
     void windowGrowsAndKeepsItsSize();
@@ -1022,6 +1024,81 @@ void tst_PlanWiring::chartsShowOneQuantityWithItsLines() {
     QCOMPARE(usage->lblProjection->palette().color(QPalette::WindowText),
              ReadableBlue(usage->lblProjection->palette()));
     QVERIFY(Line(days, 2)->pen().color() != warning);
+    QVERIFY(p.messages.shown.isEmpty());
+}
+
+void tst_PlanWiring::levelLabelsLieInsideThePlot_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("limit");        // in minutes and in megabytes
+    QTest::addColumn<QStringList>("days"); // a record of 90 minutes and 90 MB on each
+    QTest::addColumn<int>("daysLater");    // today, from 16/12/2026
+    QStringList everyDay;                  // of the cycle from 15/12/2026, whose last day is 29 days later
+    for (QDate day(2026, 12, 15); day <= QDate(2027, 1, 14); day = day.addDays(1))
+        everyDay.append(day.toString(Qt::ISODate));
+    for (const qreal points : {8.25, 11.0, 14.0}) {
+        // The limit at the top of the cycles' axis (95 of 100), with bars at both ends.
+        QTest::addRow("limit at the top, %g points", points)
+            << points << 95 << QStringList{"2026-01-20", "2026-12-15"} << 0;
+        // The daily share at the top of the days' axis (95 of 100) and at its bottom (10 of 100),
+        // on the cycle's last day, with a bar on every day.
+        QTest::addRow("daily share at the top, %g points", points) << points << 95 * 31 << everyDay << 29;
+        QTest::addRow("daily share at the bottom, %g points", points) << points << 10 * 31 << everyDay << 29;
+    }
+}
+
+// The limit's and the daily share's labels lie inside the plot area of both charts, of the
+// minutes and of the data, at the desktop's font sizes, wherever the line runs.
+void tst_PlanWiring::levelLabelsLieInsideThePlot() {
+    QFETCH(qreal, points);
+    QFETCH(int, limit);
+    QFETCH(QStringList, days);
+    QFETCH(int, daysLater);
+    QFont desktop = QApplication::font();
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    PlanSettings plan;
+    plan.cycleStartDay = 15;
+    plan.limitMinutes = limit;
+    plan.limitMegabytes = limit;
+    WritePlanSettings(m_settings, plan);
+    QStringList statements{"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
+                           "BytesIn INTEGER, BytesOut INTEGER)"};
+    for (qsizetype id = 0; id < days.size(); ++id) {
+        statements << QString("INSERT INTO days VALUES (%1, '%2')").arg(id).arg(days.at(id))
+                   << QString("INSERT INTO durations VALUES (%1, %1, '08:00:00', '09:30:00', 90, 'A')").arg(id)
+                   << QString("INSERT INTO traffic VALUES (%1, 90000000, 0)").arg(id);
+    }
+    QVERIFY(RunStatements(m_file->path(), statements));
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.clock.advanceSeconds(daysLater * 24 * 3600);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(usage));
+    for (QRadioButton* quantity : {usage->optMinutes, usage->optData}) {
+        quantity->click();
+        for (QWidget* chart : {usage->chtDays, usage->chtCycles}) {
+            QChartView* view = View(chart);
+            QVERIFY(view != nullptr);
+            // The label with its amount, not the legend's name of the line.
+            const QRegularExpression label(chart == usage->chtDays ? QStringLiteral("^Daily share [0-9]")
+                                                                   : QStringLiteral("^Limit [0-9]"));
+            const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+            QStringList labels;
+            for (const QGraphicsItem* item : view->scene()->items()) {
+                const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+                if (!text || !text->isVisible() || !label.match(text->text()).hasMatch())
+                    continue;
+                labels.append(text->text());
+                // The text and the background it is drawn on.
+                for (const QRectF& place : {text->sceneBoundingRect(), text->parentItem()->sceneBoundingRect()})
+                    QVERIFY2(plot.contains(place),
+                             qPrintable(QStringLiteral("%1: %2 at %3 outside the plot area %4")
+                                            .arg(chart->objectName(), text->text(), QDebug::toString(place),
+                                                 QDebug::toString(plot))));
+            }
+            QCOMPARE(labels.size(), 1);
+        }
+    }
     QVERIFY(p.messages.shown.isEmpty());
 }
 

@@ -1,6 +1,8 @@
 // The history window with the traffic columns: the check box in its free place, the columns of
-// each scope joined to the history statement's rows, whole bytes in Copy and CSV, and the grid
-// exactly as before while the box is clear.
+// each scope joined to the history statement's rows, whole bytes in Copy and CSV, the window
+// wide enough to show them, the traffic's figures to the right, and the grid and the window
+// exactly as before while the box is clear. CTest runs it on two screens side by side, a wide
+// one and a narrow one on its right (OffscreenScreens.json).
 
 #include "UsageDatabaseFixture.h"
 #include "fakes/FakeClock.h"
@@ -18,9 +20,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace linetally;
@@ -108,6 +113,43 @@ QStringList GridRows(const ResultGrid* grid) {
     return rows;
 }
 
+// The window's controls by name, where they are.
+QHash<QString, QRect> Places(const QWidget* form) {
+    QHash<QString, QRect> places;
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+            places.insert(control->objectName(), control->geometry());
+    }
+    return places;
+}
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// The grid has nothing to scroll sideways to, once laid out at its new width.
+bool ShowsAllSideways(const ResultGrid* grid) {
+    return grid->horizontalScrollBar()->maximum() == 0 && !grid->horizontalScrollBar()->isVisible();
+}
+
+// The columns whose right edge lies past the grid's viewport; with `widened`, the last column
+// ends at the viewport's edge, the window as wide as it needs and no wider.
+QString ColumnsCutOff(const ResultGrid* grid, bool widened) {
+    const int columns = grid->model()->columnCount();
+    const int width = grid->viewport()->width();
+    QStringList cut;
+    for (int c = 0; c < columns; ++c) {
+        const int right = grid->columnViewportPosition(c) + grid->columnWidth(c);
+        if (right > width || (widened && c == columns - 1 && right != width))
+            cut.append(QStringLiteral("column %1 ends at %2 of %3").arg(c).arg(right).arg(width));
+    }
+    return columns > 0 ? cut.join(QStringLiteral(", ")) : QStringLiteral("no columns");
+}
+
 const QStringList kDetails = {"Date ", "From ", "To ", "Duration", "Hours", "Minutes", "Connection Name"};
 
 } // namespace
@@ -125,6 +167,10 @@ private slots:
     void everyConnectionJoinedByItsName_data();
     void everyConnectionJoinedByItsName();
     void fileWithoutTheTable();
+    void windowWidensToShowEveryColumn_data();
+    void windowWidensToShowEveryColumn();
+    void trafficFiguresToTheRight();
+    void cleanup() { QApplication::setFont(QFont()); }
 };
 
 void tst_TrafficColumns::checkBoxInTheFreeSpace() {
@@ -332,6 +378,157 @@ void tst_TrafficColumns::fileWithoutTheTable() {
     QVERIFY(GridRows(t.w().dbgmyGrid).at(0).endsWith("|Home||"));
     t.result(2);
     QCOMPARE(GridRows(t.w().dbgmyGrid), QStringList{"226|3|46||"});
+}
+
+void tst_TrafficColumns::windowWidensToShowEveryColumn_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QStringList>("periods");
+    QTest::addColumn<bool>("many"); // rows taller than the grid, wider than the narrow screen
+    QStringList many{"BEGIN", "INSERT INTO days VALUES (0, '2001-05-10')",
+                     QString::fromLatin1(TrafficSchema::kCreateTable)};
+    for (int id = 0; id < 300; ++id) {
+        many << QStringLiteral("INSERT INTO durations VALUES (%1, 0, '08:00:00', '09:00:00', %1, "
+                               "'A provider whose name takes much of the width of a screen %2')")
+                    .arg(id)
+                    .arg(id % 3)
+             << QStringLiteral("INSERT INTO traffic VALUES (%1, %2, %1)").arg(id).arg(qint64(id) * 999'999'999);
+    }
+    many << "COMMIT";
+    for (const qreal points : {8.25, 11.0}) {
+        QTest::addRow("a few periods at %g points", points) << points << kPeriods << false;
+        QTest::addRow("many periods of long names at %g points", points) << points << many << true;
+    }
+}
+
+// Ticked, the window widens until every column of the result shows, details and summaries,
+// the grid and "&Hide" with it, the rest where it is; cleared, the window is as designed, its
+// controls where they were. On a screen narrower than the result, the window takes the
+// screen's width and stays on it.
+void tst_TrafficColumns::windowWidensToShowEveryColumn() {
+    QFETCH(qreal, points);
+    QFETCH(QStringList, periods);
+    QFETCH(bool, many);
+    QScreen* wide = ScreenNamed("wide");
+    QScreen* narrow = ScreenNamed("narrow");
+    QVERIFY2(wide && narrow, "not on the screens of OffscreenScreens.json");
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    TrafficWindow t(periods);
+    frmQueries& w = t.w();
+    QDialog* form = w.form();
+    ResultGrid* grid = w.dbgmyGrid;
+    QCOMPARE(form->screen(), wide);
+    t.result(-1);
+    const QSize designed = form->size();
+    const QHash<QString, QRect> designedPlaces = Places(form);
+    const QPoint position = form->pos();
+    QVERIFY(grid->horizontalScrollBar()->maximum() > 0); // the details as designed scroll sideways
+
+    t.click(w.chkExtraColumns);
+    t.result(-1);
+    QCOMPARE(grid->model()->columnCount(), kDetails.size() + 2);
+    QTRY_VERIFY(ShowsAllSideways(grid));
+    QVERIFY2(ColumnsCutOff(grid, true).isEmpty(), qPrintable(ColumnsCutOff(grid, true)));
+    QCOMPARE(grid->verticalScrollBar()->isVisible(), many);
+    QVERIFY(form->width() > designed.width());
+    QCOMPARE(form->height(), designed.height());
+    QCOMPARE(form->pos(), position);
+    const int wider = form->width() - designed.width();
+    QHash<QString, QRect> widened = designedPlaces;
+    for (const char* name : {"dbgmyGrid", "lblGridCaption"})
+        widened[name].adjust(0, 0, wider, 0);
+    widened["cmdHide"].translate(wider, 0);
+    QCOMPARE(Places(form), widened);
+    // The summaries with their cost; the total needs no more than the designed width.
+    for (const int summary : {0, 1, 2}) {
+        t.result(summary, true);
+        QTRY_VERIFY(ShowsAllSideways(grid));
+        const bool widerThanDesigned = form->width() > designed.width();
+        QCOMPARE(widerThanDesigned, summary != 2);
+        QVERIFY2(ColumnsCutOff(grid, widerThanDesigned).isEmpty(), qPrintable(ColumnsCutOff(grid, widerThanDesigned)));
+    }
+
+    // Cleared: as designed at once, and for the next result.
+    t.click(w.chkExtraColumns);
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(Places(form), designedPlaces);
+    t.result(-1);
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(Places(form), designedPlaces);
+    if (!many)
+        return;
+
+    // On the narrow screen: as wide as the screen, from its left edge.
+    const QRect available = narrow->availableGeometry();
+    QVERIFY2(available.width() > form->frameGeometry().width(), "the narrow screen is narrower than the window");
+    form->move(available.topLeft() + QPoint(40, 20));
+    QTRY_COMPARE(form->screen(), narrow);
+    t.click(w.chkExtraColumns);
+    t.result(-1);
+    QCOMPARE(form->frameGeometry(),
+             QRect(available.left(), available.top() + 20, available.width(), form->frameGeometry().height()));
+    QCOMPARE(form->screen(), narrow);
+    QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+    t.click(w.chkExtraColumns);
+    QCOMPARE(form->size(), designed);
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+// The traffic's figures to the right of their cells, in the model and as drawn; the history's
+// own columns as before.
+void tst_TrafficColumns::trafficFiguresToTheRight() {
+    TrafficWindow plain(kPeriods, false);
+    TrafficWindow t;
+    t.click(t.w().chkExtraColumns);
+    for (const int summary : {-1, 0}) {
+        plain.result(summary);
+        t.result(summary);
+        const QAbstractItemModel* model = t.w().dbgmyGrid->model();
+        const QAbstractItemModel* own = plain.w().dbgmyGrid->model();
+        const int traffic = own->columnCount();
+        QCOMPARE(model->columnCount(), traffic + 2);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QVariant alignment = model->index(0, c).data(Qt::TextAlignmentRole);
+            if (c >= traffic)
+                QCOMPARE(alignment.value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+            else
+                QCOMPARE(alignment, own->index(0, c).data(Qt::TextAlignmentRole));
+        }
+    }
+    // As drawn, in cells narrower than their column's header: "2.5 MB" ends at its cell's right,
+    // the duration starts at its cell's left.
+    ResultGrid* grid = t.w().dbgmyGrid;
+    t.result(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(t.w().form()));
+    const int background = qGray(grid->viewport()->palette().color(QPalette::Base).rgb());
+    // The room between the cell's text and its left and right edges, scrolled into view.
+    const auto margins = [&](const QModelIndex& index) {
+        grid->scrollTo(index);
+        const QImage picture = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(index).adjusted(0, 0, -1, -1) & picture.rect();
+        int left = cell.right();
+        int right = cell.left();
+        for (int y = cell.top(); y < cell.bottom(); ++y) {
+            for (int x = cell.left(); x < cell.right(); ++x) {
+                if (qGray(picture.pixel(x, y)) < background - 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left - cell.left(), cell.right() - right};
+    };
+    const QAbstractItemModel* model = grid->model();
+    int row = 0;
+    while (row < model->rowCount() && model->index(row, 7).data().toString() != "2.5 MB")
+        ++row;
+    QVERIFY(row < model->rowCount());
+    const auto [durationLeft, durationRight] = margins(model->index(row, 3));
+    const auto [trafficLeft, trafficRight] = margins(model->index(row, 7));
+    QVERIFY2(durationLeft < durationRight, qPrintable(QStringLiteral("%1 %2").arg(durationLeft).arg(durationRight)));
+    QVERIFY2(trafficRight < trafficLeft, qPrintable(QStringLiteral("%1 %2").arg(trafficLeft).arg(trafficRight)));
+    QVERIFY2(trafficRight <= 8, qPrintable(QString::number(trafficRight)));
 }
 
 QTEST_MAIN(tst_TrafficColumns)

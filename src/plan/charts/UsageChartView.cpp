@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -197,6 +198,8 @@ private:
 // Where the chart's own marks lie, above or below the series.
 constexpr qreal BandZ = 1.5; // above the plot area's background, below the grid
 constexpr qreal MarkZ = 20;  // above every series
+// Between the level's label and its line, and the label's text and its background's edges.
+constexpr qreal LabelGap = 2;
 
 // A usage chart: the bars of one quantity (the current category's in a set of its own, so
 // that it has a colour and a legend entry of its own), a level line and the projection.
@@ -231,6 +234,7 @@ private:
     void ApplyStyle();
     void StyleLines();
     void PlaceMarks();
+    QPointF LevelLabelPlace(const QRectF& plot, const QSizeF& size) const;
     QPointF InChart(double category, double value) const;
     QRectF BarRect(qsizetype bar) const;
     void MoveTo(qsizetype bar, bool tip = true);
@@ -381,7 +385,7 @@ UsageChartView::UsageChartView(QWidget* parent, const QString& name, const Usage
     m_levelBox->setPen(Qt::NoPen);
     m_levelBox->hide();
     m_levelLabel = new QGraphicsSimpleTextItem(m_levelBox);
-    m_levelLabel->setPos(2, 0);
+    m_levelLabel->setPos(LabelGap, 0);
     m_keyboardMark = new QGraphicsRectItem(m_chart);
     m_keyboardMark->setZValue(MarkZ);
     m_keyboardMark->setBrush(Qt::NoBrush);
@@ -554,9 +558,68 @@ void UsageChartView::AnnounceBars(const UsageChartFigures& old) {
     }
 }
 
-// The band behind the current category, the level's label where it is drawn (at the right end
-// above the line, else wherever it stays clear of the bars and the projection) and the mark
-// of the bar the keyboard is on.
+// Where the level's label of that size goes, inside the plot area: beside the line, at its right
+// end above it, else at its left end, else below it at either end, else further along it, the
+// first of these places that is clear of the bars and the projection, else of the bars. Where
+// none is, it is moved inside the plot area (left of its right edge, below its top, above its
+// bottom) wherever it covers the least of the bars; its background keeps it readable.
+QPointF UsageChartView::LevelLabelPlace(const QRectF& plot, const QSizeF& size) const {
+    const qreal line = InChart(0, m_figures.level).y();
+    const qreal above = line - LabelGap - size.height();
+    const qreal below = line + LabelGap + 1;
+    const qreal atRight = plot.right() - size.width() - LabelGap;
+    const qreal atLeft = plot.left() + LabelGap;
+    QList<QPointF> spots{{atRight, above}, {atLeft, above}, {atRight, below}, {atLeft, below}};
+    // Further along the line, a category at a time from its right end.
+    const qreal step = plot.width() / double(std::max<qsizetype>(m_figures.categories.size(), 1));
+    for (const qreal y : {above, below}) {
+        for (qreal x = atRight - step; x > atLeft; x -= step)
+            spots.append({x, y});
+    }
+
+    QList<QRectF> bars;
+    for (qsizetype bar = 0; bar < barCount(); ++bar) {
+        if (m_figures.recorded.value(bar) && m_figures.values.at(bar) > 0)
+            bars.append(BarRect(bar));
+    }
+    QList<QRectF> all = bars;
+    if (!m_figures.projection.isEmpty()) {
+        QRectF projection;
+        for (const QPointF& point : m_figures.projection)
+            projection |= QRectF(InChart(point.x(), point.y()), QSizeF(0.1, 0.1));
+        all.append(projection.adjusted(-LabelGap, -LabelGap, LabelGap, LabelGap));
+    }
+    const auto covered = [&size](const QPointF& spot, const QList<QRectF>& taken) {
+        const QRectF place(spot, size);
+        qreal area = 0;
+        for (const QRectF& rect : taken) {
+            const QRectF both = rect.intersected(place);
+            area += both.width() * both.height();
+        }
+        return area;
+    };
+    for (const QList<QRectF>* taken : {&all, &bars}) {
+        for (const QPointF& spot : std::as_const(spots)) {
+            if (plot.contains(QRectF(spot, size)) && covered(spot, *taken) == 0)
+                return spot;
+        }
+    }
+    std::optional<QPointF> best;
+    qreal least = 0;
+    for (const QPointF& spot : std::as_const(spots)) {
+        const QPointF inside(std::clamp(spot.x(), plot.left(), std::max(plot.left(), plot.right() - size.width())),
+                             std::clamp(spot.y(), plot.top(), std::max(plot.top(), plot.bottom() - size.height())));
+        const qreal area = covered(inside, bars);
+        if (!best || area < least) {
+            best = inside;
+            least = area;
+        }
+    }
+    return *best;
+}
+
+// The band behind the current category, the level's label (LevelLabelPlace) and the mark of the
+// bar the keyboard is on.
 void UsageChartView::PlaceMarks() {
     const QRectF plot = m_chart->plotArea();
     const qsizetype current = m_figures.current;
@@ -572,40 +635,9 @@ void UsageChartView::PlaceMarks() {
     if (m_figures.level > 0 && !m_figures.levelLabel.isEmpty() && plot.isValid()) {
         if (m_levelLabel->text() != m_figures.levelLabel)
             m_levelLabel->setText(m_figures.levelLabel);
-        const qreal gap = 2;
-        const QSizeF size = m_levelLabel->boundingRect().size() + QSizeF(2 * gap, 0);
-        const qreal line = InChart(0, m_figures.level).y();
-        const qreal above = line - gap - size.height();
-        const qreal below = line + gap + 1;
-        const qreal atRight = plot.right() - size.width() - gap;
-        const qreal atLeft = plot.left() + gap;
-        QList<QRectF> bars;
-        for (qsizetype bar = 0; bar < barCount(); ++bar) {
-            if (m_figures.recorded.value(bar) && m_figures.values.at(bar) > 0)
-                bars.append(BarRect(bar));
-        }
-        QList<QRectF> all = bars;
-        if (!m_figures.projection.isEmpty()) {
-            QRectF projection;
-            for (const QPointF& point : m_figures.projection)
-                projection |= QRectF(InChart(point.x(), point.y()), QSizeF(0.1, 0.1));
-            all.append(projection.adjusted(-gap, -gap, gap, gap));
-        }
-        // Clear of everything, else of the bars; else at the right end above the line, its
-        // background keeping it readable.
-        const QList<QPointF> spots{{atRight, above}, {atLeft, above}, {atRight, below}, {atLeft, below}};
-        const auto clearSpot = [&](const QList<QRectF>& taken) -> std::optional<QPointF> {
-            for (const QPointF& spot : spots) {
-                const QRectF place(spot, size);
-                if (plot.contains(place) && std::none_of(taken.cbegin(), taken.cend(), [&place](const QRectF& rect) {
-                        return rect.intersects(place);
-                    }))
-                    return spot;
-            }
-            return std::nullopt;
-        };
+        const QSizeF size = m_levelLabel->boundingRect().size() + QSizeF(2 * LabelGap, 0);
         m_levelBox->setRect(QRectF(QPointF(0, 0), size));
-        m_levelBox->setPos(clearSpot(all).value_or(clearSpot(bars).value_or(spots.first())));
+        m_levelBox->setPos(LevelLabelPlace(plot, size));
         m_levelBox->show();
     } else {
         m_levelBox->hide();
