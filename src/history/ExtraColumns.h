@@ -37,6 +37,9 @@ public:
     // values as they are.
     using CellText = std::function<QString(const QVariant& value)>;
     virtual QHash<QString, CellText> GridTexts() const = 0;
+    // The headers the grid shows for the added columns, by column name, in the language
+    // installed; Copy and CSV keep the names.
+    virtual QHash<QString, QString> ColumnCaptions() const = 0;
 };
 
 } // namespace linetally

@@ -33,6 +33,8 @@ public:
     void setColumnDisplays(QHash<QString, ResultGridModel::ColumnDisplay> displays) {
         m_model.setColumnDisplays(std::move(displays));
     }
+    // The headers of some columns (ResultGridModel::setColumnCaptions).
+    void setColumnCaptions(QHash<QString, QString> captions) { m_model.setColumnCaptions(std::move(captions)); }
 
     // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
     using SavePathDialog = std::function<QString(QWidget* parent)>;

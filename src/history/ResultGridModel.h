@@ -49,6 +49,12 @@ public:
     // (the traffic's units); Copy and CSV keep FormatValue. Kept for every later result.
     using ColumnDisplay = std::function<QString(const QVariant& value)>;
     void setColumnDisplays(QHash<QString, ColumnDisplay> displays);
+    // The headers of columns with these names, in place of ColumnCaption; CSV keeps the
+    // names. Kept for every later result.
+    void setColumnCaptions(QHash<QString, QString> captions);
+    // The header the grid shows for the output name `column`: the history's own names in the
+    // language installed, any other name as it is.
+    static QString ColumnCaption(const QString& column);
 
     // Writes the whole result (header row of the output names, then every row as shown) as
     // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
@@ -92,6 +98,7 @@ private:
     std::shared_ptr<RowSource> m_source;
     QStringList m_columns;
     QHash<QString, ColumnDisplay> m_displays;
+    QHash<QString, QString> m_captions;
     qsizetype m_fetched = 0; // the rows the grid has
     bool m_fetchFailed = false;
     // Most recently used first.

@@ -5,6 +5,8 @@
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 namespace {
@@ -77,7 +79,8 @@ bool IsDetails(const HistoryChoices& choices) { return choices.intScopeSelected 
 
 } // namespace
 
-QString TrafficColumns::CheckBoxCaption() const { return QStringLiteral("&Traffic"); }
+//: The history window's check box that adds the traffic columns.
+QString TrafficColumns::CheckBoxCaption() const { return QCoreApplication::translate("TrafficColumns", "&Traffic"); }
 
 QString TrafficColumns::RowKey(const HistoryChoices& choices) const {
     return IsDetails(choices) ? QStringLiteral("durations.DurationID") : QString();
@@ -114,6 +117,17 @@ QHash<QString, ExtraColumns::CellText> TrafficColumns::GridTexts() const {
             {Sent, TrafficCellText},
             {TotalReceived, TrafficCellText},
             {TotalSent, TrafficCellText}};
+}
+
+QHash<QString, QString> TrafficColumns::ColumnCaptions() const {
+    //: A column of the history's details: the bytes the period received.
+    return {{Received, QCoreApplication::translate("TrafficColumns", "Received")},
+            //: A column of the history's details: the bytes the period sent.
+            {Sent, QCoreApplication::translate("TrafficColumns", "Sent")},
+            //: A column of the history's summaries: the bytes received.
+            {TotalReceived, QCoreApplication::translate("TrafficColumns", "Total Received")},
+            //: A column of the history's summaries: the bytes sent.
+            {TotalSent, QCoreApplication::translate("TrafficColumns", "Total Sent")}};
 }
 
 } // namespace linetally

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<RowSource> AddColumns(std::shared_ptr<RowSource> rows, const HistoryChoices& choices,
                                           const PeriodBounds& bounds, Database& database) override;
     QHash<QString, CellText> GridTexts() const override;
+    QHash<QString, QString> ColumnCaptions() const override;
 };
 
 } // namespace linetally

@@ -42,9 +42,12 @@ class DesktopSession:
         for folder in (self.home, self.config_home, self.runtime_dir, os.path.join(root, "cache"),
                        os.path.join(root, "data")):
             os.makedirs(folder, mode=0o700, exist_ok=True)
+        # The session speaks English whatever the desktop it is started from: no variable of
+        # the locale but LANG=C.UTF-8 (a scenario sets another language for the program itself).
         env = {k: v for k, v in os.environ.items() if k not in _SESSION_VARIABLES and not k.startswith(
-            ("LINETALLY_", "FAKE_PPPD_"))}
+            ("LINETALLY_", "FAKE_PPPD_", "LC_")) and k != "LANGUAGE"}
         env.update({
+            "LANG": "C.UTF-8",
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config_home,
             "XDG_CACHE_HOME": os.path.join(root, "cache"),
