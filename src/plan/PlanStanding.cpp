@@ -1,5 +1,6 @@
 #include "PlanStanding.h"
 
+#include "common/TextLanguage.h"
 #include "traffic/TrafficUnits.h"
 
 #include <QCoreApplication>
@@ -140,11 +141,24 @@ PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const Dail
 }
 
 QString GroupedNumber(qint64 value) {
+    // In the language of the texts, its separator and sign; a language that writes four digits
+    // without a separator ("1000" in Spanish) groups from five digits on, every three digits
+    // (QLocale of Qt 6.4 leaves the leading groups of "1.240.000" unseparated there).
+    const std::optional<QLocale>& locale = TextLocale();
+    const QString separator = locale ? locale->groupSeparator() : QStringLiteral(",");
+    const qsizetype least = locale && !locale->toString(1000).contains(separator) ? 5 : 4;
     // The magnitude in unsigned arithmetic: the smallest figure has no positive counterpart.
     QString digits = QString::number(value < 0 ? 0 - quint64(value) : quint64(value));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return value < 0 ? u'-' + digits : digits;
+    if (digits.size() >= least) {
+        for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+            digits.insert(i, separator);
+    }
+    return value < 0 ? (locale ? locale->negativeSign() : QStringLiteral("-")) + digits : digits;
+}
+
+QString BytesText(qint64 bytes) {
+    const std::optional<QLocale>& locale = TextLocale();
+    return locale ? TrafficText(bytes, *locale) : TrafficText(bytes);
 }
 
 QString DateText(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -163,14 +177,14 @@ QString DataUsedText(const PlanStanding& standing) {
     if (!standing.trafficKnown)
         return standing.plan.limitMegabytes > 0
                    ? QCoreApplication::translate("PlanStanding", "No traffic recorded (limit %1)")
-                         .arg(TrafficText(standing.limitBytes()))
+                         .arg(BytesText(standing.limitBytes()))
                    : QCoreApplication::translate("PlanStanding", "No traffic recorded");
     if (standing.plan.limitMegabytes <= 0)
         //: %1 the data used ("850 MB").
-        return QCoreApplication::translate("PlanStanding", "%1 (no limit)").arg(TrafficText(standing.usedBytes));
+        return QCoreApplication::translate("PlanStanding", "%1 (no limit)").arg(BytesText(standing.usedBytes));
     //: %1 the data used ("850 MB"), %2 the limit ("1.0 GB"), %3 the percentage of the limit used.
     return QCoreApplication::translate("PlanStanding", "%1 of %2 (%3 %)")
-        .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes()))
+        .arg(BytesText(standing.usedBytes), BytesText(standing.limitBytes()))
         .arg(standing.dataPercent());
 }
 
@@ -198,9 +212,9 @@ QString ProjectionText(const PlanStanding& standing) {
         if (standing.plan.limitMegabytes > 0)
             //: After the projected minutes: %1 the data projected, %2 the limit.
             text += QCoreApplication::translate("PlanStanding", "; %1 of %2")
-                        .arg(TrafficText(standing.projectedBytes()), TrafficText(standing.limitBytes()));
+                        .arg(BytesText(standing.projectedBytes()), BytesText(standing.limitBytes()));
         else
-            text += QStringLiteral("; %1").arg(TrafficText(standing.projectedBytes()));
+            text += QStringLiteral("; %1").arg(BytesText(standing.projectedBytes()));
     }
     //: %1 the projection of the minutes (and the data), %2 the cycle's last day.
     return QCoreApplication::translate("PlanStanding", "%1 by %2").arg(text, DateText(standing.cycle.last));

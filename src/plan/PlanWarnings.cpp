@@ -3,7 +3,6 @@
 #include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "traffic/TrafficUnits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,7 +119,7 @@ QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
               standing.dataPercent(),
               //: A notice's first line: %1 the data used ("850 MB"), %2 the limit ("1.0 GB").
               QCoreApplication::translate("PlanWarnings", "Data used: %1 of %2.")
-                  .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes())));
+                  .arg(BytesText(standing.usedBytes), BytesText(standing.limitBytes())));
     }
     if (sent != before) {
         const QString problem = m_state.Save(m_cycle, sent);

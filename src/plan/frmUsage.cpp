@@ -3,10 +3,10 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/ReplacingFile.h"
+#include "common/TextLanguage.h"
 #include "common/widgets/Caption.h"
 #include "common/widgets/ReadableBlue.h"
 #include "common/widgets/WindowLayout.h"
-#include "traffic/TrafficUnits.h"
 
 #include "UsageChartModule.h"
 
@@ -34,12 +34,12 @@ namespace {
 constexpr int CycleCount = 12;
 // The widest texts the value labels are laid out for, in the words of PlanStanding.h.
 QString WidestData() {
-    const QString most = TrafficText(999'900'000'000);
+    const QString most = BytesText(999'900'000'000);
     return QCoreApplication::translate("PlanStanding", "%1 of %2 (%3 %)").arg(most, most).arg(100);
 }
 QString WidestProjection() {
     const QString minutes = GroupedNumber(100'000);
-    const QString data = TrafficText(999'900'000'000);
+    const QString data = BytesText(999'900'000'000);
     return QCoreApplication::translate("PlanStanding", "%1 by %2")
         .arg(QCoreApplication::translate("PlanStanding", "At this rate: %1 of %2 minutes").arg(minutes, minutes) +
                  QCoreApplication::translate("PlanStanding", "; %1 of %2").arg(data, data),
@@ -71,18 +71,19 @@ Unit UnitFor(bool data, double topBytes) {
 QString MinutesText(double minutes) {
     if (minutes < 10 && minutes != std::floor(minutes))
         //: An amount of minutes, short: "1.6 min", "270 min".
-        return frmUsage::tr("%1 min").arg(minutes, 0, 'f', 1);
+        return frmUsage::tr("%1 min").arg(TextLocale() ? TextLocale()->toString(minutes, 'f', 1)
+                                                       : QString::number(minutes, 'f', 1));
     return frmUsage::tr("%1 min").arg(GroupedNumber(qRound64(minutes)));
 }
 
 // An amount of minutes ("270 min") or bytes ("1.9 GB").
 QString AmountText(bool data, double amount) {
-    return data ? TrafficText(qint64(std::llround(amount))) : MinutesText(amount);
+    return data ? BytesText(qint64(std::llround(amount))) : MinutesText(amount);
 }
 
 // A day's or a cycle's use as the chart's description tells it: "600 minutes", "100.0 MB".
 QString SpokenUse(bool data, const DayUse& use) {
-    return data ? TrafficText(use.bytes) : frmUsage::tr("%1 minutes").arg(GroupedNumber(use.minutes));
+    return data ? BytesText(use.bytes) : frmUsage::tr("%1 minutes").arg(GroupedNumber(use.minutes));
 }
 
 // Whether the rate so far reaches the limit of the minutes or of the data in the cycle.
@@ -97,7 +98,7 @@ QString UseText(const DayUse& use, bool recorded) {
         return frmUsage::tr("no record");
     //: A chart's tip: %1 the minutes ("270 min"), %2 the data ("1.9 GB" or "no traffic recorded").
     return frmUsage::tr("%1, %2").arg(MinutesText(double(use.minutes)),
-                                      use.hasTraffic ? TrafficText(use.bytes) : frmUsage::tr("no traffic recorded"));
+                                      use.hasTraffic ? BytesText(use.bytes) : frmUsage::tr("no traffic recorded"));
 }
 
 // The cycle's days and connections: "01/01/2027 to 31/01/2027, all connections".
@@ -442,7 +443,9 @@ void frmUsage::ShowDays(bool data) {
         const DayUse use = recorded ? *found : DayUse{};
         figures.values.append((data ? double(use.bytes) : double(use.minutes)) / unit.size);
         figures.recorded.append(recorded && (!data || use.hasTraffic));
-        const QString name = day.toString(QStringLiteral("ddd d MMM"));
+        // The day's name in the language of the texts ("Mon 5 Jan").
+        const QString name = TextLocale() ? TextLocale()->toString(day, QStringLiteral("ddd d MMM"))
+                                          : day.toString(QStringLiteral("ddd d MMM"));
         //: A bar's tip: %1 the day ("Mon 5 Jan"), %2 its use ("270 min, 1.9 GB").
         figures.tips.append(
             (day == standing.today ? tr("%1, today: %2") : tr("%1: %2")).arg(name, UseText(use, recorded)));
