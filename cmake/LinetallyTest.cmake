@@ -11,6 +11,19 @@ function(linetally_test_in_english)
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${LINETALLY_TEST_LOCALE})
 endfunction()
 
+# linetally_test_translations(target): the test shows the program's windows in each language
+# (tests/common/TranslationFixture.h): the build's translations are made before it, and it
+# finds them and the committed .ts files they come from.
+function(linetally_test_translations target)
+    cmake_path(ABSOLUTE_PATH LINETALLY_TRANSLATIONS_FROM_BINDIR BASE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+               NORMALIZE OUTPUT_VARIABLE qm_folder)
+    string(REPLACE ";" "," languages "${LINETALLY_LANGUAGES}")
+    target_compile_definitions(${target} PRIVATE LINETALLY_TEST_QM_FOLDER="${qm_folder}"
+                               LINETALLY_TEST_TS_FOLDER="${PROJECT_SOURCE_DIR}/translations"
+                               LINETALLY_TEST_LANGUAGES="${languages}")
+    add_dependencies(${target} linetally_lrelease)
+endfunction()
+
 # linetally_add_test(NAME SOURCES file... LIBS lib... [LABELS label...])
 # Builds one Qt Test executable and registers it with CTest on the offscreen platform.
 function(linetally_add_test name)
