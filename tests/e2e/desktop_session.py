@@ -129,6 +129,23 @@ class DesktopSession:
             raise SessionError(f"accessibility snapshot failed: {result.stderr.strip()[-2000:]}")
         return json.loads(result.stdout or "[]")
 
+    def focused_menu(self, pid, open_menu, timeout=10):
+        """Runs open_menu(), which opens a menu of process pid and moves the focus into it,
+        and returns that menu's nodes as a screen reader meets them, through the focus (a
+        popup menu is no child of the program's node); the menu itself comes first."""
+        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "accessibility_snapshot.py"), "--menu",
+                                     str(pid), str(timeout)], env=self.env, stdout=subprocess.PIPE, text=True)
+        try:
+            if listener.stdout.readline().strip() != "listening":
+                raise SessionError("the accessibility listener did not start")
+            open_menu()
+            output, _ = listener.communicate(timeout=timeout + 20)
+        finally:
+            if listener.poll() is None:
+                listener.kill()
+                listener.wait()
+        return json.loads(output or "[]")
+
     # -- stop ---------------------------------------------------------------------------
     def stop(self):
         return self.table.stop_all()
