@@ -32,12 +32,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
@@ -187,6 +189,7 @@ private slots:
     void cycleAgreesWithTheUsageWindow();
     void usageErrors_data();
     void usageErrors();
+    void unknownOptionsWithQtsOwnTranslation();
     void databaseMissingOrUnreadable();
     void filesThatAreNoRegularFiles_data();
     void filesThatAreNoRegularFiles();
@@ -1202,6 +1205,30 @@ void tst_Report::usageErrors() {
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(outcome.out, QString());
     QCOMPARE(outcome.err, "linetally report: " + message + " (see linetally report --help)\n");
+}
+
+// With Qt's own texts in another language (its message of an unknown option among them), an
+// unknown option is still quoted on one line and cut to 40 characters.
+void tst_Report::unknownOptionsWithQtsOwnTranslation() {
+    QTranslator qt;
+    if (!qt.load(QLocale(QStringLiteral("de")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+    QVERIFY(QCoreApplication::installTranslator(&qt));
+    const auto removed = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
+    const ReportFixture fixture;
+    for (const auto& [arguments, message] : QList<std::pair<QString, QString>>{
+             {"--" + QString(100000, u'y'), "Unknown option '" + QString(40, u'y') + "...'."},
+             {"--by\nday", "Unknown option 'by\\x0aday'."},
+             {"--frobnicate --mystery", "Unknown option 'frobnicate'."}}) {
+        const Outcome outcome = fixture.run(Args(arguments));
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.err, "linetally report: " + message + " (see linetally report --help)\n");
+    }
+    // A message of Qt's own that is no unknown option's comes in Qt's language, whole.
+    const Outcome missing = fixture.run(Args("--frobnicate --today=1"));
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY2(!missing.err.contains(QLatin1String("Unknown option")), qPrintable(missing.err));
 }
 
 // Exit status 3 with the engine's message; the report never makes the user's file.
