@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QByteArrayView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -38,18 +39,55 @@ inline QStringList TranslatedLanguages() {
     return QStringLiteral(LINETALLY_TEST_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+// The name InstalledTranslation takes for LongerTexts.
+inline const QString Longer = QStringLiteral("longer");
+
+// A stand-in language for the layout's checks, whatever the translators have done so far: every
+// text of the program's own is half as long again, each word of it lengthened ("Connect" reads
+// "Connectööö"), and a colon at its end stands after a blank ("Status :"), as French writes it.
+// Its %1, %2, ... and access keys stay as they are.
+class LongerTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        // Only the program's own texts: Qt's own (QPlatformTheme, QFileDialog, ...) stay.
+        const QByteArrayView name(context);
+        if (name.size() > 1 && name.at(0) == 'Q' && QChar::isUpper(name.at(1)) && name != "QSettingsStorage")
+            return QString();
+        static const QRegularExpression word(QStringLiteral("(?<![%&])[[:alpha:]]{2,}"));
+        QString text = QString::fromUtf8(source);
+        QList<QRegularExpressionMatch> words;
+        for (QRegularExpressionMatchIterator all = word.globalMatch(text); all.hasNext();)
+            words.append(all.next());
+        for (auto each = words.crbegin(); each != words.crend(); ++each)
+            text.insert(each->capturedEnd(), QString(each->capturedLength() / 2 + 1, QChar(0xf6)));
+        if (text.endsWith(QLatin1Char(':')) && !text.endsWith(QLatin1String(" :")))
+            text.insert(text.size() - 1, QLatin1Char(' '));
+        return text;
+    }
+};
+
 // The build's translation of a language installed into the running application, and that
 // language made the one of the texts' figures, for as long as it lives; English (an empty
-// language) installs nothing. Windows made meanwhile speak it.
+// language) installs nothing, Longer installs LongerTexts with the figures written as French
+// writes them. Windows made meanwhile speak it.
 class InstalledTranslation {
 public:
     explicit InstalledTranslation(const QString& language) {
         if (language.isEmpty())
             return;
-        m_translator = std::make_unique<QTranslator>();
-        m_loaded = m_translator->load(QStringLiteral(LINETALLY_TEST_QM_FOLDER "/linetally_%1.qm").arg(language));
+        if (language == Longer) {
+            m_translator = std::make_unique<LongerTexts>();
+            m_loaded = true;
+        } else {
+            m_translator = std::make_unique<QTranslator>();
+            m_loaded = m_translator->load(QStringLiteral(LINETALLY_TEST_QM_FOLDER "/linetally_%1.qm").arg(language));
+        }
         QCoreApplication::installTranslator(m_translator.get());
-        SetTextLanguage(language);
+        SetTextLanguage(language == Longer ? QStringLiteral("fr") : language);
     }
     ~InstalledTranslation() {
         if (m_translator)

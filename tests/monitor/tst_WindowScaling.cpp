@@ -153,7 +153,8 @@ QString CaptionCutOff(QWidget* control) {
     return {};
 }
 
-void CheckWindow(QWidget* window, Window which) {
+// widest: how much wider than designed the window may grow for its captions.
+void CheckWindow(QWidget* window, Window which, qreal widest) {
     const QList<QWidget*> controls = Controls(window);
     QVERIFY(controls.size() >= 4);
     for (QWidget* control : controls) {
@@ -180,8 +181,8 @@ void CheckWindow(QWidget* window, Window which) {
     QVERIFY2(window->width() * ratio >= designed.width() * pixelsPerTwip - ratio &&
                  window->height() * ratio >= designed.height() * pixelsPerTwip - ratio,
              qPrintable(QDebug::toString(window->size())));
-    // Not grown beyond reason: the face is at most half as wide again as the one designed for.
-    QVERIFY2(window->width() * ratio <= designed.width() * pixelsPerTwip * 1.5,
+    // Not grown beyond reason.
+    QVERIFY2(window->width() * ratio <= designed.width() * pixelsPerTwip * widest,
              qPrintable(QDebug::toString(window->size())));
     // The windows' font is the desktop's.
     QCOMPARE(window->font().pointSizeF(), QApplication::font().pointSizeF());
@@ -283,8 +284,8 @@ void tst_WindowScaling::screenIsTheOneAskedFor() {
     QCOMPARE(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()), expected);
 }
 
-// English at 8.25, 10, 11 and 14 points; each translation, whose captions are longer, at
-// 8.25, 11 and 14.
+// English at 8.25, 10, 11 and 14 points; each translation, whose captions are longer, and
+// the stand-in language of texts half as long again (LongerTexts), at 8.25, 11 and 14.
 void tst_WindowScaling::everyWindowAtEveryFontSize_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<qreal>("pointSize");
@@ -292,7 +293,7 @@ void tst_WindowScaling::everyWindowAtEveryFontSize_data() {
     for (const auto& [name, window] : Windows) {
         for (qreal size : {8.25, 10.0, 11.0, 14.0})
             QTest::addRow("%s at %g pt", name, size) << window << size << QString();
-        for (const QString& language : TranslatedLanguages()) {
+        for (const QString& language : TranslatedLanguages() + QStringList{Longer}) {
             for (qreal size : {8.25, 11.0, 14.0})
                 QTest::addRow("%s in %s at %g pt", name, qPrintable(language), size) << window << size << language;
         }
@@ -309,7 +310,10 @@ void tst_WindowScaling::everyWindowAtEveryFontSize() {
     QCOMPARE(LayoutScale::OfDesktop().fontRatio(), pointSize / LayoutScale::DesignPointSize);
     const InstalledTranslation translation(language);
     QVERIFY(translation.loaded());
-    WithWindow(window, [window](QWidget* shown, const QList<QMenu*>&) { CheckWindow(shown, window); });
+    // In English the face is at most half as wide again as the one designed for; longer
+    // captions may widen a window up to twice its designed width.
+    const qreal widest = language.isEmpty() ? 1.5 : 2.0;
+    WithWindow(window, [window, widest](QWidget* shown, const QList<QMenu*>&) { CheckWindow(shown, window, widest); });
 }
 
 void tst_WindowScaling::captionsComeFromTheTranslations_data() {

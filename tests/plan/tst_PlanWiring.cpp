@@ -733,11 +733,12 @@ void tst_PlanWiring::widestFigures() {
                                            "INSERT INTO traffic VALUES (0, 999000000000, 900000000)"}));
 }
 
-// In English and in each language of the build's translations, whose texts are longer.
+// In English, in each language of the build's translations, whose texts are longer, and in the
+// stand-in language of texts half as long again (LongerTexts).
 void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes_data() {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<QString>("language"); // empty: English
-    for (const QString& language : QStringList{QString()} + TranslatedLanguages()) {
+    for (const QString& language : QStringList{QString()} + TranslatedLanguages() + QStringList{Longer}) {
         for (qreal points : {8.25, 11.0, 14.0})
             QTest::addRow("%g points%s", points, language.isEmpty() ? "" : qPrintable(" in " + language))
                 << points << language;
@@ -765,6 +766,11 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
     planWindow.show();
     ControlsFit(usage);
     ControlsFit(&planWindow);
+    // A field is announced by its label without the colon, also where a blank stands before it.
+    for (const QLineEdit* field : planWindow.findChildren<QLineEdit*>()) {
+        const QString name = field->accessibleName();
+        QVERIFY2(!name.isEmpty() && name == name.trimmed() && !name.endsWith(u':'), qPrintable(name));
+    }
     // Larger, the usage window gives its charts the room.
     usage->resize(usage->size() + QSize(240, 180));
     ControlsFit(usage);
