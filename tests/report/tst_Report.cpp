@@ -8,6 +8,7 @@
 #include "UsageDatabaseFixture.h"
 #include "app/CommandLine.h"
 #include "common/AppError.h"
+#include "common/TranslationFixture.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
@@ -175,6 +176,7 @@ private slots:
     void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
+    void onlyTheTextFormatSpeaksTheLanguage();
     void summariesByWeekMonthYearAndTop_data();
     void summariesByWeekMonthYearAndTop();
     void jsonFollowsItsSchema_data();
@@ -464,6 +466,29 @@ void tst_Report::rowsOfEveryChoiceAndFormat() {
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, output);
+}
+
+// In another language the text format's headings and the help are translated; CSV and JSON,
+// which programs read, stay as they are in every language.
+void tst_Report::onlyTheTextFormatSpeaksTheLanguage() {
+    const ReportFixture fixture;
+    const QStringList formats{"--format csv", "--format json", "--by period --format csv", "--by period --format json"};
+    QStringList english;
+    for (const QString& format : formats)
+        english.append(fixture.run(Args("--month 2000-02 " + format)).out);
+    const InstalledTranslation longer(Longer);
+    for (qsizetype i = 0; i < formats.size(); ++i)
+        QCOMPARE(fixture.run(Args("--month 2000-02 " + formats.at(i))).out, english.at(i));
+
+    const LongerTexts words;
+    const QStringList lines = fixture.run(Args("--today --by total")).out.split(u'\n');
+    QStringList headings;
+    for (const char* column : {"Total Duration", "Total Hours", "Total Minutes", "Total Cost"})
+        headings.append(words.translate("ResultGridModel", column));
+    for (const char* column : {"Total Received", "Total Sent"})
+        headings.append(words.translate("TrafficColumns", column));
+    QCOMPARE(lines.at(0), headings.join(QStringLiteral("  ")));
+    QVERIFY(fixture.run(Args("--help")).out.startsWith(words.translate("ReportRequest", "Usage")));
 }
 
 // Three periods around New Year 2005, all of Home: 31 December 2004 (a Friday) 10 minutes;
