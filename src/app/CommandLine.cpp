@@ -4,6 +4,7 @@
 #include "store/UsageDatabaseLocation.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace linetally {
 
@@ -28,13 +29,16 @@ Options Define(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("startup"),
-                                 QStringLiteral("Start with the main window hidden in the notification area."),
-                                 QStringLiteral("[startup]"));
+    parser.addPositionalArgument(
+        QStringLiteral("startup"),
+        QCoreApplication::translate("CommandLine", "Start with the main window hidden in the notification area."),
+        QStringLiteral("[startup]"));
     parser.addPositionalArgument(QStringLiteral("report"),
-                                 QStringLiteral("Print the history on standard output, without a window "
-                                                "(linetally report --help)."),
-                                 QStringLiteral("| report [options]"));
+                                 QCoreApplication::translate("CommandLine",
+                                                             "Print the history on standard output, without a window "
+                                                             "(linetally report --help)."),
+                                 //: The rest of the usage line after [startup]: "report" is the command's name.
+                                 QCoreApplication::translate("CommandLine", "| report [options]"));
     for (const char* name : ToolkitOptionsWithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -59,9 +63,10 @@ CommandLine::CommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options = Define(parser);
     if (!parser.parse(arguments)) {
+        // The parser's message is made again by output(), in the language installed by then.
         m_outcome = Outcome::Exit;
         m_exitCode = 1;
-        m_output = parser.errorText() + QLatin1Char('\n');
+        m_arguments = arguments;
         return;
     }
     if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -85,13 +90,19 @@ QStringList CommandLine::Arguments(int argc, const char* const argv[]) {
 }
 
 QString CommandLine::output(const UsageDatabaseLocation& database) const {
-    if (!m_help)
-        return m_output;
     QCommandLineParser parser;
     Define(parser);
-    parser.setApplicationDescription(QStringLiteral("Logs the time this computer spends online over dial-up links.\n\n"
-                                                    "Usage database: %1 when that file exists,\notherwise %2\n"
-                                                    "(copied at the first start from %3).")
+    if (m_exitCode != 0) {
+        parser.parse(m_arguments);
+        return parser.errorText() + QLatin1Char('\n');
+    }
+    if (!m_help)
+        return m_output;
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+                                                                 "Logs the time this computer spends online over "
+                                                                 "dial-up links.\n\n"
+                                                                 "Usage database: %1 when that file exists,\notherwise "
+                                                                 "%2\n(copied at the first start from %3).")
                                          .arg(database.besideExecutable(), database.perUser(), database.shipped()));
     return parser.helpText();
 }

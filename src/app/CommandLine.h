@@ -34,7 +34,8 @@ public:
     // An Exit that prints the help.
     bool isHelp() const { return m_help; }
     // What an Exit prints; the help names the places of the usage database. Its usage line
-    // names the program as the running application does.
+    // names the program as the running application does. Made when asked, so that it comes
+    // in the language of the translations installed by then.
     QString output(const UsageDatabaseLocation& database) const;
 
 private:
@@ -42,6 +43,7 @@ private:
     bool m_help = false;
     QString m_argumentText;
     QStringList m_reportArguments;
+    QStringList m_arguments; // of a command line the parser refused
     QString m_output;
     int m_exitCode = 0;
 };

@@ -27,7 +27,7 @@ extern "C" void OnShutdownSignal(int signalNumber) {
 
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0) {
-        throw AppError(ErrorNumber::InvalidProcedureCall, QStringLiteral("Cannot watch for shut-down signals"));
+        throw AppError(ErrorNumber::InvalidProcedureCall, tr("Cannot watch for shut-down signals"));
     }
     ::fcntl(g_fds[0], F_SETFL, ::fcntl(g_fds[0], F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);

@@ -100,14 +100,15 @@ QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(err
 QString LockErrorText(QLockFile::LockError error) {
     switch (error) {
     case QLockFile::PermissionError:
-        return QStringLiteral("no permission to make it");
+        //: Why the lock file cannot be used: goes into "cannot be used (%1)".
+        return SingleInstance::tr("no permission to make it");
     case QLockFile::UnknownError:
-        return QStringLiteral("it is not a lock file this program can read or make");
+        return SingleInstance::tr("it is not a lock file this program can read or make");
     case QLockFile::NoError:
     case QLockFile::LockFailedError:
         break;
     }
-    return QStringLiteral("held by another copy");
+    return SingleInstance::tr("held by another copy");
 }
 
 } // namespace
@@ -163,9 +164,10 @@ bool SingleInstance::ClaimBusName() {
 }
 
 void SingleInstance::Unusable(const QString& path, const QString& why) {
-    m_problem = QStringLiteral("%1 %2, so Linetally cannot make sure that only one copy of it runs. It runs anyway; "
-                               "a second copy started meanwhile is not stopped. To set this right, remove %1 (as "
-                               "its owner, or with sudo) and start Linetally again.")
+    //: %1 a file's or folder's path, %2 what is wrong with it ("is not a regular file").
+    m_problem = tr("%1 %2, so Linetally cannot make sure that only one copy of it runs. It runs anyway; "
+                   "a second copy started meanwhile is not stopped. To set this right, remove %1 (as "
+                   "its owner, or with sudo) and start Linetally again.")
                     .arg(path, why);
 }
 
@@ -174,12 +176,14 @@ bool SingleInstance::ClaimLockFile() {
     const QString lockPath = base + QStringLiteral(".lock");
     const QString socketPath = base + QStringLiteral(".socket");
     if (!QDir().mkpath(m_lockFolder)) {
-        Unusable(m_lockFolder, QStringLiteral("cannot be made for the lock file"));
+        //: Follows a folder's path in "%1 %2, so Linetally cannot make sure ...".
+        Unusable(m_lockFolder, tr("cannot be made for the lock file"));
         return true;
     }
     // QLockFile reads a lock that is there by its name, and would wait on a FIFO.
     if (const RegularFile present(lockPath); present.status() == RegularFile::Status::NotRegular) {
-        Unusable(lockPath, QStringLiteral("is not a regular file"));
+        //: Follows a file's path in "%1 %2, so Linetally cannot make sure ...".
+        Unusable(lockPath, tr("is not a regular file"));
         return true;
     }
     m_lock = std::make_unique<QLockFile>(lockPath);
@@ -187,7 +191,9 @@ bool SingleInstance::ClaimLockFile() {
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
         if (!Listen(socketPath)) {
-            Unusable(socketPath, QStringLiteral("cannot be listened on (%1)").arg(SystemError(errno)));
+            const int listenError = errno;
+            //: Follows a socket's path; %1 the system's reason.
+            Unusable(socketPath, tr("cannot be listened on (%1)").arg(SystemError(listenError)));
         }
         return true;
     }
@@ -197,11 +203,13 @@ bool SingleInstance::ClaimLockFile() {
     // user's copy cannot be asked for its window: waiting for it would only delay the start.
     struct stat lock {};
     if (::lstat(QFile::encodeName(lockPath).constData(), &lock) == 0 && lock.st_uid != ::geteuid()) {
-        Unusable(lockPath, QStringLiteral("belongs to another user (uid %1)").arg(lock.st_uid));
+        //: Follows a file's path; %1 the number of the user it belongs to.
+        Unusable(lockPath, tr("belongs to another user (uid %1)").arg(lock.st_uid));
         return true;
     }
     if (error != QLockFile::LockFailedError) {
-        Unusable(lockPath, QStringLiteral("cannot be used (%1)").arg(LockErrorText(error)));
+        //: Follows a file's path; %1 why ("held by another copy").
+        Unusable(lockPath, tr("cannot be used (%1)").arg(LockErrorText(error)));
         return true;
     }
     // The running copy may still be starting and not listen yet.
@@ -213,11 +221,12 @@ bool SingleInstance::ClaimLockFile() {
         }
         // A socket that is not one, or not ours, never answers.
         if (asked != ENOENT && asked != ECONNREFUSED) {
-            Unusable(socketPath, QStringLiteral("cannot be used (%1)").arg(SystemError(asked)));
+            Unusable(socketPath, tr("cannot be used (%1)").arg(SystemError(asked)));
             return true;
         }
         if (deadline.hasExpired()) {
-            Unusable(socketPath, QStringLiteral("does not answer for the copy that holds %1").arg(lockPath));
+            //: Follows a socket's path; %1 the lock file's path.
+            Unusable(socketPath, tr("does not answer for the copy that holds %1").arg(lockPath));
             return true;
         }
         QThread::msleep(50);

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "common/TextLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -111,13 +113,17 @@ QString Install(QCoreApplication& app, const std::function<QString()>& executabl
 } // namespace
 
 QString InstallTranslations(QCoreApplication& app, const QString& executableFolder, const QString& qtFolder) {
-    return Install(
+    const QString language = Install(
         app, [&executableFolder] { return executableFolder; }, [&qtFolder] { return qtFolder; });
+    SetTextLanguage(language);
+    return language;
 }
 
 QString InstallTranslations(QCoreApplication& app) {
-    return Install(app, &QCoreApplication::applicationDirPath,
-                   [] { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); });
+    const QString language = Install(app, &QCoreApplication::applicationDirPath,
+                                     [] { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); });
+    SetTextLanguage(language);
+    return language;
 }
 
 } // namespace linetally

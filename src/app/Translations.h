@@ -22,7 +22,8 @@ namespace linetally {
 //
 // Call once, right after the application object is made and before any text is: the
 // translators belong to app. Returns the language installed ("de", "pt_BR"), or an empty
-// text when the program speaks English.
+// text when the program speaks English, and makes it the language of the texts' figures
+// (common/TextLanguage.h).
 QString InstallTranslations(QCoreApplication& app, const QString& executableFolder, const QString& qtFolder);
 
 // The same for the running program: its own folder and the folder of Qt's translations

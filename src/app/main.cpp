@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "common/BusAddress.h"
 #include "common/Clock.h"
 #include "common/ProcessStarter.h"
@@ -31,6 +32,7 @@ int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& comm
     if (commandLine.outcome() == CommandLine::Outcome::Report)
         TakeClosedStandardDescriptors(); // before the application opens descriptors of its own
     QCoreApplication app(argc, argv);
+    InstallTranslations(app);
     const UsageDatabaseLocation database = UsageDatabaseLocation::ForRunningProgram();
     if (commandLine.outcome() == CommandLine::Outcome::Report) {
         const ReportEnvironment environment{QDate::currentDate(), QSettingsStorage().fileName(),
@@ -49,12 +51,14 @@ int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& comm
 int main(int argc, char* argv[]) {
     using namespace linetally;
 
-    // The command line is read before anything needs a display.
+    // The command line is read before anything needs a display; what it prints is made once
+    // the translations are installed.
     const CommandLine commandLine(CommandLine::Arguments(argc, argv));
     if (commandLine.outcome() != CommandLine::Outcome::Run)
         return RunWithoutWindows(argc, argv, commandLine);
 
     QApplication app(argc, argv);
+    InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Linetally"));
     QApplication::setOrganizationName(QStringLiteral("Brisko"));
     QApplication::setWindowIcon(ProgramIcon());

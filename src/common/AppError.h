@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -28,13 +29,16 @@ public:
     const QString& description() const { return m_description; }
     const char* what() const noexcept override { return m_what.constData(); }
 
-    static AppError overflow() { return {ErrorNumber::Overflow, QStringLiteral("Overflow")}; }
+    static AppError overflow() { return {ErrorNumber::Overflow, QCoreApplication::translate("AppError", "Overflow")}; }
     static AppError subscriptOutOfRange() {
-        return {ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscript out of range")};
+        return {ErrorNumber::SubscriptOutOfRange, QCoreApplication::translate("AppError", "Subscript out of range")};
     }
-    static AppError typeMismatch() { return {ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch")}; }
+    static AppError typeMismatch() {
+        return {ErrorNumber::TypeMismatch, QCoreApplication::translate("AppError", "Type mismatch")};
+    }
     static AppError invalidPropertyArrayIndex() {
-        return {ErrorNumber::InvalidPropertyArrayIndex, QStringLiteral("Invalid property array index")};
+        return {ErrorNumber::InvalidPropertyArrayIndex,
+                QCoreApplication::translate("AppError", "Invalid property array index")};
     }
 
 private:

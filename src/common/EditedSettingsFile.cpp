@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "ReplacingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ namespace linetally {
 namespace {
 
 [[noreturn]] void RaiseAccessError() {
-    throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+    throw AppError(ErrorNumber::PathFileAccessError,
+                   QCoreApplication::translate("EditedSettingsFile", "Path/File access error"));
 }
 
 // Files and folders created while it lives are private to the user.

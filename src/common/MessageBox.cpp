@@ -3,13 +3,17 @@
 #include "AppError.h"
 #include "AppInfo.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace linetally {
 
 QString ErrorBoxText(const AppError& error) {
-    return QStringLiteral("Error number: ") + QString::number(error.number()) + QStringLiteral("\r\n") +
-           QStringLiteral("Description: ") + error.description();
+    //: The first line of the error box: %1 the error's number.
+    return QCoreApplication::translate("MessageBox", "Error number: %1").arg(QString::number(error.number())) +
+           QStringLiteral("\r\n") +
+           //: The second line of the error box: %1 the error's description.
+           QCoreApplication::translate("MessageBox", "Description: %1").arg(error.description());
 }
 
 void ShowErrorBox(MessageBox& box, const AppError& error) { box.show(ErrorBoxText(error), AppTitle()); }
@@ -23,7 +27,7 @@ bool RunGuarded(MessageBox& box, const std::function<void()>& procedure) {
     } catch (const AppError& error) {
         ShowErrorBox(box, error);
     } catch (const std::bad_alloc&) {
-        ShowErrorBox(box, AppError(7, QStringLiteral("Out of memory")));
+        ShowErrorBox(box, AppError(7, QCoreApplication::translate("MessageBox", "Out of memory")));
     } catch (const std::exception& error) {
         ShowErrorBox(box, AppError(ErrorNumber::InvalidProcedureCall, QString::fromLocal8Bit(error.what())));
     }

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -54,13 +55,15 @@ WatchingProcessStarter::~WatchingProcessStarter() {
 
 void WatchingProcessStarter::start(const QString& program, const QStringList& arguments, FailureReport onFailure) {
     const auto notFound = [&program] {
-        return AppError(ErrorNumber::FileNotFound, QStringLiteral("File not found: ") + program);
+        return AppError(ErrorNumber::FileNotFound,
+                        QCoreApplication::translate("ProcessStarter", "File not found: %1").arg(program));
     };
     const int outputFd = ::memfd_create("linetally-started-output", MFD_CLOEXEC);
     if (outputFd < 0) {
-        throw AppError(
-            ErrorNumber::InvalidProcedureCall,
-            QStringLiteral("Cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
+        const int error = errno;
+        throw AppError(ErrorNumber::InvalidProcedureCall,
+                       QCoreApplication::translate("ProcessStarter", "Cannot start %1: %2")
+                           .arg(program, QString::fromLocal8Bit(std::strerror(error))));
     }
     std::vector<QByteArray> texts;
     texts.push_back(QFile::encodeName(program));
@@ -131,10 +134,13 @@ void WatchingProcessStarter::LookForEnds() {
         if (failed) {
             message = OutputOf(started.outputFd);
             if (message.isEmpty()) {
-                message =
-                    WIFSIGNALED(status)
-                        ? QStringLiteral("%1 was ended by signal %2.").arg(started.program).arg(WTERMSIG(status))
-                        : QStringLiteral("%1 ended with exit status %2.").arg(started.program).arg(WEXITSTATUS(status));
+                message = WIFSIGNALED(status)
+                              ? QCoreApplication::translate("ProcessStarter", "%1 was ended by signal %2.")
+                                    .arg(started.program)
+                                    .arg(WTERMSIG(status))
+                              : QCoreApplication::translate("ProcessStarter", "%1 ended with exit status %2.")
+                                    .arg(started.program)
+                                    .arg(WEXITSTATUS(status));
             }
         }
         ::close(started.outputFd);

@@ -1,5 +1,6 @@
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -59,7 +60,7 @@ void RegularFile::Open(const QByteArray& path, Links links) {
 }
 
 QString RegularFile::NotRegularText(const QString& path) {
-    return QStringLiteral("%1 is not a regular file").arg(path);
+    return QCoreApplication::translate("RegularFile", "%1 is not a regular file").arg(path);
 }
 
 QString RegularFile::errorString() const {

@@ -2,6 +2,7 @@
 
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -41,9 +42,10 @@ ReplacingFile::ReplacingFile(QString path, Access access) : m_path(std::move(pat
 
 ReplacingFile::~ReplacingFile() { Discard(); }
 
-bool ReplacingFile::Fail(const QString& what, const QString& path, int error) {
+bool ReplacingFile::Fail(const char* what, const QString& path, int error) {
     m_error = error;
-    m_errorString = QStringLiteral("cannot %1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)));
+    m_errorString =
+        QCoreApplication::translate("ReplacingFile", what).arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return false;
 }
 
@@ -63,7 +65,7 @@ bool ReplacingFile::open() {
         error = m_fd < 0 ? errno : 0;
     }
     if (m_fd < 0) {
-        return Fail(QStringLiteral("create"), candidate, error);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot create %1: %2"), candidate, error);
     }
     m_temporaryPath = candidate;
     // A new shared file gets what the umask leaves of 0666, a replaced one its own permissions;
@@ -79,14 +81,14 @@ bool ReplacingFile::open() {
     if (::fchmod(m_fd, permissions) != 0) {
         const int failed = errno;
         Discard();
-        return Fail(QStringLiteral("set the permissions of"), m_path, failed);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot set the permissions of %1: %2"), m_path, failed);
     }
     return true;
 }
 
 bool ReplacingFile::write(const QByteArray& bytes) {
     if (m_fd < 0) {
-        return Fail(QStringLiteral("write"), m_path, EBADF);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_path, EBADF);
     }
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -95,7 +97,7 @@ bool ReplacingFile::write(const QByteArray& bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail(QStringLiteral("write"), m_temporaryPath, errno);
+            return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_temporaryPath, errno);
         }
         done += written;
     }
@@ -104,24 +106,26 @@ bool ReplacingFile::write(const QByteArray& bytes) {
 
 bool ReplacingFile::close() {
     if (m_fd < 0) {
-        return m_temporaryPath.isEmpty() ? Fail(QStringLiteral("close"), m_path, EBADF) : true;
+        return m_temporaryPath.isEmpty()
+                   ? Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot close %1: %2"), m_path, EBADF)
+                   : true;
     }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR) {
-        return Fail(QStringLiteral("write"), m_temporaryPath, errno);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_temporaryPath, errno);
     }
     return true;
 }
 
 bool ReplacingFile::commit() {
     if (m_temporaryPath.isEmpty() || m_committed) {
-        return Fail(QStringLiteral("replace"), m_path, EBADF);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot replace %1: %2"), m_path, EBADF);
     }
     const QByteArray temporary = QFile::encodeName(m_temporaryPath);
     if (m_fd >= 0) {
         if (::fsync(m_fd) != 0) {
-            return Fail(QStringLiteral("write"), m_temporaryPath, errno);
+            return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_temporaryPath, errno);
         }
         if (!close()) {
             return false;
@@ -130,15 +134,15 @@ bool ReplacingFile::commit() {
         // Written by path after close(): sync the file that stands there now, when it is one.
         const RegularFile written(temporary, RegularFile::Links::Refuse);
         if (!written.isOpen()) {
-            return Fail(QStringLiteral("write"), m_temporaryPath,
+            return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_temporaryPath,
                         written.status() == RegularFile::Status::NotRegular ? EINVAL : written.error());
         }
         if (::fsync(written.handle()) != 0) {
-            return Fail(QStringLiteral("write"), m_temporaryPath, errno);
+            return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot write %1: %2"), m_temporaryPath, errno);
         }
     }
     if (::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        return Fail(QStringLiteral("replace"), m_path, errno);
+        return Fail(QT_TRANSLATE_NOOP("ReplacingFile", "cannot replace %1: %2"), m_path, errno);
     }
     m_committed = true;
     SyncFolder(QFileInfo(m_path).absolutePath());

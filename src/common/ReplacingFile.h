@@ -44,7 +44,9 @@ public:
     int error() const { return m_error; }
 
 private:
-    bool Fail(const QString& what, const QString& path, int error);
+    // what: the message's source text (QT_TRANSLATE_NOOP in context ReplacingFile), with
+    // %1 for the path and %2 for the system's reason.
+    bool Fail(const char* what, const QString& path, int error);
     void Discard();
 
     QString m_path;

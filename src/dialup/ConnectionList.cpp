@@ -3,10 +3,14 @@
 #include "common/AppError.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 
 namespace linetally {
 
-QString ConnectionList::NoEntries() { return QStringLiteral("No dial up connections detected !!"); }
+QString ConnectionList::NoEntries() {
+    //: The one item of the connection lists when the phonebook cannot be listed.
+    return QCoreApplication::translate("ConnectionList", "No dial up connections detected !!");
+}
 
 ConnectionList ConnectionList::CopyOf(const QAbstractItemModel& items, WhenEmpty whenEmpty) {
     const int count = items.rowCount();

@@ -2,6 +2,7 @@
 
 #include "common/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -158,12 +159,19 @@ std::optional<QString> PppdDialup::peerOfProcess(qint32 pid) const {
 
 QString PppdDialup::UnreadablePeersFolder(const QString& folder, int error, const QString& group) {
     QString text =
-        QStringLiteral("The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).")
+        //: %1 a folder's path, %2 the system's reason.
+        QCoreApplication::translate(
+            "PppdDialup", "The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).")
             .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
     if (error == EACCES || error == EPERM) {
-        text += QStringLiteral("\r\nOnly root and the members of the group %1 may read it. To become a member, run\r\n"
-                               "    sudo adduser $USER %1\r\nthen log out and log in again.")
-                    .arg(group);
+        //: %1 a group's name. The next line is the command that does it.
+        text += QStringLiteral("\r\n") +
+                QCoreApplication::translate(
+                    "PppdDialup", "Only root and the members of the group %1 may read it. To become a member, run")
+                    .arg(group) +
+                QStringLiteral("\r\n    sudo adduser $USER %1\r\n").arg(group) +
+                //: After the command that makes the user a member of the group.
+                QCoreApplication::translate("PppdDialup", "then log out and log in again.");
     }
     return text;
 }

@@ -50,6 +50,9 @@ public:
         Q_UNUSED(resultWidth);
         return designedWidth;
     }
+    // The headers the grid shows for the added columns, by column name, in the language
+    // installed; Copy and CSV keep the names.
+    virtual QHash<QString, QString> ColumnCaptions() const = 0;
 };
 
 } // namespace linetally

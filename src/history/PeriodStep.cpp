@@ -4,6 +4,7 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 
 namespace linetally {
@@ -64,10 +65,11 @@ std::optional<PeriodBounds> RunPeriodStep(const HistoryChoices& choices, const Q
         }
         break;
     default: // the window offers no other period
-        throw AppError(ErrorNumber::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        throw AppError(ErrorNumber::InvalidProcedureCall,
+                       QCoreApplication::translate("PeriodStep", "Invalid procedure call or argument"));
     }
     if (!checked) {
-        ShowMessage(messages, QStringLiteral("Unknown Date!!"));
+        ShowMessage(messages, QCoreApplication::translate("PeriodStep", "Unknown Date!!"));
         return std::nullopt;
     }
     return bounds;

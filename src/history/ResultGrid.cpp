@@ -15,8 +15,8 @@ namespace linetally {
 
 ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
     : QTableView(parent), m_messages(messages), m_model(this), m_savePathDialog([](QWidget* owner) {
-          return QFileDialog::getSaveFileName(owner, QStringLiteral("Export to CSV"), QString(),
-                                              QStringLiteral("CSV files (*.csv);;All files (*)"));
+          return QFileDialog::getSaveFileName(owner, tr("Export to CSV"), QString(),
+                                              tr("CSV files (*.csv);;All files (*)"));
       }) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -30,11 +30,11 @@ ResultGrid::ResultGrid(MessageBox& messages, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->hide();
 
-    m_copy = new QAction(QStringLiteral("Copy"), this);
+    m_copy = new QAction(tr("Copy"), this);
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetShortcut);
     connect(m_copy, &QAction::triggered, this, &ResultGrid::CopySelection);
-    m_export = new QAction(QStringLiteral("Export to CSV..."), this);
+    m_export = new QAction(tr("Export to CSV..."), this);
     connect(m_export, &QAction::triggered, this, &ResultGrid::ExportCsv);
     addAction(m_copy);
     addAction(m_export);

@@ -35,6 +35,8 @@ public:
     }
     // The columns whose values are aligned to the right (ResultGridModel::setRightAligned).
     void setRightAligned(QStringList columns) { m_model.setRightAligned(std::move(columns)); }
+    // The headers of some columns (ResultGridModel::setColumnCaptions).
+    void setColumnCaptions(QHash<QString, QString> captions) { m_model.setColumnCaptions(std::move(captions)); }
 
     // Asks where to save the CSV file; an empty answer cancels. A save dialog by default.
     using SavePathDialog = std::function<QString(QWidget* parent)>;

@@ -2,6 +2,7 @@
 
 #include "common/ReplacingFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -17,6 +18,32 @@ namespace {
 constexpr int PathFileAccessError = 75;
 
 AppError FileError(const ReplacingFile& file) { return AppError(PathFileAccessError, file.errorString()); }
+
+// The output names of the history's statements, which the grid shows in the user's language.
+// The trailing blanks are part of the names, not of what the grid shows.
+const char* const HistoryColumns[] = {
+    //: A column of the history's results: the day of the period.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Date "),
+    //: A column of the history's results: the time of day the period began.
+    QT_TRANSLATE_NOOP("ResultGridModel", "From "),
+    //: A column of the history's results: the time of day the period ended.
+    QT_TRANSLATE_NOOP("ResultGridModel", "To "),
+    //: A column of the history's results: the period's minutes.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Duration"),
+    //: A column of the history's results: the whole hours of the duration.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Hours"),
+    //: A column of the history's results: the minutes left over after the whole hours.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Minutes"),
+    QT_TRANSLATE_NOOP("ResultGridModel", "Connection Name"),
+    //: A column of the history's summaries: the sum of the minutes.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Total Duration"),
+    //: A column of the history's summaries: the whole hours of the sum.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Total Hours"),
+    //: A column of the history's summaries: the minutes of the sum left over after the whole hours.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Total Minutes"),
+    //: A column of the history's summaries: the cost per minute times the minutes.
+    QT_TRANSLATE_NOOP("ResultGridModel", "Total Cost"),
+};
 
 } // namespace
 
@@ -160,9 +187,25 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const {
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_columns.at(section);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const QString& column = m_columns.at(section);
+        return m_captions.value(column, ColumnCaption(column));
+    }
     return QVariant();
+}
+
+void ResultGridModel::setColumnCaptions(QHash<QString, QString> captions) {
+    beginResetModel();
+    m_captions = std::move(captions);
+    endResetModel();
+}
+
+QString ResultGridModel::ColumnCaption(const QString& column) {
+    for (const char* name : HistoryColumns) {
+        if (column == QLatin1String(name))
+            return QCoreApplication::translate("ResultGridModel", name);
+    }
+    return column;
 }
 
 Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const {

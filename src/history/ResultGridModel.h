@@ -52,6 +52,12 @@ public:
     // The columns with these names show their values aligned to the right
     // (Qt::TextAlignmentRole); the others as the view aligns them. Kept for every later result.
     void setRightAligned(QStringList columns);
+    // The headers of columns with these names, in place of ColumnCaption; CSV keeps the
+    // names. Kept for every later result.
+    void setColumnCaptions(QHash<QString, QString> captions);
+    // The header the grid shows for the output name `column`: the history's own names in the
+    // language installed, any other name as it is.
+    static QString ColumnCaption(const QString& column);
 
     // Writes the whole result (header row of the output names, then every row as shown) as
     // CSV, all or nothing: a failed write leaves the file as it was. Raises on failure.
@@ -96,6 +102,7 @@ private:
     QStringList m_columns;
     QHash<QString, ColumnDisplay> m_displays;
     QStringList m_rightAligned;
+    QHash<QString, QString> m_captions;
     qsizetype m_fetched = 0; // the rows the grid has
     bool m_fetchFailed = false;
     // Most recently used first.

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,8 +170,8 @@ DataControl& frmQueries::dtaDataControl() {
 void frmQueries::CreateControls() {
     QDialog* form = m_form;
     form->setObjectName(QStringLiteral("frmQueries"));
-    form->setWindowTitle(QStringLiteral("History"));
-    form->setAccessibleName(QStringLiteral("History"));
+    form->setWindowTitle(QCoreApplication::translate("frmQueries", "History"));
+    form->setAccessibleName(QCoreApplication::translate("frmQueries", "History"));
     // A fixed single border with a close box only.
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
@@ -223,11 +224,15 @@ void frmQueries::CreateControls() {
     const auto indexed = [](const char* name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); };
 
     // The period.
-    fraOptions = frame(form, "fraOptions", QStringLiteral("&Options"), Twips{90, 45, 3705, 2670});
-    const std::array<QString, 7> periods = {
-        QStringLiteral("Today"),     QStringLiteral("This week"),           QStringLiteral("This month"),
-        QStringLiteral("This Year"), QStringLiteral("On day/month/year :"), QStringLiteral("On month/year :"),
-        QStringLiteral("On year :")};
+    fraOptions =
+        frame(form, "fraOptions", QCoreApplication::translate("frmQueries", "&Options"), Twips{90, 45, 3705, 2670});
+    const std::array<QString, 7> periods = {QCoreApplication::translate("frmQueries", "Today"),
+                                            QCoreApplication::translate("frmQueries", "This week"),
+                                            QCoreApplication::translate("frmQueries", "This month"),
+                                            QCoreApplication::translate("frmQueries", "This Year"),
+                                            QCoreApplication::translate("frmQueries", "On day/month/year :"),
+                                            QCoreApplication::translate("frmQueries", "On month/year :"),
+                                            QCoreApplication::translate("frmQueries", "On year :")};
     const std::array<Twips, 7> periodPlaces = {
         Twips{90, 315, 825, 195},   Twips{90, 630, 1140, 195},  Twips{90, 945, 1140, 195}, Twips{90, 1260, 1140, 195},
         Twips{90, 1575, 2085, 195}, Twips{90, 1890, 1635, 195}, Twips{90, 2205, 1140, 195}};
@@ -235,9 +240,17 @@ void frmQueries::CreateControls() {
         optOptions[i] = option(fraOptions, indexed("optOptions", i), periods[i], periodPlaces[i],
                                [this, i] { optOptions_Click(i); });
         if (i == 4) {
-            const std::array<QString, 3> texts = {QStringLiteral("dd"), QStringLiteral("mm"), QStringLiteral("yyyy")};
-            const std::array<QString, 3> names = {QStringLiteral("On day: day"), QStringLiteral("On day: month"),
-                                                  QStringLiteral("On day: year")};
+            // The boxes' first texts, which the user types over: the date is always typed day,
+            // month, year, in digits.
+            //: What goes in the day box: day, two digits. The boxes stay in the order day, month, year.
+            const std::array<QString, 3> texts = {QCoreApplication::translate("frmQueries", "dd"),
+                                                  //: What goes in a month box: month, two digits.
+                                                  QCoreApplication::translate("frmQueries", "mm"),
+                                                  //: What goes in a year box: year, four digits.
+                                                  QCoreApplication::translate("frmQueries", "yyyy")};
+            const std::array<QString, 3> names = {QCoreApplication::translate("frmQueries", "On day: day"),
+                                                  QCoreApplication::translate("frmQueries", "On day: month"),
+                                                  QCoreApplication::translate("frmQueries", "On day: year")};
             const std::array<int, 3> lengths = {2, 2, 4};
             const std::array<Twips, 3> places = {Twips{1935, 1485, 375, 285}, Twips{2475, 1485, 420, 285},
                                                  Twips{3060, 1485, 555, 285}};
@@ -248,28 +261,34 @@ void frmQueries::CreateControls() {
             lblSlash[0] = slash(fraOptions, 0, Twips{2340, 1530, 105, 195});
             lblSlash[1] = slash(fraOptions, 1, Twips{2925, 1530, 105, 195});
         } else if (i == 5) {
-            txtMonthYear[0] = textBox(fraOptions, indexed("txtMonthYear", 0), QStringLiteral("mm"), 2,
-                                      QStringLiteral("On month: month"), Twips{1620, 1845, 420, 285},
-                                      [this] { txtMonthYear_GotFocus(0); });
+            txtMonthYear[0] =
+                textBox(fraOptions, indexed("txtMonthYear", 0), QCoreApplication::translate("frmQueries", "mm"), 2,
+                        QCoreApplication::translate("frmQueries", "On month: month"), Twips{1620, 1845, 420, 285},
+                        [this] { txtMonthYear_GotFocus(0); });
             lblSlash[2] = slash(fraOptions, 2, Twips{2115, 1890, 105, 195});
-            txtMonthYear[1] = textBox(fraOptions, indexed("txtMonthYear", 1), QStringLiteral("yyyy"), 4,
-                                      QStringLiteral("On month: year"), Twips{2295, 1845, 555, 285},
-                                      [this] { txtMonthYear_GotFocus(1); });
+            txtMonthYear[1] =
+                textBox(fraOptions, indexed("txtMonthYear", 1), QCoreApplication::translate("frmQueries", "yyyy"), 4,
+                        QCoreApplication::translate("frmQueries", "On month: year"), Twips{2295, 1845, 555, 285},
+                        [this] { txtMonthYear_GotFocus(1); });
         } else if (i == 6) {
-            txtYear = textBox(fraOptions, "txtYear", QStringLiteral("yyyy"), 4, QStringLiteral("On year: year"),
-                              Twips{1080, 2160, 510, 285}, [this] { txtYear_GotFocus(); });
+            txtYear = textBox(fraOptions, "txtYear", QCoreApplication::translate("frmQueries", "yyyy"), 4,
+                              QCoreApplication::translate("frmQueries", "On year: year"), Twips{1080, 2160, 510, 285},
+                              [this] { txtYear_GotFocus(); });
         }
     }
 
     // The connection.
-    fraConnections = frame(form, "fraConnections", QStringLiteral("Co&nnections"), Twips{3915, 45, 3255, 960});
-    optConnections[0] = option(fraConnections, indexed("optConnections", 0), QStringLiteral("All connections"),
-                               Twips{90, 270, 1500, 195}, [this] { optConnections_Click(0); });
-    optConnections[1] = option(fraConnections, indexed("optConnections", 1), QStringLiteral("This connection"),
-                               Twips{90, 540, 1590, 195}, [this] { optConnections_Click(1); });
+    fraConnections = frame(form, "fraConnections", QCoreApplication::translate("frmQueries", "Co&nnections"),
+                           Twips{3915, 45, 3255, 960});
+    optConnections[0] = option(fraConnections, indexed("optConnections", 0),
+                               QCoreApplication::translate("frmQueries", "All connections"), Twips{90, 270, 1500, 195},
+                               [this] { optConnections_Click(0); });
+    optConnections[1] = option(fraConnections, indexed("optConnections", 1),
+                               QCoreApplication::translate("frmQueries", "This connection"), Twips{90, 540, 1590, 195},
+                               [this] { optConnections_Click(1); });
     cboConnections = new QComboBox(fraConnections);
     cboConnections->setObjectName(QStringLiteral("cboConnections"));
-    cboConnections->setAccessibleName(QStringLiteral("Connection"));
+    cboConnections->setAccessibleName(QCoreApplication::translate("frmQueries", "Connection"));
     // No inline completion: it would take Enter for itself whenever the box's whole text is
     // selected, as it is when Tab enters the box, instead of Enter running "&Result". The box is
     // made editable by giving it an edit that already has an (empty) completer: made editable
@@ -288,26 +307,29 @@ void frmQueries::CreateControls() {
                      [this] { cboConnections->lineEdit()->home(false); });
 
     // The scope.
-    fraScope = frame(form, "fraScope", QStringLiteral("Sco&pe"), Twips{3915, 1035, 3255, 1185});
-    optScope[0] = option(fraScope, indexed("optScope", 0), QStringLiteral("Details"), Twips{90, 270, 870, 195},
-                         [this] { optScope_Click(0); });
-    optScope[1] = option(fraScope, indexed("optScope", 1), QStringLiteral("Summary"), Twips{90, 495, 1050, 195},
-                         [this] { optScope_Click(1); });
+    fraScope =
+        frame(form, "fraScope", QCoreApplication::translate("frmQueries", "Sco&pe"), Twips{3915, 1035, 3255, 1185});
+    optScope[0] = option(fraScope, indexed("optScope", 0), QCoreApplication::translate("frmQueries", "Details"),
+                         Twips{90, 270, 870, 195}, [this] { optScope_Click(0); });
+    optScope[1] = option(fraScope, indexed("optScope", 1), QCoreApplication::translate("frmQueries", "Summary"),
+                         Twips{90, 495, 1050, 195}, [this] { optScope_Click(1); });
     fraScopeSummary = new QFrame(fraScope);
     fraScopeSummary->setObjectName(QStringLiteral("fraScopeSummary"));
     fraScopeSummary->setFrameShape(QFrame::NoFrame);
     layout.place(fraScopeSummary, {1620, 450, 1545, 690});
-    const std::array<QString, 3> summaries = {QStringLiteral("By date"), QStringLiteral("By connection"),
-                                              QStringLiteral("Total")};
+    const std::array<QString, 3> summaries = {QCoreApplication::translate("frmQueries", "By date"),
+                                              QCoreApplication::translate("frmQueries", "By connection"),
+                                              //: Summary choice: one row with the total of the period.
+                                              QCoreApplication::translate("frmQueries", "Total")};
     const std::array<Twips, 3> summaryPlaces = {Twips{45, 0, 1005, 195}, Twips{45, 225, 1590, 195},
                                                 Twips{45, 450, 1005, 195}};
     for (int i = 0; i < 3; ++i) {
         optScopeSummary[i] = option(fraScopeSummary, indexed("optScopeSummary", i), summaries[i], summaryPlaces[i],
                                     [this, i] { optScopeSummary_Click(i); });
     }
-    chkCost = new QCheckBox(QStringLiteral("Calculate cost"), fraScope);
+    chkCost = new QCheckBox(QCoreApplication::translate("frmQueries", "Calculate cost"), fraScope);
     chkCost->setObjectName(QStringLiteral("chkCost"));
-    chkCost->setAccessibleName(QStringLiteral("Calculate cost"));
+    chkCost->setAccessibleName(QCoreApplication::translate("frmQueries", "Calculate cost"));
     layout.place(chkCost, {225, 765, 1320, 195});
     QObject::connect(chkCost, &QCheckBox::clicked, chkCost, [this] { chkCost_Click(); });
 
@@ -317,8 +339,8 @@ void frmQueries::CreateControls() {
     optScope[0]->setChecked(true);
     optScopeSummary[0]->setChecked(true);
 
-    cmdAction =
-        button("cmdAction", QStringLiteral("&Result"), Twips{3915, 2295, 960, 420}, [this] { cmdAction_Click(); });
+    cmdAction = button("cmdAction", QCoreApplication::translate("frmQueries", "&Result"), Twips{3915, 2295, 960, 420},
+                       [this] { cmdAction_Click(); });
     cmdAction->setDefault(true);
     if (m_extraColumns) {
         // In the free space between the two buttons, below the scope frame; after "&Result"
@@ -330,10 +352,11 @@ void frmQueries::CreateControls() {
         layout.place(chkExtraColumns, {4950, 2407, 960, 195});
         QObject::connect(chkExtraColumns, &QCheckBox::clicked, chkExtraColumns, [this] { chkExtraColumns_Click(); });
     }
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), Twips{6217, 2295, 960, 420}, [this] { cmdClose_Click(); });
+    cmdClose = button("cmdClose", QCoreApplication::translate("frmQueries", "&Close"), Twips{6217, 2295, 960, 420},
+                      [this] { cmdClose_Click(); });
 
     // The result grid under its caption bar.
-    lblGridCaption = new QLabel(QStringLiteral("Results"), form);
+    lblGridCaption = new QLabel(QCoreApplication::translate("frmQueries", "Results"), form);
     lblGridCaption->setObjectName(QStringLiteral("lblGridCaption"));
     lblGridCaption->setAlignment(Qt::AlignCenter);
     lblGridCaption->setFrameShape(QFrame::Panel);
@@ -341,7 +364,7 @@ void frmQueries::CreateControls() {
     lblGridCaption->setAutoFillBackground(true);
     dbgmyGrid = new ResultGrid(*m_messages, form);
     dbgmyGrid->setObjectName(QStringLiteral("dbgmyGrid"));
-    dbgmyGrid->setAccessibleName(QStringLiteral("Results"));
+    dbgmyGrid->setAccessibleName(QCoreApplication::translate("frmQueries", "Results"));
     layout.place(dbgmyGrid, {97, 2835, 7080, 2895});
     PlaceGridCaption();
     if (m_extraColumns) {
@@ -349,9 +372,11 @@ void frmQueries::CreateControls() {
         dbgmyGrid->setRightAligned(m_extraColumns->RightAlignedColumns());
         // Each result's columns fitted, the window fits them.
         QObject::connect(dbgmyGrid, &ResultGrid::columnsFitted, dbgmyGrid, [this] { FitWindow(); });
+        dbgmyGrid->setColumnCaptions(m_extraColumns->ColumnCaptions());
     }
 
-    cmdHide = button("cmdHide", QStringLiteral("&Hide"), Twips{6217, 5805, 960, 420}, [this] { cmdHide_Click(); });
+    cmdHide = button("cmdHide", QCoreApplication::translate("frmQueries", "&Hide"), Twips{6217, 5805, 960, 420},
+                     [this] { cmdHide_Click(); });
 
     // Its database file is the one of the window's holder of the usage file.
     m_dtaDataControl = new DataControl(*m_usageFile, form);
@@ -552,7 +577,8 @@ void frmQueries::txtYear_GotFocus() {
 void frmQueries::SelectTextBox(QLineEdit* txtMyText) {
     RunGuarded(*m_messages, [txtMyText] {
         if (!txtMyText)
-            throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+            throw AppError(91,
+                           QCoreApplication::translate("frmQueries", "Object variable or With block variable not set"));
         txtMyText->setSelection(0, static_cast<int>(txtMyText->text().size()));
     });
 }

@@ -1,5 +1,7 @@
 #include "DurationText.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 QString DurationText(qint32 minutes) {
@@ -8,8 +10,9 @@ QString DurationText(qint32 minutes) {
     if (minutes < 0 && minutes % 60 != 0) {
         --hours;
     }
-    return QString::number(hours) + QStringLiteral(" Hours,") + QString::number(minutes % 60) +
-           QStringLiteral(" Minutes.");
+    //: %1 whole hours, %2 minutes left over (0 to 59); always the plural words, no blank after the comma.
+    return QCoreApplication::translate("DurationText", "%1 Hours,%2 Minutes.")
+        .arg(QString::number(hours), QString::number(minutes % 60));
 }
 
 } // namespace linetally

@@ -3,11 +3,15 @@
 #include "PeriodCheckpoint.h"
 #include "store/UsageStore.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 QString LeftOverPeriods::KeptText(const QString& path) {
-    return QStringLiteral(" The online period is kept in %1 and is recorded at the next start, or as soon as "
-                          "another period is recorded.")
+    //: Follows the description of an error; keep the blank at the start. %1 is a file's path.
+    return QCoreApplication::translate(
+               "LeftOverPeriods", " The online period is kept in %1 and is recorded at the next start, or as soon as "
+                                  "another period is recorded.")
         .arg(path);
 }
 
@@ -21,10 +25,12 @@ QList<AppError> LeftOverPeriods::RecordAll(const QDateTime& now) {
             }
             if (loaded.kind == PeriodCheckpoint::Loaded::Kind::Unreadable) {
                 const QString keptAs = m_checkpoint.SetAside(path);
-                problems.append(AppError(ErrorNumber::InvalidFileFormat,
-                                         QStringLiteral("The online period left by an earlier run cannot be read "
-                                                        "(%1). The file is kept as %2.")
-                                             .arg(loaded.problem, keptAs)));
+                problems.append(
+                    AppError(ErrorNumber::InvalidFileFormat,
+                             QCoreApplication::translate("LeftOverPeriods",
+                                                         "The online period left by an earlier run cannot be read "
+                                                         "(%1). The file is kept as %2.")
+                                 .arg(loaded.problem, keptAs)));
                 continue;
             }
             if (const std::optional<InterruptedRecord> interrupted = RecordOfInterruptedPeriod(loaded.period)) {

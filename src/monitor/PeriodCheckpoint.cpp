@@ -4,6 +4,7 @@
 #include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,10 +32,11 @@ const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 const QString SetAsideMark = QStringLiteral(".set-aside-");
 const QString UnrecordedMark = QStringLiteral(".unrecorded-");
 
-AppError FileError(const QString& what, const QString& path, int error) {
-    return AppError(ErrorNumber::PathFileAccessError,
-                    QStringLiteral("Path/File access error: %1 %2: %3")
-                        .arg(what, path, QString::fromLocal8Bit(std::strerror(error))));
+// what: the message's source text (QT_TRANSLATE_NOOP), %1 the path and %2 the system's reason.
+AppError FileError(const char* what, const QString& path, int error) {
+    return AppError(
+        ErrorNumber::PathFileAccessError,
+        QCoreApplication::translate("PeriodCheckpoint", what).arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 void SyncFolder(const QString& folder) {
@@ -57,7 +59,8 @@ QString FreeName(const QString& base, const QString& mark) {
 
 void Move(const QString& from, const QString& to, const QString& folder) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        throw FileError(QStringLiteral("cannot move"), from, errno);
+        throw FileError(QT_TRANSLATE_NOOP("PeriodCheckpoint", "Path/File access error: cannot move %1: %2"), from,
+                        errno);
     }
     SyncFolder(folder);
 }
@@ -85,17 +88,17 @@ QString Found(const QJsonValue& value) {
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double:
-        return QStringLiteral("the number %1").arg(value.toDouble(), 0, 'g', 17);
+        return QCoreApplication::translate("PeriodCheckpoint", "the number %1").arg(value.toDouble(), 0, 'g', 17);
     case QJsonValue::String:
-        return QStringLiteral("the text \"%1\"").arg(Shown(value.toString()));
+        return QCoreApplication::translate("PeriodCheckpoint", "the text \"%1\"").arg(Shown(value.toString()));
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return QCoreApplication::translate("PeriodCheckpoint", "an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("PeriodCheckpoint", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("PeriodCheckpoint", "nothing");
 }
 
 QString DateTimeText(const QDate& day, const QTime& time) {
@@ -124,7 +127,7 @@ struct FieldRule {
 
 QString ReadText(const QJsonValue& value, QString& text) {
     if (!value.isString()) {
-        return QStringLiteral("%1 is not a text").arg(Found(value));
+        return QCoreApplication::translate("PeriodCheckpoint", "%1 is not a text").arg(Found(value));
     }
     text = value.toString();
     return {};
@@ -139,11 +142,12 @@ const std::vector<FieldRule>& FieldRules() {
                  return problem;
              }
              if (period.connectionName.isEmpty()) {
-                 return QStringLiteral("the name is empty");
+                 return QCoreApplication::translate("PeriodCheckpoint", "the name is empty");
              }
              for (const QChar c : period.connectionName) {
                  if (c.category() == QChar::Other_Control) {
-                     return QStringLiteral("%1 holds control characters").arg(Found(value));
+                     return QCoreApplication::translate("PeriodCheckpoint", "%1 holds control characters")
+                         .arg(Found(value));
                  }
              }
              return QString();
@@ -155,7 +159,9 @@ const std::vector<FieldRule>& FieldRules() {
                  return problem;
              }
              period.fromTime = QTime::fromString(text, TimeFormat);
-             return period.fromTime.isValid() ? QString() : QStringLiteral("%1 is not a time of day").arg(Found(value));
+             return period.fromTime.isValid()
+                        ? QString()
+                        : QCoreApplication::translate("PeriodCheckpoint", "%1 is not a time of day").arg(Found(value));
          }},
         {QStringLiteral("beganOn"), true,
          [](const QJsonValue& value, CurrentPeriod& period) {
@@ -164,14 +170,17 @@ const std::vector<FieldRule>& FieldRules() {
                  return problem;
              }
              period.beganOn = QDate::fromString(text, Qt::ISODate);
-             return period.beganOn.isValid() ? QString() : QStringLiteral("%1 is not a date").arg(Found(value));
+             return period.beganOn.isValid()
+                        ? QString()
+                        : QCoreApplication::translate("PeriodCheckpoint", "%1 is not a date").arg(Found(value));
          }},
         {QStringLiteral("minutes"), true,
          [](const QJsonValue& value, CurrentPeriod& period) {
              const double minutes = value.toDouble(-1);
              if (!value.isDouble() || minutes < 0 || minutes > std::numeric_limits<qint32>::max() ||
                  std::floor(minutes) != minutes) {
-                 return QStringLiteral("%1 is not a whole number of minutes").arg(Found(value));
+                 return QCoreApplication::translate("PeriodCheckpoint", "%1 is not a whole number of minutes")
+                     .arg(Found(value));
              }
              period.minutes = static_cast<qint32>(minutes);
              return QString();
@@ -179,7 +188,8 @@ const std::vector<FieldRule>& FieldRules() {
         {QStringLiteral("ended"), true,
          [](const QJsonValue& value, CurrentPeriod& period) {
              if (!value.isBool()) {
-                 return QStringLiteral("%1 is neither true nor false").arg(Found(value));
+                 return QCoreApplication::translate("PeriodCheckpoint", "%1 is neither true nor false")
+                     .arg(Found(value));
              }
              period.ended = value.toBool();
              return QString();
@@ -191,8 +201,10 @@ const std::vector<FieldRule>& FieldRules() {
                  return problem;
              }
              period.lastMinute = QDateTime::fromString(text, DateTimeFormat);
-             return period.lastMinute.isValid() ? QString()
-                                                : QStringLiteral("%1 is not a date and time").arg(Found(value));
+             return period.lastMinute.isValid()
+                        ? QString()
+                        : QCoreApplication::translate("PeriodCheckpoint", "%1 is not a date and time")
+                              .arg(Found(value));
          }},
     };
     return rules;
@@ -206,10 +218,12 @@ const std::vector<std::function<QString(const CurrentPeriod& period, const QDate
         // The time of the last counted minute is kept exactly when a minute was counted.
         [](const CurrentPeriod& period, const QDateTime&) {
             if (period.minutes > 0 && !period.lastMinute.isValid()) {
-                return QStringLiteral("%1 minutes counted, but no time of the last one").arg(period.minutes);
+                return QCoreApplication::translate("PeriodCheckpoint",
+                                                   "%1 minutes counted, but no time of the last one")
+                    .arg(period.minutes);
             }
             if (period.minutes == 0 && period.lastMinute.isValid()) {
-                return QStringLiteral("a last counted minute, but no minutes");
+                return QCoreApplication::translate("PeriodCheckpoint", "a last counted minute, but no minutes");
             }
             return QString();
         },
@@ -217,14 +231,15 @@ const std::vector<std::function<QString(const CurrentPeriod& period, const QDate
         [](const CurrentPeriod& period, const QDateTime& now) {
             const QDate today = now.date();
             if (period.beganOn > today || (period.lastMinute.isValid() && period.lastMinute.date() > today)) {
-                return QStringLiteral("its days (%1 to %2) lie after today, %3")
+                return QCoreApplication::translate("PeriodCheckpoint", "its days (%1 to %2) lie after today, %3")
                     .arg(
                         period.beganOn.toString(Qt::ISODate),
                         (period.lastMinute.isValid() ? period.lastMinute.date() : period.beganOn).toString(Qt::ISODate),
                         today.toString(Qt::ISODate));
             }
             if (period.beganOn.daysTo(today) > MaxAgeDays) {
-                return QStringLiteral("it began on %1, more than %2 days before today, %3")
+                return QCoreApplication::translate("PeriodCheckpoint",
+                                                   "it began on %1, more than %2 days before today, %3")
                     .arg(period.beganOn.toString(Qt::ISODate))
                     .arg(MaxAgeDays)
                     .arg(today.toString(Qt::ISODate));
@@ -242,11 +257,15 @@ const std::vector<std::function<QString(const CurrentPeriod& period, const QDate
             const QString start = DateTimeText(period.beganOn, period.fromTime);
             const QString last = DateTimeText(period.lastMinute.date(), period.lastMinute.time());
             if (span < -ClockChangeSeconds) {
-                return QStringLiteral("its last counted minute (%1) lies before its start (%2)").arg(last, start);
+                return QCoreApplication::translate("PeriodCheckpoint",
+                                                   "its last counted minute (%1) lies before its start (%2)")
+                    .arg(last, start);
             }
             const qint64 counted = period.ended ? qint64(period.minutes) - 1 : qint64(period.minutes);
             if (counted * 60 > span + 60 + ClockChangeSeconds) {
-                return QStringLiteral("%1 minutes do not fit between its start (%2) and its last counted minute (%3)")
+                return QCoreApplication::translate(
+                           "PeriodCheckpoint",
+                           "%1 minutes do not fit between its start (%2) and its last counted minute (%3)")
                     .arg(period.minutes)
                     .arg(start, last);
             }
@@ -286,7 +305,8 @@ QString PeriodCheckpoint::filePath() const { return m_folder + QStringLiteral("/
 
 void PeriodCheckpoint::Save(const CurrentPeriod& period) {
     if (!QDir().mkpath(m_folder)) {
-        throw FileError(QStringLiteral("cannot create"), m_folder, errno ? errno : EACCES);
+        throw FileError(QT_TRANSLATE_NOOP("PeriodCheckpoint", "Path/File access error: cannot create %1: %2"), m_folder,
+                        errno ? errno : EACCES);
     }
     QJsonObject object{{QStringLiteral("format"), Format},
                        {QStringLiteral("version"), Version},
@@ -303,8 +323,9 @@ void PeriodCheckpoint::Save(const CurrentPeriod& period) {
     }
     ReplacingFile file(filePath());
     if (!file.open() || !file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) || !file.commit()) {
-        throw AppError(ErrorNumber::PathFileAccessError,
-                       QStringLiteral("Path/File access error: ") + file.errorString());
+        throw AppError(
+            ErrorNumber::PathFileAccessError,
+            QCoreApplication::translate("PeriodCheckpoint", "Path/File access error: %1").arg(file.errorString()));
     }
 }
 
@@ -317,7 +338,8 @@ void PeriodCheckpoint::KeepUnrecorded() {
 
 void PeriodCheckpoint::Remove(const QString& path) {
     if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
-        throw FileError(QStringLiteral("cannot remove"), path, errno);
+        throw FileError(QT_TRANSLATE_NOOP("PeriodCheckpoint", "Path/File access error: cannot remove %1: %2"), path,
+                        errno);
     }
     SyncFolder(m_folder);
 }
@@ -349,33 +371,38 @@ PeriodCheckpoint::Loaded PeriodCheckpoint::Load(const QString& path, const QDate
     }
     const QByteArray& bytes = *read;
     if (bytes.size() > MaxCheckpointSize) {
-        loaded.problem = QStringLiteral("too large");
+        loaded.problem = QCoreApplication::translate("PeriodCheckpoint", "too large");
         return loaded;
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        loaded.problem =
-            QStringLiteral("not a checkpoint (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset);
+        loaded.problem = QCoreApplication::translate("PeriodCheckpoint", "not a checkpoint (%1 at byte %2)")
+                             .arg(parseError.errorString())
+                             .arg(parseError.offset);
         return loaded;
     }
     if (!document.isObject()) {
-        loaded.problem = QStringLiteral("not a checkpoint (a JSON array, not an object)");
+        loaded.problem =
+            QCoreApplication::translate("PeriodCheckpoint", "not a checkpoint (a JSON array, not an object)");
         return loaded;
     }
     const QJsonObject object = document.object();
     const QJsonValue format = object.value(QStringLiteral("format"));
     if (format.toString() != Format) {
-        loaded.problem = QStringLiteral("not a checkpoint (its format is %1)").arg(Found(format));
+        loaded.problem =
+            QCoreApplication::translate("PeriodCheckpoint", "not a checkpoint (its format is %1)").arg(Found(format));
         return loaded;
     }
     const QJsonValue version = object.value(QStringLiteral("version"));
     if (!version.isDouble()) {
-        loaded.problem = QStringLiteral("its version is %1, not a number").arg(Found(version));
+        loaded.problem =
+            QCoreApplication::translate("PeriodCheckpoint", "its version is %1, not a number").arg(Found(version));
         return loaded;
     }
     if (version.toDouble() != Version) {
-        loaded.problem = QStringLiteral("version %1 is not known").arg(version.toDouble(), 0, 'g', 17);
+        loaded.problem = QCoreApplication::translate("PeriodCheckpoint", "version %1 is not known")
+                             .arg(version.toDouble(), 0, 'g', 17);
         return loaded;
     }
     CurrentPeriod period;
@@ -383,7 +410,7 @@ PeriodCheckpoint::Loaded PeriodCheckpoint::Load(const QString& path, const QDate
         const QJsonValue value = object.value(rule.key);
         if (value.isUndefined()) {
             if (rule.required) {
-                loaded.problem = QStringLiteral("incomplete: no \"%1\"").arg(rule.key);
+                loaded.problem = QCoreApplication::translate("PeriodCheckpoint", "incomplete: no \"%1\"").arg(rule.key);
                 return loaded;
             }
             continue;
@@ -400,7 +427,8 @@ PeriodCheckpoint::Loaded PeriodCheckpoint::Load(const QString& path, const QDate
     }
     for (const auto& rule : CheckpointRules()) {
         if (const QString problem = rule(period, now); !problem.isEmpty()) {
-            loaded.problem = QStringLiteral("not a period this program counted: %1").arg(problem);
+            loaded.problem =
+                QCoreApplication::translate("PeriodCheckpoint", "not a period this program counted: %1").arg(problem);
             return loaded;
         }
     }

@@ -1,5 +1,7 @@
 #include "TrayMenu.h"
 
+#include "MainWindowTexts.h"
+
 #include <QAction>
 
 namespace linetally {
@@ -8,9 +10,9 @@ TrayMenu::TrayMenu(QObject* parent) : QObject(parent) {
     m_menu.setObjectName(QStringLiteral("mnuTaskBar"));
     m_menu.setTitle(QStringLiteral("mnuTaskBar"));
     const QList<QPair<int, QString>> items = {
-        {Connect, QStringLiteral("C&onnect")}, {Monitor, QStringLiteral("&Start")},
-        {History, QStringLiteral("&History")}, {Settings, QStringLiteral("Se&ttings...")},
-        {Hide, QStringLiteral("H&ide")},       {Exit, QStringLiteral("E&xit")},
+        {Connect, MainWindowTexts::Connect()}, {Monitor, MainWindowTexts::Start()},
+        {History, MainWindowTexts::History()}, {Settings, MainWindowTexts::Settings()},
+        {Hide, MainWindowTexts::Hide()},       {Exit, tr("E&xit")},
     };
     for (const auto& [index, caption] : items) {
         QAction* action = m_menu.addAction(caption);

@@ -2,17 +2,21 @@
 
 #include "common/AppInfo.h"
 
+#include <QCoreApplication>
+
 namespace linetally::TrayToolTip {
 
-namespace {
-QString Prefix() { return QStringLiteral("[") + AppTitle() + QStringLiteral("] "); }
-} // namespace
-
 QString Online(const QString& monitorStatus, const QString& currentDuration) {
-    return Prefix() + monitorStatus + QStringLiteral(" Online for: ") + currentDuration;
+    //: The tray icon's tooltip while online: %1 the application title, %2 the monitor status
+    //: ("Active"), %3 the current duration ("0 Hours,5 Minutes.").
+    return QCoreApplication::translate("TrayToolTip", "[%1] %2 Online for: %3")
+        .arg(AppTitle(), monitorStatus, currentDuration);
 }
 
-QString Offline(const QString& monitorStatus) { return Prefix() + monitorStatus + QStringLiteral(" Offline"); }
+QString Offline(const QString& monitorStatus) {
+    //: The tray icon's tooltip while offline: %1 the application title, %2 the monitor status ("Inactive").
+    return QCoreApplication::translate("TrayToolTip", "[%1] %2 Offline").arg(AppTitle(), monitorStatus);
+}
 
 QString Fit(const QString& toolTip) { return toolTip.left(MaxLength); }
 

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "ConnectionComboBox.h"
+#include "DurationText.h"
 #include "MainWindowTexts.h"
 #include "SysTray.h"
 #include "WindowHooks.h"
@@ -26,7 +27,7 @@ using namespace MainWindowTexts;
 namespace {
 
 // The widest total the value labels are laid out for: eleven years online.
-const QString WidestDuration = QStringLiteral("99999 Hours,59 Minutes.");
+QString WidestDuration() { return DurationText(99999 * 60 + 59); }
 
 NoWindowHooks g_noWindowHooks;
 
@@ -79,34 +80,30 @@ void frmMain::CreateControls(WindowLayout& layout) {
 
     lblConnections = new QLabel(this);
     lblConnections->setObjectName(QStringLiteral("lblConnections"));
-    SetCaption(lblConnections, QStringLiteral("&Connections:"));
+    SetCaption(lblConnections, tr("&Connections:"));
     layout.place(lblConnections, {90, 135, 1005, 195});
 
     cboConnections = new ConnectionComboBox(this);
     cboConnections->setObjectName(QStringLiteral("cboConnections"));
-    cboConnections->setAccessibleName(QStringLiteral("Connections"));
+    cboConnections->setAccessibleName(tr("Connections"));
     layout.place(cboConnections, {45, 360, 2850, 315});
     lblConnections->setBuddy(cboConnections);
 
     cmdConnect = button("cmdConnect", Connect(), {3236, 360, 960, 330}, &frmMain::cmdConnect_Click, {Disconnect()});
     cmdConnect->setDefault(true);
     cmdMonitor = button("cmdMonitor", Start(), {109, 765, 960, 330}, &frmMain::cmdMonitor_Click, {Stop()});
-    cmdHistory = button("cmdHistory", QStringLiteral("&History"), {1151, 765, 960, 330}, &frmMain::cmdHistory_Click);
-    cmdSettings =
-        button("cmdSettings", QStringLiteral("Se&ttings..."), {2205, 765, 960, 330}, &frmMain::cmdSettings_Click);
+    cmdHistory = button("cmdHistory", History(), {1151, 765, 960, 330}, &frmMain::cmdHistory_Click);
+    cmdSettings = button("cmdSettings", Settings(), {2205, 765, 960, 330}, &frmMain::cmdSettings_Click);
     cmdHide = button("cmdHide", Hide(), {3236, 765, 960, 330}, &frmMain::cmdHide_Click);
 
-    lblMonitorStatusLabel =
-        label("lblMonitorStatusLabel", QStringLiteral("Monitor Status :"), {90, 1170, 1410, 195}, 8.25);
+    lblMonitorStatusLabel = label("lblMonitorStatusLabel", tr("Monitor Status :"), {90, 1170, 1410, 195}, 8.25);
     lblMonitorStatus = label("lblMonitorStatus", Inactive(), {1665, 1170, 2175, 195}, 9.75, {Active()});
-    lblStatusLabel = label("lblStatusLabel", QStringLiteral("Status: "), {90, 1440, 645, 195}, 8.25);
+    lblStatusLabel = label("lblStatusLabel", tr("Status: "), {90, 1440, 645, 195}, 8.25);
     lblStatus = label("lblStatus", Offline(), {1665, 1440, 2040, 195}, 9.75, {Online()});
-    lblCurrentDurationLabel =
-        label("lblCurrentDurationLabel", QStringLiteral("Current Duration: "), {90, 1710, 1500, 195}, 8.25);
-    lblCurrentDuration = label("lblCurrentDuration", NoDuration(), {1665, 1710, 2040, 195}, 8.25, {WidestDuration});
-    lblTotalDurationLAbel =
-        label("lblTotalDurationLAbel", QStringLiteral("Total Duration:"), {90, 1980, 1320, 195}, 8.25);
-    lblTotalDuration = label("lblTotalDuration", NoDuration(), {1665, 1980, 2040, 195}, 8.25, {WidestDuration});
+    lblCurrentDurationLabel = label("lblCurrentDurationLabel", tr("Current Duration: "), {90, 1710, 1500, 195}, 8.25);
+    lblCurrentDuration = label("lblCurrentDuration", NoDuration(), {1665, 1710, 2040, 195}, 8.25, {WidestDuration()});
+    lblTotalDurationLAbel = label("lblTotalDurationLAbel", tr("Total Duration:"), {90, 1980, 1320, 195}, 8.25);
+    lblTotalDuration = label("lblTotalDuration", NoDuration(), {1665, 1980, 2040, 195}, 8.25, {WidestDuration()});
 
     layout.fitCaptions();
 

@@ -9,6 +9,7 @@
 #include "common/widgets/WindowLayout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,9 +87,10 @@ void PasswordForm::Load() {
         m_layout->place(control, place);
         return control;
     };
-    cmdOK = button("cmdOK", QStringLiteral("OK"), {495, m_buttonsTopTwips, 1140, 390});
+    cmdOK = button("cmdOK", QCoreApplication::translate("PasswordForm", "OK"), {495, m_buttonsTopTwips, 1140, 390});
     cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"), {2100, m_buttonsTopTwips, 1140, 390});
+    cmdCancel = button("cmdCancel", QCoreApplication::translate("PasswordForm", "Cancel"),
+                       {2100, m_buttonsTopTwips, 1140, 390});
     QObject::connect(cmdOK, &QPushButton::clicked, &form, [this] { cmdOK_Click(); });
     QObject::connect(cmdCancel, &QPushButton::clicked, &form, [this] { cmdCancel_Click(); });
     m_layout->fitCaptions();

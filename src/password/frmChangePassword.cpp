@@ -3,21 +3,25 @@
 #include "PasswordTexts.h"
 #include "settings/SettingsRecord.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace linetally {
 
 frmChangePassword::frmChangePassword(const SettingsRecord& settings, MessageBox& messages, KeyDerivation& derivation)
-    : PasswordForm(messages, QStringLiteral("frmChangePassword"), QStringLiteral("Change Password"), QSize(4005, 1785),
-                   1335),
+    : PasswordForm(messages, QStringLiteral("frmChangePassword"),
+                   QCoreApplication::translate("frmChangePassword", "Change Password"), QSize(4005, 1785), 1335),
       m_settings(settings), m_check(derivation) {}
 
 void frmChangePassword::CreateControls() {
-    lblLabels[0] = AddLabel("lblLabels(0)", QStringLiteral("&Old Password:"), 135, 135, 1080, 225);
+    lblLabels[0] = AddLabel("lblLabels(0)", QCoreApplication::translate("frmChangePassword", "&Old Password:"), 135,
+                            135, 1080, 225);
     txtOldPassword = AddPasswordBox("txtOldPassword", lblLabels[0], 1605, 135, 2235, 285);
-    lblLabels[1] = AddLabel("lblLabels(1)", QStringLiteral("&New Password:"), 105, 480, 1170, 225);
+    lblLabels[1] = AddLabel("lblLabels(1)", QCoreApplication::translate("frmChangePassword", "&New Password:"), 105,
+                            480, 1170, 225);
     txtNewPassword = AddPasswordBox("txtNewPassword", lblLabels[1], 1605, 480, 2235, 285);
-    lblLabels[2] = AddLabel("lblLabels(2)", QStringLiteral("&Confirm Password:"), 90, 855, 1350, 270);
+    lblLabels[2] = AddLabel("lblLabels(2)", QCoreApplication::translate("frmChangePassword", "&Confirm Password:"), 90,
+                            855, 1350, 270);
     txtConfirm = AddPasswordBox("txtConfirm", lblLabels[2], 1605, 855, 2235, 285);
 }
 

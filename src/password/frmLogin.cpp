@@ -3,6 +3,7 @@
 #include "PasswordTexts.h"
 #include "settings/SettingsRecord.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace linetally {
@@ -12,7 +13,7 @@ frmLogin::frmLogin(const SettingsRecord& settings, MessageBox& messages, KeyDeri
       m_settings(settings), m_check(derivation) {}
 
 void frmLogin::CreateControls() {
-    lblLabels[1] = AddLabel("lblLabels(1)", QStringLiteral("&Password:"), 105, 135, 1080, 270);
+    lblLabels[1] = AddLabel("lblLabels(1)", QCoreApplication::translate("frmLogin", "&Password:"), 105, 135, 1080, 270);
     txtPassword = AddPasswordBox("txtPassword", lblLabels[1], 1245, 120, 2325, 285);
 }
 

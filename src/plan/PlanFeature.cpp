@@ -7,6 +7,7 @@
 #include "traffic/TrafficFeature.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QShortcut>
 
 namespace linetally::plan {
@@ -44,7 +45,9 @@ void PlanFeature::Install(FeatureHost& host, TrafficFeature& traffic) {
     // records the period.
     QObject::connect(m_monitor.get(), &PlanMonitor::hangUpRequested, &host, &FeatureHost::hangUp);
 
-    m_usageMenuItem = host.addTrayItem(FeatureHost::TrayItem::History, QStringLiteral("&Usage..."));
+    m_usageMenuItem = host.addTrayItem(FeatureHost::TrayItem::History,
+                                       //: The tray menu's item that opens the usage window.
+                                       QCoreApplication::translate("PlanFeature", "&Usage..."));
     m_usageMenuItem->setObjectName(QStringLiteral("mnuUsage"));
     QObject::connect(m_usageMenuItem, &QAction::triggered, m_monitor.get(), [this] { ShowUsage(); });
     QShortcut* shortcut = host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));

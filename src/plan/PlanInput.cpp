@@ -1,5 +1,7 @@
 #include "PlanInput.h"
 
+#include <QCoreApplication>
+
 namespace linetally::plan {
 
 namespace {
@@ -22,16 +24,19 @@ std::optional<qint64> Typed(const QString& text, qint64 lo, qint64 hi) {
 
 QString PlanInputProblem(const PlanInput& input) {
     if (!Typed(input.cycleStartDay, 1, 28))
-        return QStringLiteral("The cycle starts on a day from 1 to 28.");
+        return QCoreApplication::translate("PlanInput", "The cycle starts on a day from 1 to 28.");
     if (!Typed(input.limitMinutes, 0, MaxLimitMinutes))
-        return QStringLiteral("The limit in minutes is a whole number from 0 (no limit) to %1.").arg(MaxLimitMinutes);
+        return QCoreApplication::translate("PlanInput",
+                                           "The limit in minutes is a whole number from 0 (no limit) to %1.")
+            .arg(MaxLimitMinutes);
     if (!Typed(input.limitMegabytes, 0, MaxLimitMegabytes))
-        return QStringLiteral("The limit in megabytes is a whole number from 0 (no limit) to %1.")
+        return QCoreApplication::translate("PlanInput",
+                                           "The limit in megabytes is a whole number from 0 (no limit) to %1.")
             .arg(MaxLimitMegabytes);
     if (!input.scope.isEmpty() && !IsConnectionName(input.scope))
-        return QStringLiteral("Choose all connections or one connection.");
+        return QCoreApplication::translate("PlanInput", "Choose all connections or one connection.");
     if (!Typed(input.warnPercent, 1, 99))
-        return QStringLiteral("The warning comes at a percentage from 1 to 99.");
+        return QCoreApplication::translate("PlanInput", "The warning comes at a percentage from 1 to 99.");
     return {};
 }
 

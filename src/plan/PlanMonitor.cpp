@@ -13,12 +13,12 @@ PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier&
     : QObject(parent), m_sources(std::move(sources)), m_messages(messages),
       m_warnings(state,
                  [this](const QString& problem) {
-                     ShowErrorBox(m_messages,
-                                  AppError(ErrorNumber::PathFileAccessError,
-                                           QStringLiteral("Path/File access error: the plan's notices sent in this "
+                     ShowErrorBox(m_messages, AppError(ErrorNumber::PathFileAccessError,
+                                                       //: %1 why the file cannot be written.
+                                                       tr("Path/File access error: the plan's notices sent in this "
                                                           "cycle cannot be kept (%1). They are not sent again while "
                                                           "Linetally runs, but may be once it is started again.")
-                                               .arg(problem)));
+                                                           .arg(problem)));
                  }),
       m_notifier(notifier) {}
 

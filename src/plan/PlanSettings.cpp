@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "common/EditedSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <algorithm>
 
@@ -16,7 +17,8 @@ const PlanSettings Defaults;
 const QString OldAllScope = QStringLiteral("all");
 
 [[noreturn]] void RaiseAccessError() {
-    throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
+    throw AppError(ErrorNumber::PathFileAccessError,
+                   QCoreApplication::translate("PlanSettings", "Path/File access error"));
 }
 
 // A whole decimal number in lo..hi, or fallback. Blanks around the digits are allowed; signs,

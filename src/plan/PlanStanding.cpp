@@ -1,7 +1,9 @@
 #include "PlanStanding.h"
 
+#include "common/TextLanguage.h"
 #include "traffic/TrafficUnits.h"
 
+#include <QCoreApplication>
 #include <QtNumeric>
 #include <limits>
 
@@ -139,19 +141,34 @@ PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const Dail
 }
 
 QString GroupedNumber(qint64 value) {
+    // In the language of the texts, its separator and sign; a language that writes four digits
+    // without a separator ("1000" in Spanish) groups from five digits on, every three digits
+    // (QLocale of Qt 6.4 leaves the leading groups of "1.240.000" unseparated there).
+    const std::optional<QLocale>& locale = TextLocale();
+    const QString separator = locale ? locale->groupSeparator() : QStringLiteral(",");
+    const qsizetype least = locale && !locale->toString(1000).contains(separator) ? 5 : 4;
     // The magnitude in unsigned arithmetic: the smallest figure has no positive counterpart.
     QString digits = QString::number(value < 0 ? 0 - quint64(value) : quint64(value));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return value < 0 ? u'-' + digits : digits;
+    if (digits.size() >= least) {
+        for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+            digits.insert(i, separator);
+    }
+    return value < 0 ? (locale ? locale->negativeSign() : QStringLiteral("-")) + digits : digits;
+}
+
+QString BytesText(qint64 bytes) {
+    const std::optional<QLocale>& locale = TextLocale();
+    return locale ? TrafficText(bytes, *locale) : TrafficText(bytes);
 }
 
 QString DateText(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString MinutesUsedText(const PlanStanding& standing) {
     if (standing.plan.limitMinutes <= 0)
-        return QStringLiteral("%1 minutes (no limit)").arg(GroupedNumber(standing.usedMinutes));
-    return QStringLiteral("%1 of %2 minutes (%3 %)")
+        return QCoreApplication::translate("PlanStanding", "%1 minutes (no limit)")
+            .arg(GroupedNumber(standing.usedMinutes));
+    //: %1 the minutes used, %2 the limit, %3 the percentage of the limit used.
+    return QCoreApplication::translate("PlanStanding", "%1 of %2 minutes (%3 %)")
         .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.plan.limitMinutes))
         .arg(standing.minutesPercent());
 }
@@ -159,34 +176,48 @@ QString MinutesUsedText(const PlanStanding& standing) {
 QString DataUsedText(const PlanStanding& standing) {
     if (!standing.trafficKnown)
         return standing.plan.limitMegabytes > 0
-                   ? QStringLiteral("No traffic recorded (limit %1)").arg(TrafficText(standing.limitBytes()))
-                   : QStringLiteral("No traffic recorded");
+                   ? QCoreApplication::translate("PlanStanding", "No traffic recorded (limit %1)")
+                         .arg(BytesText(standing.limitBytes()))
+                   : QCoreApplication::translate("PlanStanding", "No traffic recorded");
     if (standing.plan.limitMegabytes <= 0)
-        return QStringLiteral("%1 (no limit)").arg(TrafficText(standing.usedBytes));
-    return QStringLiteral("%1 of %2 (%3 %)")
-        .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes()))
+        //: %1 the data used ("850 MB").
+        return QCoreApplication::translate("PlanStanding", "%1 (no limit)").arg(BytesText(standing.usedBytes));
+    //: %1 the data used ("850 MB"), %2 the limit ("1.0 GB"), %3 the percentage of the limit used.
+    return QCoreApplication::translate("PlanStanding", "%1 of %2 (%3 %)")
+        .arg(BytesText(standing.usedBytes), BytesText(standing.limitBytes()))
         .arg(standing.dataPercent());
 }
 
 QString DaysLeftText(const PlanStanding& standing) {
     const qint64 days = standing.daysLeft();
-    return QStringLiteral("%1 %2 left, until %3")
-        .arg(GroupedNumber(days), days == 1 ? QStringLiteral("day") : QStringLiteral("days"),
-             DateText(standing.cycle.last));
+    if (days == 1)
+        //: %1 is 1; %2 the cycle's last day.
+        return QCoreApplication::translate("PlanStanding", "%1 day left, until %2")
+            .arg(GroupedNumber(days), DateText(standing.cycle.last));
+    //: %1 the days left of the cycle (not 1); %2 the cycle's last day.
+    return QCoreApplication::translate("PlanStanding", "%1 days left, until %2")
+        .arg(GroupedNumber(days), DateText(standing.cycle.last));
 }
 
 QString ProjectionText(const PlanStanding& standing) {
-    QString text = standing.plan.limitMinutes > 0
-                       ? QStringLiteral("At this rate: %1 of %2 minutes")
-                             .arg(GroupedNumber(standing.projectedMinutes()), GroupedNumber(standing.plan.limitMinutes))
-                       : QStringLiteral("At this rate: %1 minutes").arg(GroupedNumber(standing.projectedMinutes()));
+    QString text;
+    if (standing.plan.limitMinutes > 0)
+        //: The projection: %1 the minutes the cycle will have used at this rate, %2 the limit.
+        text = QCoreApplication::translate("PlanStanding", "At this rate: %1 of %2 minutes")
+                   .arg(GroupedNumber(standing.projectedMinutes()), GroupedNumber(standing.plan.limitMinutes));
+    else
+        text = QCoreApplication::translate("PlanStanding", "At this rate: %1 minutes")
+                   .arg(GroupedNumber(standing.projectedMinutes()));
     if (standing.trafficKnown) {
-        text += standing.plan.limitMegabytes > 0
-                    ? QStringLiteral("; %1 of %2")
-                          .arg(TrafficText(standing.projectedBytes()), TrafficText(standing.limitBytes()))
-                    : QStringLiteral("; %1").arg(TrafficText(standing.projectedBytes()));
+        if (standing.plan.limitMegabytes > 0)
+            //: After the projected minutes: %1 the data projected, %2 the limit.
+            text += QCoreApplication::translate("PlanStanding", "; %1 of %2")
+                        .arg(BytesText(standing.projectedBytes()), BytesText(standing.limitBytes()));
+        else
+            text += QStringLiteral("; %1").arg(BytesText(standing.projectedBytes()));
     }
-    return text + QStringLiteral(" by ") + DateText(standing.cycle.last);
+    //: %1 the projection of the minutes (and the data), %2 the cycle's last day.
+    return QCoreApplication::translate("PlanStanding", "%1 by %2").arg(text, DateText(standing.cycle.last));
 }
 
 QString RunOutText(const PlanStanding& standing) {
@@ -196,22 +227,33 @@ QString RunOutText(const PlanStanding& standing) {
     const bool dataUsedUp = data && standing.usedBytes >= standing.limitBytes();
     QStringList parts;
     if (minutesUsedUp && dataUsedUp)
-        parts.append(QStringLiteral("The minutes and the data are used up"));
+        parts.append(QCoreApplication::translate("PlanStanding", "The minutes and the data are used up"));
     else if (minutesUsedUp)
-        parts.append(QStringLiteral("The minutes are used up"));
+        parts.append(QCoreApplication::translate("PlanStanding", "The minutes are used up"));
     else if (dataUsedUp)
-        parts.append(QStringLiteral("The data is used up"));
+        parts.append(QCoreApplication::translate("PlanStanding", "The data is used up"));
     const bool minutesRunOut = minutes && !minutesUsedUp;
     const bool dataRunsOut = data && !dataUsedUp;
-    const QString rate = parts.isEmpty() ? QStringLiteral("At this rate ") : QStringLiteral("at this rate ");
-    if (minutesRunOut && dataRunsOut)
-        parts.append(
-            rate +
-            QStringLiteral("the minutes run out on %1, the data on %2").arg(DateText(*minutes), DateText(*data)));
-    else if (minutesRunOut)
-        parts.append(rate + QStringLiteral("the minutes run out on %1").arg(DateText(*minutes)));
-    else if (dataRunsOut)
-        parts.append(rate + QStringLiteral("the data runs out on %1").arg(DateText(*data)));
+    // The sentence begins the text, or follows a limit used up after "; ".
+    const bool first = parts.isEmpty();
+    if (minutesRunOut && dataRunsOut) {
+        const QString begins =
+            QCoreApplication::translate("PlanStanding", "At this rate the minutes run out on %1, the data on %2");
+        //: Follows "The minutes are used up; " or the like.
+        const QString follows =
+            QCoreApplication::translate("PlanStanding", "at this rate the minutes run out on %1, the data on %2");
+        parts.append((first ? begins : follows).arg(DateText(*minutes), DateText(*data)));
+    } else if (minutesRunOut) {
+        const QString begins = QCoreApplication::translate("PlanStanding", "At this rate the minutes run out on %1");
+        //: Follows "The data is used up; ".
+        const QString follows = QCoreApplication::translate("PlanStanding", "at this rate the minutes run out on %1");
+        parts.append((first ? begins : follows).arg(DateText(*minutes)));
+    } else if (dataRunsOut) {
+        const QString begins = QCoreApplication::translate("PlanStanding", "At this rate the data runs out on %1");
+        //: Follows "The minutes are used up; ".
+        const QString follows = QCoreApplication::translate("PlanStanding", "at this rate the data runs out on %1");
+        parts.append((first ? begins : follows).arg(DateText(*data)));
+    }
     return parts.join(QStringLiteral("; "));
 }
 

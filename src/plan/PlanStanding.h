@@ -63,8 +63,12 @@ PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const Dail
 bool InScope(const PlanSettings& plan, const CurrentUse& current);
 
 // Texts of the usage window and the notifications.
-// A whole number with its thousands grouped by commas: "1,240".
+// A whole number with its thousands grouped by commas, "1,240", or as the language of the
+// texts groups them ("1.240" in German; common/TextLanguage.h).
 QString GroupedNumber(qint64 value);
+// A count of bytes as TrafficText writes it ("2.5 MB"), its figure as the language of the
+// texts writes numbers ("2,5 MB" in German).
+QString BytesText(qint64 bytes);
 // A date as the program writes dates, day first: "14/01/2027".
 QString DateText(const QDate& day);
 // "1,000 of 1,500 minutes (66 %)", or "1,000 minutes (no limit)".

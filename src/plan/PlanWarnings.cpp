@@ -3,8 +3,8 @@
 #include "common/RegularFile.h"
 #include "common/ReplacingFile.h"
 #include "monitor/PeriodCheckpoint.h"
-#include "traffic/TrafficUnits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -21,9 +21,12 @@ constexpr qint64 MaxStateFileSize = 64 * 1024;
 QString Key(const char* what, qint64 limit) { return QStringLiteral("%1:%2").arg(QLatin1String(what)).arg(limit); }
 
 QString Body(const QString& used, const PlanStanding& standing, bool hangingUp) {
-    QString body = used + QStringLiteral("\n") + DaysLeftText(standing) + QStringLiteral(" in the cycle.");
+    //: The second line of a plan notice: %1 the days left ("12 days left, until 14/01/2027").
+    QString body = used + QStringLiteral("\n") +
+                   QCoreApplication::translate("PlanWarnings", "%1 in the cycle.").arg(DaysLeftText(standing));
     if (hangingUp)
-        body += QStringLiteral("\nThe line is being hung up, as the plan asks.");
+        body += QStringLiteral("\n") +
+                QCoreApplication::translate("PlanWarnings", "The line is being hung up, as the plan asks.");
     return body;
 }
 
@@ -58,7 +61,7 @@ QString WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) c
                              {QStringLiteral("sent"), QJsonArray::fromStringList(sorted)}};
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(folder);
+        return QCoreApplication::translate("PlanWarnings", "cannot create the folder %1").arg(folder);
     // Something else that stands in its place (a FIFO, a folder) is left as it is.
     if (const RegularFile present(m_filePath); present.status() == RegularFile::Status::NotRegular)
         return present.errorString();
@@ -93,26 +96,30 @@ QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
         const QString reached = Key(limitKey, limit);
         if (atLimit) {
             if (!sent.contains(reached)) {
-                notices.append(
-                    {QStringLiteral("Linetally: plan limit reached"), Body(usedText, standing, hangingUp), true});
+                notices.append({QCoreApplication::translate("PlanWarnings", "Linetally: plan limit reached"),
+                                Body(usedText, standing, hangingUp), true});
             }
             sent.insert(reached);
             sent.insert(warned);
         } else if (percent >= plan.warnPercent && !sent.contains(warned)) {
-            notices.append({QStringLiteral("Linetally: %1 % of the plan used").arg(percent),
-                            Body(usedText, standing, false), false});
+            //: A notice's title: %1 the percentage of the plan's limit used.
+            notices.append(
+                {QCoreApplication::translate("PlanWarnings", "Linetally: %1 % of the plan used").arg(percent),
+                 Body(usedText, standing, false), false});
             sent.insert(warned);
         }
     };
     check("minutes-warn", "minutes-limit", plan.limitMinutes, standing.usedMinutes >= plan.limitMinutes,
           standing.minutesPercent(),
-          QStringLiteral("Minutes used: %1 of %2.")
+          //: A notice's first line: %1 the minutes used, %2 the limit in minutes.
+          QCoreApplication::translate("PlanWarnings", "Minutes used: %1 of %2.")
               .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(plan.limitMinutes)));
     if (standing.trafficKnown) {
         check("data-warn", "data-limit", plan.limitMegabytes, standing.usedBytes >= standing.limitBytes(),
               standing.dataPercent(),
-              QStringLiteral("Data used: %1 of %2.")
-                  .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes())));
+              //: A notice's first line: %1 the data used ("850 MB"), %2 the limit ("1.0 GB").
+              QCoreApplication::translate("PlanWarnings", "Data used: %1 of %2.")
+                  .arg(BytesText(standing.usedBytes), BytesText(standing.limitBytes())));
     }
     if (sent != before) {
         const QString problem = m_state.Save(m_cycle, sent);

@@ -36,7 +36,8 @@ UsageChartModule::UsageChartModule(const QStringList& candidates) {
         // The system's loader opens the module by its name, and would wait on a FIFO.
         const RegularFile file(candidate);
         if (file.status() == RegularFile::Status::Missing) {
-            failures.append(QStringLiteral("%1: no such file").arg(QDir::cleanPath(candidate)));
+            failures.append(
+                QCoreApplication::translate("UsageChartModule", "%1: no such file").arg(QDir::cleanPath(candidate)));
             continue;
         }
         if (file.status() == RegularFile::Status::NotRegular) {
@@ -54,7 +55,7 @@ UsageChartModule::UsageChartModule(const QStringList& candidates) {
         m_fill = reinterpret_cast<FillUsageChartFunction>(library.resolve(kFillUsageChart));
         if (isLoaded())
             return;
-        failures.append(QStringLiteral("%1: not a chart module").arg(candidate));
+        failures.append(QCoreApplication::translate("UsageChartModule", "%1: not a chart module").arg(candidate));
         m_make = nullptr;
         m_fill = nullptr;
         library.unload();
@@ -65,7 +66,8 @@ UsageChartModule::UsageChartModule(const QStringList& candidates) {
 QWidget* UsageChartModule::MakeChart(QWidget* parent, const QString& objectName, const UsageChartTexts& texts) {
     if (isLoaded())
         return m_make(parent, objectName, texts);
-    auto* label = new QLabel(QStringLiteral("%1: no chart (%2)").arg(texts.title, m_failure), parent);
+    auto* label = new QLabel(
+        QCoreApplication::translate("UsageChartModule", "%1: no chart (%2)").arg(texts.title, m_failure), parent);
     label->setObjectName(objectName);
     label->setAccessibleName(texts.title);
     label->setWordWrap(true);

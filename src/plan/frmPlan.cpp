@@ -13,16 +13,10 @@
 
 namespace linetally::plan {
 
-namespace {
-
-const QString AllConnections = QStringLiteral("All connections");
-
-} // namespace
-
 frmPlan::frmPlan(QString settingsFile, MessageBox& messages, const QStringList& connections, QWidget* parent)
     : QDialog(parent), m_settingsFile(std::move(settingsFile)), m_messages(messages) {
     setObjectName(QStringLiteral("frmPlan"));
-    setWindowTitle(QStringLiteral("Plan"));
+    setWindowTitle(tr("Plan"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     CreateControls(connections);
@@ -43,26 +37,31 @@ void frmPlan::CreateControls(const QStringList& connections) {
         auto* control = new QLineEdit(this);
         control->setObjectName(QLatin1String(name));
         control->setMaxLength(maxLength);
-        control->setAccessibleName(caption->accessibleName().chopped(1)); // without the colon
+        // The caption without its colon, in any language's way of writing it ("Tag :").
+        QString spoken = caption->accessibleName().trimmed();
+        if (spoken.endsWith(QLatin1Char(':')))
+            spoken.chop(1);
+        control->setAccessibleName(spoken.trimmed());
         caption->setBuddy(control);
         layout.place(control, place);
         connect(control, &QLineEdit::textChanged, this, &frmPlan::Validate);
         return control;
     };
 
-    lblCycleStartDay = label("lblCycleStartDay", QStringLiteral("Cycle &starts on day:"), {90, 135, 2760, 195});
+    lblCycleStartDay = label("lblCycleStartDay", tr("Cycle &starts on day:"), {90, 135, 2760, 195});
     txtCycleStartDay = field("txtCycleStartDay", lblCycleStartDay, 2, {2910, 90, 600, 285});
-    lblLimitMinutes = label("lblLimitMinutes", QStringLiteral("Limit in &minutes:"), {90, 495, 2760, 195});
+    lblLimitMinutes = label("lblLimitMinutes", tr("Limit in &minutes:"), {90, 495, 2760, 195});
     txtLimitMinutes = field("txtLimitMinutes", lblLimitMinutes, 10, {2910, 450, 1500, 285});
-    lblLimitMegabytes = label("lblLimitMegabytes", QStringLiteral("Limit in mega&bytes:"), {90, 855, 2760, 195});
+    lblLimitMegabytes = label("lblLimitMegabytes", tr("Limit in mega&bytes:"), {90, 855, 2760, 195});
     txtLimitMegabytes = field("txtLimitMegabytes", lblLimitMegabytes, 13, {2910, 810, 1500, 285});
-    lblNoLimit = label("lblNoLimit", QStringLiteral("A limit of 0 is no limit."), {90, 1170, 4860, 195});
+    lblNoLimit = label("lblNoLimit", tr("A limit of 0 is no limit."), {90, 1170, 4860, 195});
 
-    lblScope = label("lblScope", QStringLiteral("C&onnections:"), {90, 1530, 2760, 195});
+    lblScope = label("lblScope", tr("C&onnections:"), {90, 1530, 2760, 195});
     cboScope = new QComboBox(this);
     cboScope->setObjectName(QStringLiteral("cboScope"));
-    cboScope->setAccessibleName(QStringLiteral("Connections"));
-    cboScope->addItem(AllConnections, QString()); // no name: all connections
+    cboScope->setAccessibleName(tr("Connections"));
+    //: The first item of the plan's connections: the plan counts every connection.
+    cboScope->addItem(tr("All connections"), QString()); // no name: all connections
     for (const QString& name : connections) {
         if (IsConnectionName(name)) // a name a plan can hold
             cboScope->addItem(name, name);
@@ -71,27 +70,27 @@ void frmPlan::CreateControls(const QStringList& connections) {
     layout.place(cboScope, {2910, 1485, 2070, 315});
     connect(cboScope, &QComboBox::currentIndexChanged, this, &frmPlan::Validate);
 
-    lblWarnPercent = label("lblWarnPercent", QStringLiteral("&Warn at percent:"), {90, 1935, 2760, 195});
+    lblWarnPercent = label("lblWarnPercent", tr("&Warn at percent:"), {90, 1935, 2760, 195});
     txtWarnPercent = field("txtWarnPercent", lblWarnPercent, 2, {2910, 1890, 600, 285});
 
     chkHangUpAtLimit = new QCheckBox(this);
     chkHangUpAtLimit->setObjectName(QStringLiteral("chkHangUpAtLimit"));
-    SetCaption(chkHangUpAtLimit, QStringLiteral("&Hang up at the limit"));
+    SetCaption(chkHangUpAtLimit, tr("&Hang up at the limit"));
     layout.place(chkHangUpAtLimit, {90, 2295, 4860, 195});
 
     lblProblem = label("lblProblem", QString(), {90, 2610, 4860, 195});
     lblProblem->setWordWrap(true);
-    lblProblem->setAccessibleName(QStringLiteral("Problem"));
+    lblProblem->setAccessibleName(tr("Problem"));
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    SetCaption(cmdOK, QStringLiteral("OK"));
+    SetCaption(cmdOK, tr("OK"));
     cmdOK->setDefault(true);
     layout.place(cmdOK, {2520, 2925, 1170, 375});
     connect(cmdOK, &QPushButton::clicked, this, &frmPlan::cmdOK_Click);
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    SetCaption(cmdCancel, QStringLiteral("Cancel"));
+    SetCaption(cmdCancel, tr("Cancel"));
     layout.place(cmdCancel, {3780, 2925, 1170, 375});
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlan::cmdCancel_Click);
 

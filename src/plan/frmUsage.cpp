@@ -3,15 +3,16 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 #include "common/ReplacingFile.h"
+#include "common/TextLanguage.h"
 #include "common/widgets/Caption.h"
 #include "common/widgets/ReadableBlue.h"
 #include "common/widgets/WindowLayout.h"
-#include "traffic/TrafficUnits.h"
 
 #include "UsageChartModule.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -31,10 +32,24 @@ namespace linetally::plan {
 namespace {
 
 constexpr int CycleCount = 12;
-const QString WidestData = QStringLiteral("999.9 GB of 999.9 GB (100 %)");
-const QString WidestProjection =
-    QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
-const QString WidestRunOut = QStringLiteral("At this rate the minutes run out on 28/12/2026, the data on 28/12/2026");
+// The widest texts the value labels are laid out for, in the words of PlanStanding.h.
+QString WidestData() {
+    const QString most = BytesText(999'900'000'000);
+    return QCoreApplication::translate("PlanStanding", "%1 of %2 (%3 %)").arg(most, most).arg(100);
+}
+QString WidestProjection() {
+    const QString minutes = GroupedNumber(100'000);
+    const QString data = BytesText(999'900'000'000);
+    return QCoreApplication::translate("PlanStanding", "%1 by %2")
+        .arg(QCoreApplication::translate("PlanStanding", "At this rate: %1 of %2 minutes").arg(minutes, minutes) +
+                 QCoreApplication::translate("PlanStanding", "; %1 of %2").arg(data, data),
+             DateText(QDate(2027, 1, 27)));
+}
+QString WidestRunOut() {
+    const QString day = DateText(QDate(2026, 12, 28));
+    return QCoreApplication::translate("PlanStanding", "At this rate the minutes run out on %1, the data on %2")
+        .arg(day, day);
+}
 
 // The unit of a chart's values: minutes; for the data MB, and GB from 10 GB on.
 struct Unit {
@@ -43,27 +58,32 @@ struct Unit {
 };
 Unit UnitFor(bool data, double topBytes) {
     if (!data)
-        return {1, QStringLiteral("Minutes")};
+        //: The title of a chart's value axis: the values are minutes.
+        return {1, frmUsage::tr("Minutes")};
+    //: The title of a chart's value axis: the values are gigabytes.
     if (topBytes >= 10e9)
-        return {1e9, QStringLiteral("GB")};
-    return {double(BytesPerMegabyte), QStringLiteral("MB")};
+        return {1e9, frmUsage::tr("GB")};
+    //: The title of a chart's value axis: the values are megabytes.
+    return {double(BytesPerMegabyte), frmUsage::tr("MB")};
 }
 
 // "270 min"; below 10, with a decimal: "1.6 min".
 QString MinutesText(double minutes) {
     if (minutes < 10 && minutes != std::floor(minutes))
-        return QStringLiteral("%1 min").arg(minutes, 0, 'f', 1);
-    return GroupedNumber(qRound64(minutes)) + QStringLiteral(" min");
+        //: An amount of minutes, short: "1.6 min", "270 min".
+        return frmUsage::tr("%1 min").arg(TextLocale() ? TextLocale()->toString(minutes, 'f', 1)
+                                                       : QString::number(minutes, 'f', 1));
+    return frmUsage::tr("%1 min").arg(GroupedNumber(qRound64(minutes)));
 }
 
 // An amount of minutes ("270 min") or bytes ("1.9 GB").
 QString AmountText(bool data, double amount) {
-    return data ? TrafficText(qint64(std::llround(amount))) : MinutesText(amount);
+    return data ? BytesText(qint64(std::llround(amount))) : MinutesText(amount);
 }
 
 // A day's or a cycle's use as the chart's description tells it: "600 minutes", "100.0 MB".
 QString SpokenUse(bool data, const DayUse& use) {
-    return data ? TrafficText(use.bytes) : GroupedNumber(use.minutes) + QStringLiteral(" minutes");
+    return data ? BytesText(use.bytes) : frmUsage::tr("%1 minutes").arg(GroupedNumber(use.minutes));
 }
 
 // Whether the rate so far reaches the limit of the minutes or of the data in the cycle.
@@ -74,19 +94,27 @@ bool RunsOut(bool data, const PlanStanding& standing) {
 // What a day or a cycle used: "270 min, 1.9 GB", "270 min, no traffic recorded", "no record".
 QString UseText(const DayUse& use, bool recorded) {
     if (!recorded)
-        return QStringLiteral("no record");
-    return MinutesText(double(use.minutes)) + QStringLiteral(", ") +
-           (use.hasTraffic ? TrafficText(use.bytes) : QStringLiteral("no traffic recorded"));
+        //: A chart's tip for a day or cycle with no recorded period.
+        return frmUsage::tr("no record");
+    //: A chart's tip: %1 the minutes ("270 min"), %2 the data ("1.9 GB" or "no traffic recorded").
+    return frmUsage::tr("%1, %2").arg(MinutesText(double(use.minutes)),
+                                      use.hasTraffic ? BytesText(use.bytes) : frmUsage::tr("no traffic recorded"));
+}
+
+// The cycle's days and connections: "01/01/2027 to 31/01/2027, all connections".
+QString CycleText(const QDate& first, const QDate& last, const QString& scope) {
+    //: %1 the cycle's first day, %2 its last, %3 "all connections" or a connection's name.
+    return frmUsage::tr("%1 to %2, %3").arg(DateText(first), DateText(last), scope);
 }
 
 QString FileDate(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The file dialog of the desktop (or Qt's own), for a PNG or an SVG file.
 QString AskChartPath(QWidget* parent, const QString& proposed) {
-    QFileDialog dialog(parent, QStringLiteral("Save chart"));
+    QFileDialog dialog(parent, frmUsage::tr("Save chart"));
     dialog.setObjectName(QStringLiteral("dlgSaveChart"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters{QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")};
+    const QStringList filters{frmUsage::tr("PNG image (*.png)"), frmUsage::tr("SVG image (*.svg)")};
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
@@ -130,7 +158,8 @@ void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent, c
     const int value = hasLimit ? std::min(percent, 100) : 0;
     if (bar->value() != value)
         bar->setValue(value);
-    const QString format = hasLimit ? QStringLiteral("%1 %").arg(percent) : withoutLimit;
+    //: A progress bar's text: %1 the percentage of the limit used.
+    const QString format = hasLimit ? frmUsage::tr("%1 %").arg(percent) : withoutLimit;
     if (bar->format() != format)
         bar->setFormat(format);
     // A new palette polishes the bar anew: only when its colour changes.
@@ -140,7 +169,7 @@ void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent, c
         if (warning)
             palette.setColor(QPalette::Highlight, frmUsage::WarningColour());
         bar->setPalette(palette);
-        bar->setAccessibleDescription(warning ? QStringLiteral("At or past the warning of the plan") : QString());
+        bar->setAccessibleDescription(warning ? frmUsage::tr("At or past the warning of the plan") : QString());
     }
 }
 
@@ -163,7 +192,7 @@ frmUsage::frmUsage(PlanMonitor& monitor, MessageBox& messages, std::function<boo
     : QDialog(parent), m_monitor(monitor), m_messages(messages), m_openPlan(std::move(openPlan)),
       m_savePathDialog(AskChartPath) {
     setObjectName(QStringLiteral("frmUsage"));
-    setWindowTitle(QStringLiteral("Usage"));
+    setWindowTitle(tr("Usage"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     CreateControls();
     tmrRefresh = new QTimer(this);
@@ -226,43 +255,43 @@ void frmUsage::CreateControls() {
         return control;
     };
 
-    lblCycleLabel = label("lblCycleLabel", QStringLiteral("Cycle:"), {90, 135, 1365, 195});
-    lblCycle =
-        label("lblCycle", QStringLiteral("01/01/2000 to 31/01/2000, all connections"), {1500, 135, 7500, 195}, true);
-    lblDaysLeftLabel = label("lblDaysLeftLabel", QStringLiteral("Days left:"), {90, 420, 1365, 195});
+    lblCycleLabel = label("lblCycleLabel", tr("Cycle:"), {90, 135, 1365, 195});
+    lblCycle = label("lblCycle", CycleText(QDate(2000, 1, 1), QDate(2000, 1, 31), tr("all connections")),
+                     {1500, 135, 7500, 195}, true);
+    lblDaysLeftLabel = label("lblDaysLeftLabel", tr("Days left:"), {90, 420, 1365, 195});
     lblDaysLeft = label("lblDaysLeft", QString(), {1500, 420, 7500, 195}, true);
-    lblMinutesLabel = label("lblMinutesLabel", QStringLiteral("Minutes:"), {90, 735, 1365, 195});
+    lblMinutesLabel = label("lblMinutesLabel", tr("Minutes:"), {90, 735, 1365, 195});
     lblMinutes = label("lblMinutes", QString(), {1500, 735, 3930, 195}, true);
-    prgMinutes = bar("prgMinutes", QStringLiteral("Minutes of the limit"), {5520, 690, 3480, 285});
-    lblDataLabel = label("lblDataLabel", QStringLiteral("Data:"), {90, 1065, 1365, 195});
-    lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData});
-    prgData = bar("prgData", QStringLiteral("Data of the limit"), {5520, 1020, 3480, 285});
-    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection, WidestRunOut});
+    prgMinutes = bar("prgMinutes", tr("Minutes of the limit"), {5520, 690, 3480, 285});
+    lblDataLabel = label("lblDataLabel", tr("Data:"), {90, 1065, 1365, 195});
+    lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData()});
+    prgData = bar("prgData", tr("Data of the limit"), {5520, 1020, 3480, 285});
+    lblProjection =
+        label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection(), WidestRunOut()});
 
     UsageChartModule& charts = UsageChartModule::Instance();
-    chtDays = charts.MakeChart(this, QStringLiteral("chtDays"),
-                               {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle")});
+    chtDays = charts.MakeChart(this, QStringLiteral("chtDays"), {tr("Minutes per day"), tr("Day of the cycle")});
     layout.place(chtDays, {90, 1710, 8910, 2760});
-    chtCycles = charts.MakeChart(this, QStringLiteral("chtCycles"),
-                                 {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)")});
+    chtCycles =
+        charts.MakeChart(this, QStringLiteral("chtCycles"), {tr("Last 12 cycles"), tr("Cycle starting (month/year)")});
     layout.place(chtCycles, {90, 4560, 8910, 2640});
     for (QWidget* chart : {chtDays, chtCycles}) {
-        auto* save = new QAction(QStringLiteral("&Save chart..."), chart);
+        auto* save = new QAction(tr("&Save chart..."), chart);
         save->setObjectName(QStringLiteral("actSaveChart"));
         connect(save, &QAction::triggered, this, [this, chart] { SaveChart(chart); });
         chart->addAction(save);
         chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 
-    cmdPlan = button("cmdPlan", QStringLiteral("&Plan..."), {90, 7290, 1200, 375});
+    cmdPlan = button("cmdPlan", tr("&Plan..."), {90, 7290, 1200, 375});
     connect(cmdPlan, &QPushButton::clicked, this, &frmUsage::cmdPlan_Click);
-    cmdSave = button("cmdSave", QStringLiteral("&Save chart..."), {1380, 7290, 1440, 375});
+    cmdSave = button("cmdSave", tr("&Save chart..."), {1380, 7290, 1440, 375});
     connect(cmdSave, &QPushButton::clicked, this, &frmUsage::cmdSave_Click);
-    lblChartsLabel = label("lblChartsLabel", QStringLiteral("Charts:"), {3090, 7380, 600, 195});
-    optMinutes = option("optMinutes", QStringLiteral("&Minutes"), {3735, 7350, 1005, 255});
-    optData = option("optData", QStringLiteral("&Data"), {4830, 7350, 900, 255});
+    lblChartsLabel = label("lblChartsLabel", tr("Charts:"), {3090, 7380, 600, 195});
+    optMinutes = option("optMinutes", tr("&Minutes"), {3735, 7350, 1005, 255});
+    optData = option("optData", tr("&Data"), {4830, 7350, 900, 255});
     optMinutes->setChecked(true);
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), {7800, 7290, 1200, 375});
+    cmdClose = button("cmdClose", tr("&Close"), {7800, 7290, 1200, 375});
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &frmUsage::cmdClose_Click);
 
@@ -352,17 +381,17 @@ void ShowDescription(QWidget* control, const QString& text) {
 } // namespace
 
 void frmUsage::ShowStanding(const PlanStanding& standing) {
-    const QString scope = standing.plan.allConnections() ? QStringLiteral("all connections") : standing.plan.scope;
-    SetCaption(
-        lblCycle,
-        QStringLiteral("%1 to %2, %3").arg(DateText(standing.cycle.first), DateText(standing.cycle.last), scope));
+    //: The cycle's connections, after its days: "01/01/2027 to 31/01/2027, all connections".
+    const QString scope = standing.plan.allConnections() ? tr("all connections") : standing.plan.scope;
+    SetCaption(lblCycle, CycleText(standing.cycle.first, standing.cycle.last, scope));
     ShowText(lblDaysLeft, DaysLeftText(standing));
     ShowText(lblMinutes, MinutesUsedText(standing));
     ShowShare(prgMinutes, standing.plan.limitMinutes > 0, standing.minutesPercent(), standing.plan.warnPercent);
     ShowText(lblData, DataUsedText(standing));
     ShowShare(prgData, standing.plan.limitMegabytes > 0 && standing.trafficKnown, standing.dataPercent(),
               standing.plan.warnPercent,
-              standing.plan.limitMegabytes > 0 ? QStringLiteral("No traffic") : QStringLiteral("No limit"));
+              //: The data bar's text while no traffic is recorded.
+              standing.plan.limitMegabytes > 0 ? tr("No traffic") : tr("No limit"));
     // The day a limit runs out, in the warning colour, where the rate reaches one.
     const QString runOut = RunOutText(standing);
     ShowText(lblProjection, runOut.isEmpty() ? ProjectionText(standing) : runOut);
@@ -372,7 +401,7 @@ void frmUsage::ShowStanding(const PlanStanding& standing) {
         QPalette palette = lblProjection->palette();
         palette.setColor(QPalette::WindowText, warning ? WarningTextColour(palette) : ReadableBlue(palette));
         lblProjection->setPalette(palette);
-        lblProjection->setAccessibleDescription(warning ? QStringLiteral("Past the limit of the plan") : QString());
+        lblProjection->setAccessibleDescription(warning ? tr("Past the limit of the plan") : QString());
     }
 }
 
@@ -398,10 +427,12 @@ void frmUsage::ShowDays(bool data) {
     const Unit unit = UnitFor(data, topBytes);
 
     UsageChartFigures figures;
-    figures.title = data ? QStringLiteral("Data per day") : QStringLiteral("Minutes per day");
+    figures.title = data ? tr("Data per day") : tr("Minutes per day");
     figures.valueTitle = unit.name;
-    figures.seriesName = data ? QStringLiteral("Data") : QStringLiteral("Minutes");
-    figures.currentName = QStringLiteral("Today");
+    //: In a chart's legend: the bars of the data used.
+    figures.seriesName = data ? tr("Data") : tr("Minutes");
+    //: In the chart's legend: today's bar.
+    figures.currentName = tr("Today");
     QStringList spoken;
     for (QDate day = standing.cycle.first; day <= standing.cycle.last; day = day.addDays(1)) {
         figures.categories.append(QString::number(day.day()));
@@ -412,30 +443,36 @@ void frmUsage::ShowDays(bool data) {
         const DayUse use = recorded ? *found : DayUse{};
         figures.values.append((data ? double(use.bytes) : double(use.minutes)) / unit.size);
         figures.recorded.append(recorded && (!data || use.hasTraffic));
-        const QString name = day.toString(QStringLiteral("ddd d MMM"));
-        figures.tips.append((day == standing.today ? name + QStringLiteral(", today: ") : name + QStringLiteral(": ")) +
-                            UseText(use, recorded));
+        // The day's name in the language of the texts ("Mon 5 Jan").
+        const QString name = TextLocale() ? TextLocale()->toString(day, QStringLiteral("ddd d MMM"))
+                                          : day.toString(QStringLiteral("ddd d MMM"));
+        //: A bar's tip: %1 the day ("Mon 5 Jan"), %2 its use ("270 min, 1.9 GB").
+        figures.tips.append(
+            (day == standing.today ? tr("%1, today: %2") : tr("%1: %2")).arg(name, UseText(use, recorded)));
         if (data ? use.hasTraffic : use.minutes > 0)
-            spoken.append(day.toString(QStringLiteral("dd/MM: ")) + SpokenUse(data, use));
+            spoken.append(tr("%1: %2").arg(day.toString(QStringLiteral("dd/MM")), SpokenUse(data, use)));
     }
     figures.current = figures.values.size() - 1;
     if (limit > 0) {
         figures.level = limit / dayCount / unit.size;
         figures.levelIsShare = true;
-        figures.levelName = QStringLiteral("Daily share of the limit");
-        figures.levelLabel = QStringLiteral("Daily share ") + AmountText(data, limit / dayCount);
+        //: In the chart's legend: the line of the limit divided by the cycle's days.
+        figures.levelName = tr("Daily share of the limit");
+        //: On the chart, by the line of the daily share: %1 its amount ("129 min").
+        figures.levelLabel = tr("Daily share %1").arg(AmountText(data, limit / dayCount));
     }
     if (rate > 0 && standing.today < standing.cycle.last) {
         const double at = rate / unit.size;
         figures.projection = {{double(figures.current) + 0.5, at}, {dayCount - 0.5, at}};
         figures.projectionPasses = RunsOut(data, standing);
-        figures.projectionName = QStringLiteral("At this rate");
-        figures.projectionTip = QStringLiteral("At this rate: %1 a day").arg(AmountText(data, rate));
+        //: In the chart's legend: the use to come at the rate so far.
+        figures.projectionName = tr("At this rate");
+        figures.projectionTip = tr("At this rate: %1 a day").arg(AmountText(data, rate));
     }
     UsageChartModule::Instance().Fill(chtDays, figures);
     ShowDescription(chtDays, !spoken.isEmpty() ? spoken.join(QStringLiteral("; "))
-                             : data            ? QStringLiteral("No traffic in this cycle yet")
-                                               : QStringLiteral("No minutes in this cycle yet"));
+                             : data            ? tr("No traffic in this cycle yet")
+                                               : tr("No minutes in this cycle yet"));
 }
 
 // The last cycles: a bar for each that has a record of the quantity, this one marked; the
@@ -450,27 +487,32 @@ void frmUsage::ShowCycles(bool data) {
     const Unit unit = UnitFor(data, topBytes);
 
     UsageChartFigures figures;
-    figures.title = QStringLiteral("Last 12 cycles");
+    figures.title = tr("Last 12 cycles");
     figures.valueTitle = unit.name;
-    figures.seriesName = data ? QStringLiteral("Data") : QStringLiteral("Minutes");
-    figures.currentName = QStringLiteral("This cycle");
+    figures.seriesName = data ? tr("Data") : tr("Minutes");
+    //: In the chart's legend: the current cycle's bar.
+    figures.currentName = tr("This cycle");
     QStringList spoken;
     for (const CycleTotal& total : std::as_const(m_cycles)) {
         figures.categories.append(total.cycle.first.toString(QStringLiteral("MM/yy")));
         figures.values.append((data ? double(total.use.bytes) : double(total.use.minutes)) / unit.size);
         figures.recorded.append(total.recorded && (!data || total.use.hasTraffic));
-        const QString name = QStringLiteral("%1 to %2").arg(DateText(total.cycle.first), DateText(total.cycle.last));
+        //: A cycle's days: %1 its first, %2 its last.
+        const QString name = tr("%1 to %2").arg(DateText(total.cycle.first), DateText(total.cycle.last));
         const bool current = &total == &m_cycles.constLast();
-        figures.tips.append(name + (current ? QStringLiteral(", this cycle: ") : QStringLiteral(": ")) +
-                            UseText(total.use, total.recorded));
+        //: A bar's tip: %1 the cycle ("01/01/2027 to 31/01/2027"), %2 its use ("270 min, 1.9 GB").
+        figures.tips.append(
+            (current ? tr("%1, this cycle: %2") : tr("%1: %2")).arg(name, UseText(total.use, total.recorded)));
         if (figures.recorded.constLast())
-            spoken.append(DateText(total.cycle.first) + QStringLiteral(": ") + SpokenUse(data, total.use));
+            spoken.append(tr("%1: %2").arg(DateText(total.cycle.first), SpokenUse(data, total.use)));
     }
     figures.current = figures.values.size() - 1;
     if (limit > 0) {
         figures.level = limit / unit.size;
-        figures.levelName = QStringLiteral("Limit");
-        figures.levelLabel = QStringLiteral("Limit ") + AmountText(data, limit);
+        //: In the chart's legend: the line of the plan's limit.
+        figures.levelName = tr("Limit");
+        //: On the chart, by the line of the limit: %1 its amount ("4,000 min").
+        figures.levelLabel = tr("Limit %1").arg(AmountText(data, limit));
     }
     const bool known = !data || standing.trafficKnown;
     if (known && figures.current >= 0 && projected > figures.values.constLast() * unit.size &&
@@ -481,13 +523,14 @@ void frmUsage::ShowCycles(bool data) {
         const double to = projected / unit.size;
         figures.projection = {{at - 0.35, from}, {at - 0.35, to}, {at + 0.35, to}, {at + 0.35, from}};
         figures.projectionPasses = RunsOut(data, standing);
-        figures.projectionName = QStringLiteral("At this rate");
+        figures.projectionName = tr("At this rate");
+        //: %1 the cycle's use at its end at this rate, %2 its last day.
         figures.projectionTip =
-            QStringLiteral("At this rate: %1 by %2").arg(AmountText(data, projected), DateText(standing.cycle.last));
+            tr("At this rate: %1 by %2").arg(AmountText(data, projected), DateText(standing.cycle.last));
     }
     UsageChartModule::Instance().Fill(chtCycles, figures);
-    ShowDescription(chtCycles, spoken.isEmpty() ? QStringLiteral("Nothing recorded in these cycles")
-                                                : spoken.join(QStringLiteral("; ")));
+    ShowDescription(chtCycles,
+                    spoken.isEmpty() ? tr("Nothing recorded in these cycles") : spoken.join(QStringLiteral("; ")));
 }
 
 void frmUsage::cmdPlan_Click() {
@@ -523,7 +566,7 @@ void frmUsage::SaveChart(QWidget* chart) {
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        ShowMessage(m_messages, QStringLiteral("A chart is saved as a PNG file (.png) or an SVG file (.svg)."));
+        ShowMessage(m_messages, tr("A chart is saved as a PNG file (.png) or an SVG file (.svg)."));
         return;
     }
     m_saveFolder = QFileInfo(path).absolutePath();

@@ -118,6 +118,6 @@ private:
 // and the warning colour from the warning percentage on. The bar's "warning" property says
 // whether it shows the warning colour.
 void ShowShare(QProgressBar* bar, bool hasLimit, int percent, int warnPercent,
-               const QString& withoutLimit = QStringLiteral("No limit"));
+               const QString& withoutLimit = frmUsage::tr("No limit"));
 
 } // namespace linetally::plan

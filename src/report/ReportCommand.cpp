@@ -11,6 +11,7 @@
 #include "settings/SettingsStore.h"
 #include "store/Database.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -32,7 +33,10 @@ void WriteLine(QIODevice& device, const QString& text) { device.write((Printable
 int Ended(ReportOutput& output, QIODevice& err) {
     if (output.Finish() != ReportOutput::Outcome::Failed)
         return ReportExit::Done;
-    WriteLine(err, kName + QStringLiteral("cannot write the output: ") + output.errorString());
+    //: %1 why the output cannot be written.
+    WriteLine(
+        err,
+        kName + QCoreApplication::translate("ReportCommand", "cannot write the output: %1").arg(output.errorString()));
     return ReportExit::OutputError;
 }
 
@@ -44,7 +48,8 @@ public:
     void show(const QString& text, const QString& /*caption*/) override {
         QString line = text;
         line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-        WriteLine(m_err, kName + QStringLiteral("settings: ") + line);
+        //: %1 what is wrong with the settings file.
+        WriteLine(m_err, kName + QCoreApplication::translate("ReportCommand", "settings: %1").arg(line));
     }
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 
@@ -80,7 +85,10 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
         return Ended(output, err);
     }
     if (!parsed.request) {
-        WriteLine(err, kName + parsed.error + QStringLiteral(" (see linetally report --help)"));
+        //: %1 what is wrong with the command line.
+        WriteLine(
+            err,
+            kName + QCoreApplication::translate("ReportCommand", "%1 (see linetally report --help)").arg(parsed.error));
         return ReportExit::UsageError;
     }
     ReportRequest request = *parsed.request;

@@ -5,6 +5,7 @@
 #include "store/SqliteStatement.h"
 #include "traffic/TrafficColumns.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMetaType>
 #include <algorithm>
@@ -51,6 +52,24 @@ const QList<std::pair<QString, QStringList>>& JsonKeys() {
         {QStringLiteral("bytes_out"), {TrafficColumns::Sent, TrafficColumns::TotalSent}},
     };
     return keys;
+}
+
+// The heading of a column in the text format: its header in the history grid, in the
+// language installed, without the blanks at the ends of the names.
+QString Heading(const QString& column) {
+    static const char* const periods[] = {
+        //: A column of linetally report --by week: the week (2026-W51).
+        QT_TRANSLATE_NOOP("ReportFormats", "Week"),
+        //: A column of linetally report --by month: the month (2026-12).
+        QT_TRANSLATE_NOOP("ReportFormats", "Month"),
+        //: A column of linetally report --by year: the year.
+        QT_TRANSLATE_NOOP("ReportFormats", "Year"),
+    };
+    for (const char* name : periods) {
+        if (column == QLatin1String(name))
+            return QCoreApplication::translate("ReportFormats", name).trimmed();
+    }
+    return TrafficColumns().ColumnCaptions().value(column, ResultGridModel::ColumnCaption(column)).trimmed();
 }
 
 QString JsonNumber(const QVariant& value) {
@@ -363,8 +382,11 @@ void WriteText(Database& database, const ReportStatement& statement, ReportOutpu
     const int count = static_cast<int>(statement.columns.size());
     QList<qsizetype> widths(count, 0);
     QList<bool> rightAligned(count, true);
-    for (int c = 0; c < count; ++c)
-        widths[c] = statement.columns.at(c).trimmed().size();
+    QStringList headings;
+    for (int c = 0; c < count; ++c) {
+        headings.append(Heading(statement.columns.at(c)));
+        widths[c] = headings.at(c).size();
+    }
     QByteArray& out = output.text();
     QByteArray cell;
     // A line: its cells padded to their columns' widths, without spaces at its end.
@@ -404,8 +426,8 @@ void WriteText(Database& database, const ReportStatement& statement, ReportOutpu
             }
         }
         writeLine([&](int c) {
-            cell.append(statement.columns.at(c).trimmed().toUtf8());
-            return statement.columns.at(c).trimmed().size();
+            cell.append(headings.at(c).toUtf8());
+            return headings.at(c).size();
         });
         writeLine([&](int c) {
             cell.append(QByteArray(widths[c], '-'));

@@ -1,5 +1,6 @@
 #include "ReportOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -81,7 +82,8 @@ void ReportOutput::Fail(int error, qsizetype partial) {
     struct stat info {};
     if (m_kind == Kind::RegularFile && partial > 0 && m_start >= 0 && ::fstat(m_descriptor, &info) == 0 &&
         info.st_size == m_start + m_written + partial && ::ftruncate(m_descriptor, m_start + m_written) != 0)
-        m_error += QStringLiteral(" (the last row written may be cut short)");
+        //: Follows why the output could not be written; keep the blank at the start.
+        m_error += QCoreApplication::translate("ReportOutput", " (the last row written may be cut short)");
 }
 
 bool ReportOutput::WriteAll(const char* bytes, qsizetype size) {

@@ -3,6 +3,7 @@
 #include "ReportFormats.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 
@@ -77,7 +78,9 @@ template <std::size_t N> QString Choices(const std::array<const char16_t*, N>& n
     QStringList words;
     for (const char16_t* name : names)
         words.append(QString::fromUtf16(name));
-    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + words.last();
+    //: The choices of an option: %1 all but the last, joined by ", ", %2 the last ("text, csv or json").
+    return QCoreApplication::translate("ReportRequest", "%1 or %2")
+        .arg(words.mid(0, words.size() - 1).join(QStringLiteral(", ")), words.last());
 }
 
 ReportArguments Error(const QString& message) {
@@ -106,9 +109,20 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         parser.addOption(QCommandLineOption(name));
 
     if (!parser.parse(QStringList{QStringLiteral("linetally report")} + arguments)) {
-        // The parser quotes an unknown option whole, whatever its length or line breaks.
-        if (!parser.unknownOptionNames().isEmpty() && parser.errorText().startsWith(QLatin1String("Unknown option")))
-            return Error(QStringLiteral("Unknown option '%1'.").arg(Excerpt(parser.unknownOptionNames().first())));
+        // The parser quotes an unknown option whole, whatever its length or line breaks. Its
+        // message tells of the unknown options only when it is the one a parser that knows
+        // no option gives for them (in the language of Qt's translation installed).
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            QStringList dashed;
+            for (const QString& name : unknown)
+                dashed.append(QStringLiteral("--") + name);
+            QCommandLineParser knowsNone;
+            knowsNone.parse(QStringList{QStringLiteral("linetally report")} + dashed);
+            if (parser.errorText() == knowsNone.errorText())
+                return Error(
+                    QCoreApplication::translate("ReportRequest", "Unknown option '%1'.").arg(Excerpt(unknown.first())));
+        }
         return Error(parser.errorText());
     }
     if (parser.isSet(help)) {
@@ -118,19 +132,22 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     }
     for (const QString& name : kWordOptions) {
         if (parser.isSet(name) && parser.value(name).startsWith(QLatin1String("--")))
-            return Error(QStringLiteral("Missing value after '--%1'.").arg(name));
+            return Error(QCoreApplication::translate("ReportRequest", "Missing value after '--%1'.").arg(name));
     }
     if (!parser.positionalArguments().isEmpty())
-        return Error(QStringLiteral("Unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().first())));
+        return Error(QCoreApplication::translate("ReportRequest", "Unexpected argument '%1'.")
+                         .arg(Excerpt(parser.positionalArguments().first())));
     for (const QString& name : kValueOptions + kSwitches) {
         if (parser.values(name).size() > 1 || parser.optionNames().count(name) > 1)
-            return Error(QStringLiteral("--%1 is given more than once.").arg(name));
+            return Error(QCoreApplication::translate("ReportRequest", "--%1 is given more than once.").arg(name));
     }
 
     if (parser.isSet(QStringLiteral("list-connections"))) {
         for (const QString& name : parser.optionNames()) {
             if (name != QLatin1String("list-connections") && name != QLatin1String("database"))
-                return Error(QStringLiteral("--list-connections goes with --database only, not with --%1.").arg(name));
+                return Error(QCoreApplication::translate("ReportRequest",
+                                                         "--list-connections goes with --database only, not with --%1.")
+                                 .arg(name));
         }
     }
 
@@ -141,14 +158,16 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
             periodOptions.append(name);
     }
     if (periodOptions.size() > 1)
-        return Error(QStringLiteral("--%1 and --%2 cannot be combined.").arg(periodOptions.at(0), periodOptions.at(1)));
+        return Error(QCoreApplication::translate("ReportRequest", "--%1 and --%2 cannot be combined.")
+                         .arg(periodOptions.at(0), periodOptions.at(1)));
 
     ReportRequest request;
     if (parser.isSet(QStringLiteral("by"))) {
         const QString text = parser.value(QStringLiteral("by"));
         const std::optional<int> by = IndexOf(kByNames, text);
         if (!by)
-            return Error(QStringLiteral("--by takes %1, not '%2'.").arg(Choices(kByNames), Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--by takes %1, not '%2'.")
+                             .arg(Choices(kByNames), Excerpt(text)));
         request.by = static_cast<ReportBy>(*by);
     }
     std::optional<QDate> from;
@@ -156,7 +175,8 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(QStringLiteral("from"));
         from = ParseDay(text);
         if (!from)
-            return Error(QStringLiteral("--from: '%1' is not a day (YYYY-MM-DD).").arg(Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--from: '%1' is not a day (YYYY-MM-DD).")
+                             .arg(Excerpt(text)));
     }
 
     // Without a period: the current month, or what the rows' choice asks for.
@@ -170,7 +190,8 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(period);
         const std::optional<QDate> to = ParseDay(text);
         if (!to)
-            return Error(QStringLiteral("--to: '%1' is not a day (YYYY-MM-DD).").arg(Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--to: '%1' is not a day (YYYY-MM-DD).")
+                             .arg(Excerpt(text)));
         days = {MonthOf(*to).first, *to};
     } else if (period == QLatin1String("today")) {
         days = {today, today};
@@ -178,13 +199,15 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         const QString text = parser.value(period);
         const std::optional<ReportDays> month = ParseMonth(text);
         if (!month)
-            return Error(QStringLiteral("--month: '%1' is not a month (YYYY-MM).").arg(Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--month: '%1' is not a month (YYYY-MM).")
+                             .arg(Excerpt(text)));
         days = *month;
     } else if (period == QLatin1String("year")) {
         const QString text = parser.value(period);
         const std::optional<ReportDays> year = ParseYear(text);
         if (!year)
-            return Error(QStringLiteral("--year: '%1' is not a year (YYYY).").arg(Excerpt(text)));
+            return Error(
+                QCoreApplication::translate("ReportRequest", "--year: '%1' is not a year (YYYY).").arg(Excerpt(text)));
         days = *year;
     } else if (period == QLatin1String("cycle")) {
         const ReportCycle current = cycle();
@@ -197,9 +220,10 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         days.first = *from;
     if (days.last < days.first) {
         if (from && period == QLatin1String("to"))
-            return Error(QStringLiteral("--to %1 is before --from %2.").arg(Day(days.last), Day(days.first)));
-        return Error(
-            QStringLiteral("The period would end on %1, before it starts on %2.").arg(Day(days.last), Day(days.first)));
+            return Error(QCoreApplication::translate("ReportRequest", "--to %1 is before --from %2.")
+                             .arg(Day(days.last), Day(days.first)));
+        return Error(QCoreApplication::translate("ReportRequest", "The period would end on %1, before it starts on %2.")
+                         .arg(Day(days.last), Day(days.first)));
     }
     request.first = days.first;
     request.last = days.last;
@@ -210,27 +234,32 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
         bool number = false;
         const qint64 rows = text.toLongLong(&number);
         if (!digits.match(text).hasMatch() || !number || rows < 1)
-            return Error(QStringLiteral("--top: '%1' is not a number of rows (1 or more).").arg(Excerpt(text)));
+            return Error(
+                QCoreApplication::translate("ReportRequest", "--top: '%1' is not a number of rows (1 or more).")
+                    .arg(Excerpt(text)));
         if (request.by != ReportBy::Day && request.by != ReportBy::Week && request.by != ReportBy::Month &&
             request.by != ReportBy::Connection)
-            return Error(QStringLiteral("--top goes with --by day, week, month or connection, not --by %1.")
+            return Error(QCoreApplication::translate(
+                             "ReportRequest", "--top goes with --by day, week, month or connection, not --by %1.")
                              .arg(ReportByName(request.by)));
         request.top = rows;
     }
     if (parser.isSet(QStringLiteral("sort"))) {
         if (!request.top)
-            return Error(QStringLiteral("--sort goes with --top."));
+            return Error(QCoreApplication::translate("ReportRequest", "--sort goes with --top."));
         const QString text = parser.value(QStringLiteral("sort"));
         const std::optional<int> sort = IndexOf(kSortNames, text);
         if (!sort)
-            return Error(QStringLiteral("--sort takes %1, not '%2'.").arg(Choices(kSortNames), Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--sort takes %1, not '%2'.")
+                             .arg(Choices(kSortNames), Excerpt(text)));
         request.sort = static_cast<ReportSort>(*sort);
     }
     if (parser.isSet(QStringLiteral("format"))) {
         const QString text = parser.value(QStringLiteral("format"));
         const std::optional<int> format = IndexOf(kFormatNames, text);
         if (!format)
-            return Error(QStringLiteral("--format takes %1, not '%2'.").arg(Choices(kFormatNames), Excerpt(text)));
+            return Error(QCoreApplication::translate("ReportRequest", "--format takes %1, not '%2'.")
+                             .arg(Choices(kFormatNames), Excerpt(text)));
         request.format = static_cast<ReportFormat>(*format);
     }
     // The billing cycle counts the plan's connection, unless another is named.
@@ -240,7 +269,7 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     if (parser.isSet(QStringLiteral("database"))) {
         request.databaseFile = parser.value(QStringLiteral("database"));
         if (request.databaseFile.isEmpty())
-            return Error(QStringLiteral("--database needs a file name."));
+            return Error(QCoreApplication::translate("ReportRequest", "--database needs a file name."));
     }
 
     request.listConnections = parser.isSet(QStringLiteral("list-connections"));
@@ -251,7 +280,10 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
 }
 
 QString ReportHelp() {
-    return QStringLiteral(
+    //: linetally report --help. Translate the descriptions; keep the options, their words
+    //: (period, day, text, csv, ...), the examples' command lines and the alignment of the columns.
+    return QCoreApplication::translate(
+        "ReportRequest",
         "Usage: linetally report [--from YYYY-MM-DD] [--to YYYY-MM-DD | --today | --month YYYY-MM | --year YYYY |\n"
         "                        --cycle] [--by period|day|week|month|year|connection|total]\n"
         "                        [--top N [--sort minutes|bytes]] [--connection NAME]\n"

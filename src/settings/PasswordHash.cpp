@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <sodium.h>
 
@@ -13,7 +14,8 @@ namespace {
 void InitialiseSodium() {
     static const int result = sodium_init();
     if (result < 0)
-        throw AppError(ErrorNumber::InvalidProcedureCall, QStringLiteral("The password functions are not available"));
+        throw AppError(ErrorNumber::InvalidProcedureCall,
+                       QCoreApplication::translate("PasswordHash", "The password functions are not available"));
 }
 
 // The UTF-8 bytes of a password, wiped when they go out of scope.
@@ -41,11 +43,13 @@ public:
 };
 
 AppError Unverifiable(const QString& why) {
-    return AppError(ErrorNumber::InvalidFileFormat,
-                    QStringLiteral("The stored password cannot be checked: %1. The settings file has been changed "
-                                   "outside the program, so the password is taken as wrong. To set a new one, remove "
-                                   "the lines RequirePassword and Password from the settings file Linetally.conf.")
-                        .arg(why));
+    return AppError(
+        ErrorNumber::InvalidFileFormat,
+        QCoreApplication::translate("PasswordHash",
+                                    "The stored password cannot be checked: %1. The settings file has been changed "
+                                    "outside the program, so the password is taken as wrong. To set a new one, remove "
+                                    "the lines RequirePassword and Password from the settings file Linetally.conf.")
+            .arg(why));
 }
 
 } // namespace
@@ -65,7 +69,7 @@ QString HashPassword(const QString& password) {
     char stored[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(stored, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
-        throw AppError(7, QStringLiteral("Out of memory"));
+        throw AppError(7, QCoreApplication::translate("PasswordHash", "Out of memory"));
     }
     return QString::fromLatin1(stored);
 }
@@ -81,21 +85,24 @@ void CheckStoredFormCost(const QString& stored) {
                                                          "128}$"));
     const QRegularExpressionMatch match = shape.match(stored);
     if (!match.hasMatch()) {
-        throw Unverifiable(QStringLiteral("it is not a password hash this program writes"));
+        throw Unverifiable(
+            QCoreApplication::translate("PasswordHash", "it is not a password hash this program writes"));
     }
     const quint64 memoryKiB = match.captured(1).toULongLong();
     const quint64 passes = match.captured(2).toULongLong();
     const quint64 lanes = match.captured(3).toULongLong();
     if (memoryKiB > StoredFormLimits::MemoryKiB || passes > StoredFormLimits::Passes ||
         lanes != StoredFormLimits::Lanes) {
-        throw Unverifiable(QStringLiteral("its hash asks for m=%1 KiB of memory, t=%2 passes and p=%3 lanes, more than "
-                                          "this program ever writes (at most m=%4, t=%5, p=%6)")
-                               .arg(memoryKiB)
-                               .arg(passes)
-                               .arg(lanes)
-                               .arg(StoredFormLimits::MemoryKiB)
-                               .arg(StoredFormLimits::Passes)
-                               .arg(StoredFormLimits::Lanes));
+        throw Unverifiable(
+            QCoreApplication::translate("PasswordHash",
+                                        "its hash asks for m=%1 KiB of memory, t=%2 passes and p=%3 lanes, more than "
+                                        "this program ever writes (at most m=%4, t=%5, p=%6)")
+                .arg(memoryKiB)
+                .arg(passes)
+                .arg(lanes)
+                .arg(StoredFormLimits::MemoryKiB)
+                .arg(StoredFormLimits::Passes)
+                .arg(StoredFormLimits::Lanes));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/AppError.h"
 #include "common/EditedSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -38,17 +39,18 @@ QString LineProblem(const QByteArray& bytes) {
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
-        const QString where = QStringLiteral("line %1, %2,").arg(i + 1).arg(Quoted(line));
+        const QString where =
+            QCoreApplication::translate("QSettingsStorage", "line %1, %2,").arg(i + 1).arg(Quoted(line));
         if (line.contains('\0')) {
-            return QStringLiteral("%1 holds a NUL byte").arg(where);
+            return QCoreApplication::translate("QSettingsStorage", "%1 holds a NUL byte").arg(where);
         }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(line);
         if (utf8.hasError()) {
-            return QStringLiteral("%1 holds bytes that are not UTF-8 text").arg(where);
+            return QCoreApplication::translate("QSettingsStorage", "%1 holds bytes that are not UTF-8 text").arg(where);
         }
         if (i == 0 && line.startsWith("\xef\xbb\xbf")) {
-            return QStringLiteral("%1 begins with a byte order mark").arg(where);
+            return QCoreApplication::translate("QSettingsStorage", "%1 begins with a byte order mark").arg(where);
         }
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) {
@@ -56,10 +58,13 @@ QString LineProblem(const QByteArray& bytes) {
         }
         if (trimmed.startsWith(QLatin1Char('['))) {
             if (!trimmed.contains(QLatin1Char(']'))) {
-                return QStringLiteral("%1 opens a section name without closing it with ']'").arg(where);
+                return QCoreApplication::translate("QSettingsStorage",
+                                                   "%1 opens a section name without closing it with ']'")
+                    .arg(where);
             }
         } else if (!trimmed.contains(QLatin1Char('='))) {
-            return QStringLiteral("%1 is neither a section, a setting nor a comment").arg(where);
+            return QCoreApplication::translate("QSettingsStorage", "%1 is neither a section, a setting nor a comment")
+                .arg(where);
         }
     }
     return QString();
@@ -93,7 +98,7 @@ QString QSettingsStorage::GetSetting(const QString& key, const QString& defaultV
 QString QSettingsStorage::Damage() const {
     const SettingsFileCopy& copy = Copy();
     if (copy.status() == RegularFile::Status::NotRegular)
-        return QStringLiteral("The settings file %1.").arg(copy.problem());
+        return QCoreApplication::translate("QSettingsStorage", "The settings file %1.").arg(copy.problem());
     if (copy.status() != RegularFile::Status::Open)
         return QString(); // nothing to read, or the next write says what stands in its way
     // QSettings parses every line only when asked for all keys, and only the first time it
@@ -104,8 +109,9 @@ QString QSettingsStorage::Damage() const {
     const QByteArray& bytes = copy.bytes();
     QString problem = LineProblem(bytes);
     if (problem.isEmpty())
-        problem = QStringLiteral("it is not in the settings format");
-    return QStringLiteral("The settings file %1 cannot be read: %2.").arg(m_fileName, problem);
+        problem = QCoreApplication::translate("QSettingsStorage", "it is not in the settings format");
+    return QCoreApplication::translate("QSettingsStorage", "The settings file %1 cannot be read: %2.")
+        .arg(m_fileName, problem);
 }
 
 QString QSettingsStorage::SetDamagedAside() {
@@ -113,10 +119,12 @@ QString QSettingsStorage::SetDamagedAside() {
     QString target = m_fileName + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = m_fileName + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    if (::rename(QFile::encodeName(m_fileName).constData(), QFile::encodeName(target).constData()) != 0)
+    if (::rename(QFile::encodeName(m_fileName).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
         throw AppError(ErrorNumber::PathFileAccessError,
-                       QStringLiteral("Path/File access error: cannot move %1: %2")
-                           .arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno))));
+                       QCoreApplication::translate("QSettingsStorage", "Path/File access error: cannot move %1: %2")
+                           .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
+    }
     return target;
 }
 
@@ -127,8 +135,10 @@ void QSettingsStorage::SaveSetting(const QString& key, const QString& value) {
     if (status == QSettings::FormatError) {
         const QString damage = Damage();
         throw AppError(ErrorNumber::InvalidFileFormat,
-                       damage.isEmpty() ? QStringLiteral("The settings file %1 cannot be read.").arg(m_fileName)
-                                        : damage);
+                       damage.isEmpty()
+                           ? QCoreApplication::translate("QSettingsStorage", "The settings file %1 cannot be read.")
+                                 .arg(m_fileName)
+                           : damage);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "common/AppError.h"
 #include "common/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 namespace {
@@ -48,9 +50,11 @@ void SettingsStore::GetRegistrySettings() {
     ReadKey([&] {
         if (const QString damage = m_storage.Damage(); !damage.isEmpty())
             throw AppError(ErrorNumber::InvalidFileFormat,
-                           damage + QStringLiteral(" Settings it holds may be missing. Saving the settings from the "
-                                                   "settings window writes it anew and keeps the damaged one beside "
-                                                   "it as Linetally.conf.damaged-<time>."));
+                           //: Follows what is wrong with the settings file; keep the blank at the start.
+                           damage + QCoreApplication::translate(
+                                        "SettingsStore", " Settings it holds may be missing. Saving the settings "
+                                                         "from the settings window writes it anew and keeps the "
+                                                         "damaged one beside it as Linetally.conf.damaged-<time>."));
     });
     ReadKey([&] { r.boolStartWithWindows = TextToFlag(Read(Key::StartWithWindows, No)); });
     ReadKey([&] { r.boolAllConnections = TextToFlag(Read(Key::AllConnections, Yes)); });
@@ -109,7 +113,8 @@ bool SettingsStore::SaveRegistrySettings(const SettingsControlValues& controls) 
 
         if (controls.chkClearHistory) {
             if (!m_clearHistory)
-                throw AppError(ErrorNumber::InvalidProcedureCall, QStringLiteral("The history cannot be cleared"));
+                throw AppError(ErrorNumber::InvalidProcedureCall,
+                               QCoreApplication::translate("SettingsStore", "The history cannot be cleared"));
             m_clearHistory();
         }
 

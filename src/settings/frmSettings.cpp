@@ -28,7 +28,8 @@ namespace linetally {
 
 namespace {
 
-const QString AllConnections = QStringLiteral("All Connections");
+//: The last item of the monitored connection's list: monitor every connection.
+QString AllConnections() { return QCoreApplication::translate("frmSettings", "All Connections"); }
 
 // The window: its close box and Esc go to the settings window's procedures.
 class SettingsDialog : public QDialog {
@@ -184,8 +185,8 @@ void frmSettings::Unload() {
 void frmSettings::CreateControls() {
     QDialog* form = m_form;
     form->setObjectName(QStringLiteral("frmSettings"));
-    form->setWindowTitle(QStringLiteral("Settings"));
-    form->setAccessibleName(QStringLiteral("Settings"));
+    form->setWindowTitle(QCoreApplication::translate("frmSettings", "Settings"));
+    form->setAccessibleName(QCoreApplication::translate("frmSettings", "Settings"));
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
     WindowLayout layout(form, 3090, 4275);
@@ -222,38 +223,55 @@ void frmSettings::CreateControls() {
         return control;
     };
 
-    lblConnections = label("lblConnections", QStringLiteral("&Monitored Connection :"), {90, 45, 1725, 195});
-    cboConnections = list("cboConnections", QStringLiteral("Monitored Connection"), {90, 315, 2715, 315});
+    lblConnections = label("lblConnections", QCoreApplication::translate("frmSettings", "&Monitored Connection :"),
+                           {90, 45, 1725, 195});
+    cboConnections = list("cboConnections", QCoreApplication::translate("frmSettings", "Monitored Connection"),
+                          {90, 315, 2715, 315});
     lblConnections->setBuddy(cboConnections);
-    chkStartWindows = checkBox("chkStartWindows", QStringLiteral("&Start with windows"), {90, 765, 1815, 195});
-    cmdChangePassword = button("cmdChangePassword", QStringLiteral("&Change..."), {1800, 963, 870, 375});
-    chkPassWord = checkBox("chkPassWord", QStringLiteral("&Require Password"), {90, 1053, 1725, 195});
-    chkEnterCost = checkBox("chkEnterCost", QStringLiteral("&Enter Cost :"), {90, 1341, 1230, 195});
+    chkStartWindows = checkBox("chkStartWindows", QCoreApplication::translate("frmSettings", "&Start with windows"),
+                               {90, 765, 1815, 195});
+    cmdChangePassword =
+        button("cmdChangePassword", QCoreApplication::translate("frmSettings", "&Change..."), {1800, 963, 870, 375});
+    chkPassWord =
+        checkBox("chkPassWord", QCoreApplication::translate("frmSettings", "&Require Password"), {90, 1053, 1725, 195});
+    chkEnterCost =
+        checkBox("chkEnterCost", QCoreApplication::translate("frmSettings", "&Enter Cost :"), {90, 1341, 1230, 195});
     txtCost = new QLineEdit(form);
     txtCost->setObjectName(QStringLiteral("txtCost"));
-    txtCost->setAccessibleName(QStringLiteral("Minute cost"));
+    txtCost->setAccessibleName(QCoreApplication::translate("frmSettings", "Minute cost"));
     layout.place(txtCost, {1485, 1545, 690, 285});
-    lblCost = label("lblCost", QStringLiteral("Minute &cost :"), {450, 1590, 915, 195});
+    lblCost = label("lblCost", QCoreApplication::translate("frmSettings", "Minute &cost :"), {450, 1590, 915, 195});
     lblCost->setBuddy(txtCost);
-    chkClearHistory = checkBox("chkClearHistory", QStringLiteral("C&lear History"), {90, 1890, 1185, 195});
+    chkClearHistory = checkBox("chkClearHistory", QCoreApplication::translate("frmSettings", "C&lear History"),
+                               {90, 1890, 1185, 195});
     chkEnableMonitorOnStart =
-        checkBox("chkEnableMonitorOnStart", QStringLiteral("E&nable monitoring on start"), {90, 2205, 2400, 195});
-    chkHideOnStart = checkBox("chkHideOnStart", QStringLiteral("H&ide on start"), {90, 2520, 2400, 195});
-    cboCheckInterval = list("cboCheckInterval", QStringLiteral("Check status every"), {1500, 2760, 690, 315});
+        checkBox("chkEnableMonitorOnStart", QCoreApplication::translate("frmSettings", "E&nable monitoring on start"),
+                 {90, 2205, 2400, 195});
+    chkHideOnStart =
+        checkBox("chkHideOnStart", QCoreApplication::translate("frmSettings", "H&ide on start"), {90, 2520, 2400, 195});
+    cboCheckInterval = list("cboCheckInterval", QCoreApplication::translate("frmSettings", "Check status every"),
+                            {1500, 2760, 690, 315});
     for (const char* seconds : {"1", "2", "3", "4", "5", "10", "15", "20", "30", "60"})
         cboCheckInterval->addItem(QLatin1String(seconds));
-    lblCheckInterval[0] = label("lblCheckInterval(0)", QStringLiteral("C&heck status every"), {90, 2820, 1365, 195});
+    //: Before the list of intervals (1 to 60) and "seconds": the poll interval.
+    lblCheckInterval[0] =
+        label("lblCheckInterval(0)", QCoreApplication::translate("frmSettings", "C&heck status every"),
+              {90, 2820, 1365, 195});
     lblCheckInterval[0]->setBuddy(cboCheckInterval);
-    lblCheckInterval[1] = label("lblCheckInterval(1)", QStringLiteral("seconds"), {2265, 2820, 690, 195});
-    lblNote = new QLabel(QStringLiteral("Note: Some settings won't be active untill u restart the program"), form);
+    //: After the list of intervals: "Check status every [5] seconds".
+    lblCheckInterval[1] =
+        label("lblCheckInterval(1)", QCoreApplication::translate("frmSettings", "seconds"), {2265, 2820, 690, 195});
+    lblNote = new QLabel(
+        QCoreApplication::translate("frmSettings", "Note: Some settings won't be active untill u restart the program"),
+        form);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setAccessibleName(WithoutAccessKeys(lblNote->text()));
     lblNote->setWordWrap(true);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout.place(lblNote, {165, 3195, 2760, 420});
-    cmdOK = button("cmdOK", QStringLiteral("&OK"), {413, 3735, 960, 375});
+    cmdOK = button("cmdOK", QCoreApplication::translate("frmSettings", "&OK"), {413, 3735, 960, 375});
     cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), {1718, 3735, 960, 375});
+    cmdCancel = button("cmdCancel", QCoreApplication::translate("frmSettings", "&Cancel"), {1718, 3735, 960, 375});
     layout.fitCaptions();
 
     // The tab order follows the window from top to bottom.
@@ -295,7 +313,7 @@ void frmSettings::LoadConnections() {
             return;
         }
         cboConnections->addItems(list.names());
-        cboConnections->addItem(AllConnections);
+        cboConnections->addItem(AllConnections());
         cboConnections->setCurrentIndex(0);
     });
 }

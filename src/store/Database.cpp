@@ -8,6 +8,7 @@
 #include "UsageSchema.h"
 #include "common/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +37,8 @@ bool IsSqliteHeader(const QByteArray& header) {
 }
 
 AppError NotRegularFile(const QString& path) {
-    return AppError(CannotOpenFile,
-                    QStringLiteral("Could not open the file: %1.").arg(RegularFile::NotRegularText(Quoted(path))));
+    return AppError(CannotOpenFile, QCoreApplication::translate("Database", "Could not open the file: %1.")
+                                        .arg(RegularFile::NotRegularText(Quoted(path))));
 }
 
 // A file in write-ahead-log mode (its header's read version is 2) without the log and its

@@ -2,6 +2,8 @@
 
 #include "DatabaseErrors.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 namespace {
@@ -10,8 +12,9 @@ bool IsWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool IsWordPart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 AppError LexError(const QString& what, int position) {
-    return DatabaseError(DatabaseErrorNumber::SyntaxErrorInExpression,
-                         QStringLiteral("%1 at position %2.").arg(what, QString::number(position)));
+    return DatabaseError(
+        DatabaseErrorNumber::SyntaxErrorInExpression,
+        QCoreApplication::translate("DialectLexer", "%1 at position %2.").arg(what, QString::number(position)));
 }
 
 } // namespace
@@ -19,11 +22,11 @@ AppError LexError(const QString& what, int position) {
 QString DialectToken::quoted() const {
     switch (kind) {
     case Kind::End:
-        return QStringLiteral("the end of the statement");
+        return QCoreApplication::translate("DialectLexer", "the end of the statement");
     case Kind::BracketName:
         return QStringLiteral("'[%1]'").arg(text);
     case Kind::String:
-        return QStringLiteral("the string '%1'").arg(text);
+        return QCoreApplication::translate("DialectLexer", "the string '%1'").arg(text);
     default:
         return QStringLiteral("'%1'").arg(text);
     }
@@ -33,7 +36,8 @@ QList<DialectToken> DialectLexer::Tokenize(const QString& text) {
     // SQLite ends a statement at a NUL character, even inside a string or a bracketed name,
     // so one would cut the translation short: it is refused wherever it stands.
     if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
-        throw LexError(QStringLiteral("Unexpected character U+0000"), static_cast<int>(nul) + 1);
+        throw LexError(QCoreApplication::translate("DialectLexer", "Unexpected character U+0000"),
+                       static_cast<int>(nul) + 1);
     QList<DialectToken> tokens;
     const qsizetype length = text.size();
     qsizetype i = 0;
@@ -68,24 +72,31 @@ QList<DialectToken> DialectLexer::Tokenize(const QString& text) {
                     (text.at(exponent) == QLatin1Char('+') || text.at(exponent) == QLatin1Char('-')))
                     ++exponent;
                 if (exponent >= length || !text.at(exponent).isDigit())
-                    throw LexError(QStringLiteral("Malformed number '%1'").arg(text.mid(i, exponent - i)), position);
+                    throw LexError(QCoreApplication::translate("DialectLexer", "Malformed number '%1'")
+                                       .arg(text.mid(i, exponent - i)),
+                                   position);
                 end = exponent;
                 while (end < length && text.at(end).isDigit())
                     ++end;
             }
             if (end < length && IsWordPart(text.at(end)))
-                throw LexError(QStringLiteral("Malformed number '%1'").arg(text.mid(i, end - i + 1)), position);
+                throw LexError(
+                    QCoreApplication::translate("DialectLexer", "Malformed number '%1'").arg(text.mid(i, end - i + 1)),
+                    position);
             token.kind = DialectToken::Kind::Number;
             token.text = text.mid(i, end - i);
             i = end;
         } else if (c == QLatin1Char('[')) {
             const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
-                throw LexError(QStringLiteral("Missing ']' for the name opened"), position);
+                throw LexError(QCoreApplication::translate("DialectLexer", "Missing ']' for the name opened"),
+                               position);
             token.kind = DialectToken::Kind::BracketName;
             token.text = text.mid(i + 1, close - i - 1);
             if (token.text.contains(QLatin1Char('[')) || token.text.trimmed().isEmpty())
-                throw LexError(QStringLiteral("Invalid bracketed name '[%1]'").arg(token.text), position);
+                throw LexError(
+                    QCoreApplication::translate("DialectLexer", "Invalid bracketed name '[%1]'").arg(token.text),
+                    position);
             i = close + 1;
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             QString value;
@@ -104,7 +115,9 @@ QList<DialectToken> DialectLexer::Tokenize(const QString& text) {
                 value += text.at(j++);
             }
             if (!closed)
-                throw LexError(QStringLiteral("Missing closing quote for the string opened"), position);
+                throw LexError(
+                    QCoreApplication::translate("DialectLexer", "Missing closing quote for the string opened"),
+                    position);
             token.kind = DialectToken::Kind::String;
             token.text = value;
             i = j + 1;
@@ -124,7 +137,8 @@ QList<DialectToken> DialectLexer::Tokenize(const QString& text) {
             }
             if (!matched) {
                 if (!kOneCharSymbols.contains(c))
-                    throw LexError(QStringLiteral("Unexpected character '%1'").arg(c), position);
+                    throw LexError(QCoreApplication::translate("DialectLexer", "Unexpected character '%1'").arg(c),
+                                   position);
                 token.text = c;
                 ++i;
             }

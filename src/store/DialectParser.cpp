@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -49,8 +50,10 @@ DialectExprPtr MakeExpr(DialectExpr::Kind kind, const DialectToken& token) {
 }
 
 [[noreturn]] void FailTooDeep(int position) {
-    throw DatabaseError(Err::SyntaxErrorInExpression,
-                        QStringLiteral("The expression at position %1 is nested too deeply.").arg(position));
+    throw DatabaseError(
+        Err::SyntaxErrorInExpression,
+        QCoreApplication::translate("DialectParser", "The expression at position %1 is nested too deeply.")
+            .arg(position));
 }
 
 // Sets the depth of an expression from its operands, and refuses one that is too deep.
@@ -135,14 +138,16 @@ void DialectParser::ExpectSymbol(QLatin1StringView symbol, int errorNumber) {
 void DialectParser::FailExpected(const QString& what, int errorNumber) const {
     RejectUnsupportedWord();
     const DialectToken& token = Peek();
-    throw DatabaseError(errorNumber, QStringLiteral("Found %1 at position %2 where %3 was expected.")
-                                         .arg(token.quoted(), QString::number(token.position), what));
+    throw DatabaseError(errorNumber,
+                        QCoreApplication::translate("DialectParser", "Found %1 at position %2 where %3 was expected.")
+                            .arg(token.quoted(), QString::number(token.position), what));
 }
 
 void DialectParser::FailUnsupported(const DialectToken& token) const {
-    throw DatabaseError(Err::OperationNotSupported,
-                        QStringLiteral("'%1' at position %2 is not supported by this engine.")
-                            .arg(token.text.toUpper(), QString::number(token.position)));
+    throw DatabaseError(
+        Err::OperationNotSupported,
+        QCoreApplication::translate("DialectParser", "'%1' at position %2 is not supported by this engine.")
+            .arg(token.text.toUpper(), QString::number(token.position)));
 }
 
 void DialectParser::RejectUnsupportedWord() const {
@@ -164,9 +169,9 @@ DialectStatement DialectParser::ParseStatement() {
     else if (IsOneOf(first, kUnsupportedWords))
         FailUnsupported(first);
     else
-        throw DatabaseError(
-            Err::InvalidStatement,
-            QStringLiteral("Found %1 at position %2.").arg(first.quoted(), QString::number(first.position)));
+        throw DatabaseError(Err::InvalidStatement,
+                            QCoreApplication::translate("DialectParser", "Found %1 at position %2.")
+                                .arg(first.quoted(), QString::number(first.position)));
     ParseEnd();
     return statement;
 }
@@ -176,13 +181,14 @@ void DialectParser::ParseParameters(DialectStatement& statement) {
     do {
         const DialectToken name = Peek();
         if (!IsNameToken(name))
-            FailExpected(QStringLiteral("a parameter name"), Err::SyntaxErrorInStatement);
+            FailExpected(QCoreApplication::translate("DialectParser", "a parameter name"), Err::SyntaxErrorInStatement);
         Next();
         for (const DialectParameter& earlier : statement.parameters) {
             if (earlier.declaration.name.compare(name.text, Qt::CaseInsensitive) == 0)
-                throw DatabaseError(Err::SyntaxErrorInStatement,
-                                    QStringLiteral("Parameter %1 at position %2 is declared twice.")
-                                        .arg(name.quoted(), QString::number(name.position)));
+                throw DatabaseError(
+                    Err::SyntaxErrorInStatement,
+                    QCoreApplication::translate("DialectParser", "Parameter %1 at position %2 is declared twice.")
+                        .arg(name.quoted(), QString::number(name.position)));
         }
         ParameterType type;
         if (AcceptWord(QLatin1StringView("NUMBER")))
@@ -192,7 +198,8 @@ void DialectParser::ParseParameters(DialectStatement& statement) {
         else if (AcceptWord(QLatin1StringView("TEXT")))
             type = ParameterType::Text;
         else
-            FailExpected(QStringLiteral("the parameter type NUMBER, DATETIME or TEXT"), Err::SyntaxErrorInStatement);
+            FailExpected(QCoreApplication::translate("DialectParser", "the parameter type NUMBER, DATETIME or TEXT"),
+                         Err::SyntaxErrorInStatement);
         statement.parameters.push_back({{name.text, type}, name.position});
     } while (AcceptSymbol(QLatin1StringView(",")));
     ExpectSymbol(QLatin1StringView(";"), Err::SyntaxErrorInStatement);
@@ -210,7 +217,8 @@ void DialectParser::ParseSelect(DialectStatement& statement) {
         item.expr = ParseExpression();
         if (AcceptWord(QLatin1StringView("AS"))) {
             if (!IsNameToken(Peek()))
-                FailExpected(QStringLiteral("an output name after AS"), Err::SyntaxErrorInExpression);
+                FailExpected(QCoreApplication::translate("DialectParser", "an output name after AS"),
+                             Err::SyntaxErrorInExpression);
             item.alias = Next().text;
         }
         statement.selectItems.push_back(std::move(item));
@@ -219,12 +227,14 @@ void DialectParser::ParseSelect(DialectStatement& statement) {
         FailExpected(QStringLiteral("',' or FROM"), Err::SyntaxErrorInStatement);
     Next();
     do {
-        statement.tables.push_back(ParseName(Err::SyntaxErrorInFrom, "a table name"));
+        statement.tables.push_back(
+            ParseName(Err::SyntaxErrorInFrom, QT_TRANSLATE_NOOP("DialectParser", "a table name")));
     } while (AcceptSymbol(QLatin1StringView(",")));
     const DialectToken& afterFrom = Peek();
     if (!afterFrom.isWord(QLatin1StringView("WHERE")) && !afterFrom.isWord(QLatin1StringView("GROUP")) &&
         !afterFrom.isSymbol(QLatin1StringView(";")) && afterFrom.kind != Kind::End)
-        FailExpected(QStringLiteral("',', WHERE, GROUP BY or the end of the statement"), Err::SyntaxErrorInFrom);
+        FailExpected(QCoreApplication::translate("DialectParser", "',', WHERE, GROUP BY or the end of the statement"),
+                     Err::SyntaxErrorInFrom);
     if (AcceptWord(QLatin1StringView("WHERE")))
         statement.where = ParseExpression();
     if (AcceptWord(QLatin1StringView("GROUP"))) {
@@ -239,10 +249,11 @@ void DialectParser::ParseInsert(DialectStatement& statement) {
     Next(); // INSERT
     statement.kind = DialectStatement::Kind::Insert;
     ExpectWord(QLatin1StringView("INTO"), Err::SyntaxErrorInInsert);
-    statement.tables.push_back(ParseName(Err::SyntaxErrorInInsert, "a table name"));
+    statement.tables.push_back(ParseName(Err::SyntaxErrorInInsert, QT_TRANSLATE_NOOP("DialectParser", "a table name")));
     ExpectSymbol(QLatin1StringView("("), Err::SyntaxErrorInInsert);
     do {
-        statement.columns.push_back(ParseName(Err::SyntaxErrorInInsert, "a field name"));
+        statement.columns.push_back(
+            ParseName(Err::SyntaxErrorInInsert, QT_TRANSLATE_NOOP("DialectParser", "a field name")));
     } while (AcceptSymbol(QLatin1StringView(",")));
     ExpectSymbol(QLatin1StringView(")"), Err::SyntaxErrorInInsert);
     if (Peek().isWord(QLatin1StringView("SELECT")))
@@ -255,10 +266,11 @@ void DialectParser::ParseInsert(DialectStatement& statement) {
     } while (AcceptSymbol(QLatin1StringView(",")));
     ExpectSymbol(QLatin1StringView(")"), Err::SyntaxErrorInInsert);
     if (statement.values.size() != statement.columns.size())
-        throw DatabaseError(Err::SyntaxErrorInInsert,
-                            QStringLiteral("%1 fields but %2 values in the VALUES list at position %3.")
-                                .arg(QString::number(statement.columns.size()),
-                                     QString::number(statement.values.size()), QString::number(valuesPosition)));
+        throw DatabaseError(
+            Err::SyntaxErrorInInsert,
+            QCoreApplication::translate("DialectParser", "%1 fields but %2 values in the VALUES list at position %3.")
+                .arg(QString::number(statement.columns.size()), QString::number(statement.values.size()),
+                     QString::number(valuesPosition)));
 }
 
 void DialectParser::ParseDelete(DialectStatement& statement) {
@@ -266,7 +278,7 @@ void DialectParser::ParseDelete(DialectStatement& statement) {
     statement.kind = DialectStatement::Kind::Delete;
     AcceptSymbol(QLatin1StringView("*"));
     ExpectWord(QLatin1StringView("FROM"), Err::SyntaxErrorInStatement);
-    statement.tables.push_back(ParseName(Err::SyntaxErrorInFrom, "a table name"));
+    statement.tables.push_back(ParseName(Err::SyntaxErrorInFrom, QT_TRANSLATE_NOOP("DialectParser", "a table name")));
     if (AcceptWord(QLatin1StringView("WHERE")))
         statement.where = ParseExpression();
 }
@@ -277,14 +289,14 @@ void DialectParser::ParseEnd() {
     if (token.kind == Kind::End)
         return;
     RejectUnsupportedWord(); // ORDER BY, HAVING, UNION
-    throw DatabaseError(
-        Err::CharactersAfterEnd,
-        QStringLiteral("Found %1 at position %2.").arg(token.quoted(), QString::number(token.position)));
+    throw DatabaseError(Err::CharactersAfterEnd,
+                        QCoreApplication::translate("DialectParser", "Found %1 at position %2.")
+                            .arg(token.quoted(), QString::number(token.position)));
 }
 
 DialectName DialectParser::ParseName(int errorNumber, const char* what) {
     if (!IsNameToken(Peek()))
-        FailExpected(QString::fromLatin1(what), errorNumber);
+        FailExpected(QCoreApplication::translate("DialectParser", what), errorNumber);
     const DialectToken token = Next();
     return {token.text, token.position};
 }
@@ -422,7 +434,8 @@ DialectExprPtr DialectParser::ParsePrimary() {
             name->bracketed = token.kind == Kind::BracketName;
             if (AcceptSymbol(QLatin1StringView("."))) {
                 if (!IsNameToken(Peek()))
-                    FailExpected(QStringLiteral("a field name after '.'"), Err::SyntaxErrorInExpression);
+                    FailExpected(QCoreApplication::translate("DialectParser", "a field name after '.'"),
+                                 Err::SyntaxErrorInExpression);
                 const DialectToken field = Next();
                 name->qualifier = token.text;
                 name->text = field.text;
@@ -434,7 +447,7 @@ DialectExprPtr DialectParser::ParsePrimary() {
     case Kind::End:
         break;
     }
-    FailExpected(QStringLiteral("an expression"), Err::SyntaxErrorInExpression);
+    FailExpected(QCoreApplication::translate("DialectParser", "an expression"), Err::SyntaxErrorInExpression);
 }
 
 DialectExprPtr DialectParser::ParseCall(const DialectToken& name) {

@@ -3,6 +3,8 @@
 #include "DatabaseErrors.h"
 #include "DialectParser.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 namespace {
@@ -144,9 +146,9 @@ private:
         QStringList columns;
         for (const DialectName& column : m_statement.columns) {
             if (m_schema && !TableHasField(table.name, column.name))
-                throw DatabaseError(
-                    Err::UnknownInsertField,
-                    QStringLiteral("'%1' at position %2.").arg(column.name, QString::number(column.position)));
+                throw DatabaseError(Err::UnknownInsertField,
+                                    QCoreApplication::translate("DialectTranslator", "'%1' at position %2.")
+                                        .arg(column.name, QString::number(column.position)));
             columns.append(QuoteIdentifier(column.name));
         }
         // The values may name parameters only: no table is in scope.
@@ -175,9 +177,9 @@ private:
             return;
         for (const DialectName& table : m_statement.tables) {
             if (SchemaTable(table.name) == m_schema->tables.cend())
-                throw DatabaseError(
-                    Err::CannotFindTable,
-                    QStringLiteral("'%1' at position %2.").arg(table.name, QString::number(table.position)));
+                throw DatabaseError(Err::CannotFindTable,
+                                    QCoreApplication::translate("DialectTranslator", "'%1' at position %2.")
+                                        .arg(table.name, QString::number(table.position)));
         }
     }
 
@@ -213,8 +215,10 @@ private:
     // statement can grow beyond any use; SQLite refuses statements this long anyway.
     static void CheckLength(qsizetype length, int position) {
         if (length > kMaxSqlLength)
-            throw DatabaseError(Err::SyntaxErrorInExpression,
-                                QStringLiteral("The statement at position %1 is too complex.").arg(position));
+            throw DatabaseError(
+                Err::SyntaxErrorInExpression,
+                QCoreApplication::translate("DialectTranslator", "The statement at position %1 is too complex.")
+                    .arg(position));
     }
 
     QString EmitUnchecked(const DialectExpr& expr) {
@@ -269,7 +273,8 @@ private:
         const auto expectOneArgument = [&] {
             if (expr.star || expr.operands.size() != 1)
                 throw DatabaseError(Err::SyntaxErrorInExpression,
-                                    QStringLiteral("Wrong number of arguments for '%1' at position %2.")
+                                    QCoreApplication::translate("DialectTranslator",
+                                                                "Wrong number of arguments for '%1' at position %2.")
                                         .arg(expr.text, QString::number(expr.position)));
         };
         if (function == QLatin1String("INT")) {
@@ -284,7 +289,8 @@ private:
             return QStringLiteral("%1(%2)").arg(function, Value(*expr.operands[0]));
         }
         throw DatabaseError(Err::UndefinedFunction,
-                            QStringLiteral("'%1' at position %2.").arg(expr.text, QString::number(expr.position)));
+                            QCoreApplication::translate("DialectTranslator", "'%1' at position %2.")
+                                .arg(expr.text, QString::number(expr.position)));
     }
 
     int ParameterIndex(const DialectExpr& name) const {
@@ -322,10 +328,12 @@ private:
 
     [[noreturn]] void FailUnknownName(const DialectExpr& name) const {
         const QString written = name.qualifier.isEmpty() ? name.text : name.qualifier + QLatin1Char('.') + name.text;
-        throw DatabaseError(Err::TooFewParameters,
-                            QStringLiteral("'%1' at position %2 is neither a declared parameter nor a field of the "
-                                           "tables of the statement.")
-                                .arg(written, QString::number(name.position)));
+        throw DatabaseError(
+            Err::TooFewParameters,
+            QCoreApplication::translate("DialectTranslator",
+                                        "'%1' at position %2 is neither a declared parameter nor a field of the "
+                                        "tables of the statement.")
+                .arg(written, QString::number(name.position)));
     }
 
     // An unqualified field: it must belong to exactly one table in scope.
@@ -341,7 +349,8 @@ private:
             FailUnknownName(name);
         if (found > 1)
             throw DatabaseError(Err::AmbiguousField,
-                                QStringLiteral("'%1' at position %2.").arg(name.text, QString::number(name.position)));
+                                QCoreApplication::translate("DialectTranslator", "'%1' at position %2.")
+                                    .arg(name.text, QString::number(name.position)));
         return name.text;
     }
 

@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "DatabaseErrors.h"
 
+#include <QCoreApplication>
+
 namespace linetally {
 
 QueryDef::QueryDef(Database& database, QString name, QString sql)
@@ -41,7 +43,7 @@ void QueryDef::RequireAllBound() const {
     for (const QueryParameter& parameter : m_parameters) {
         if (!parameter.isBound())
             throw DatabaseError(DatabaseErrorNumber::TooFewParameters,
-                                QStringLiteral("('%1' has no value)").arg(parameter.Name()));
+                                QCoreApplication::translate("QueryDef", "('%1' has no value)").arg(parameter.Name()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "store/DatabaseErrors.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace linetally {
 
@@ -79,7 +80,8 @@ bool IsDetails(const HistoryChoices& choices) { return choices.intScopeSelected 
 
 } // namespace
 
-QString TrafficColumns::CheckBoxCaption() const { return QStringLiteral("&Traffic"); }
+//: The history window's check box that adds the traffic columns.
+QString TrafficColumns::CheckBoxCaption() const { return QCoreApplication::translate("TrafficColumns", "&Traffic"); }
 
 QString TrafficColumns::RowKey(const HistoryChoices& choices) const {
     return IsDetails(choices) ? QStringLiteral("durations.DurationID") : QString();
@@ -122,6 +124,17 @@ QStringList TrafficColumns::RightAlignedColumns() const { return {Received, Sent
 
 int TrafficColumns::WindowWidth(int designedWidth, int resultWidth) const {
     return std::max(designedWidth, resultWidth);
+}
+
+QHash<QString, QString> TrafficColumns::ColumnCaptions() const {
+    //: A column of the history's details: the bytes the period received.
+    return {{Received, QCoreApplication::translate("TrafficColumns", "Received")},
+            //: A column of the history's details: the bytes the period sent.
+            {Sent, QCoreApplication::translate("TrafficColumns", "Sent")},
+            //: A column of the history's summaries: the bytes received.
+            {TotalReceived, QCoreApplication::translate("TrafficColumns", "Total Received")},
+            //: A column of the history's summaries: the bytes sent.
+            {TotalSent, QCoreApplication::translate("TrafficColumns", "Total Sent")}};
 }
 
 } // namespace linetally

@@ -34,6 +34,7 @@ public:
     QStringList RightAlignedColumns() const override;
     // Wide enough to show every column of the result, the traffic's after the history's own.
     int WindowWidth(int designedWidth, int resultWidth) const override;
+    QHash<QString, QString> ColumnCaptions() const override;
 };
 
 } // namespace linetally

@@ -94,15 +94,26 @@ void tst_CommandLine::realProgramWithoutDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("locale"); // LANG
+    const QString english = QStringLiteral("C.UTF-8");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << ""
-                                    << "Unknown option 'bogus'.\n";
+                                    << "Unknown option 'bogus'.\n"
+                                    << english;
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "Linetally 1.0\n"
-                               << "";
+                               << "" << english;
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
-                            << "";
+                            << "" << english;
     // The window system takes its own options once it starts.
     QTest::newRow("-platform handed on") << QStringList{"-platform", "offscreen", "startup"} << 0 << ""
-                                         << "";
+                                         << "" << english;
+    // On a German desktop Qt's own texts of the command line come in German: they are made
+    // once the translations are installed.
+    QTest::newRow("unknown option, German") << QStringList{"--bogus"} << 1 << ""
+                                            << "Unbekannte Option 'bogus'.\n"
+                                            << "de_DE.UTF-8";
+    QTest::newRow("--help, German") << QStringList{"--help"} << 0 << "Aufruf: "
+                                    << ""
+                                    << "de_DE.UTF-8";
 }
 
 // The real program on a terminal without a display: what only prints is answered, and
@@ -112,6 +123,7 @@ void tst_CommandLine::realProgramWithoutDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, locale);
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -120,6 +132,7 @@ void tst_CommandLine::realProgramWithoutDisplay() {
         environment.remove(QLatin1String(name));
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(QLatin1String(name), home.path());
+    environment.insert(QStringLiteral("LANG"), locale);
     environment.insert(QStringLiteral("LINETALLY_DIALUP"), QStringLiteral("pppd"));
     environment.insert(QStringLiteral("LINETALLY_PPP_PEERS"), home.filePath(QStringLiteral("peers")));
     environment.insert(QStringLiteral("LINETALLY_PPP_RUN"), home.filePath(QStringLiteral("run")));

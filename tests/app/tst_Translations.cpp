@@ -8,6 +8,7 @@
 // their language: "linetally" in linetally_<language>.qm, "qtbase" in qtbase_<language>.qm.
 
 #include "app/Translations.h"
+#include "common/TextLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +37,17 @@ QString InstallAndDescribe(int argc, char* argv[]) {
         .join(QLatin1Char('|'));
 }
 
+// What the child prints for --text-locale: the locale of the language of the texts once the
+// running program's translations are installed.
+QString InstallAndNameTextLocale(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    InstallTranslations(app);
+    return TextLocale() ? TextLocale()->name() : QStringLiteral("English");
+}
+
 // The child's output under the environment, with no variable of the locale but those given.
-QString RunChild(const Environment& variables, const QStringList& arguments) {
+QString RunChild(const Environment& variables, const QStringList& arguments,
+                 const QString& mode = QStringLiteral("--install")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys()) {
         if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") || name.startsWith(QLatin1String("LC_")))
@@ -47,7 +57,7 @@ QString RunChild(const Environment& variables, const QStringList& arguments) {
         environment.insert(variable.key(), variable.value());
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--install")} + arguments);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{mode} + arguments);
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.readAllStandardError());
     return QString::fromUtf8(child.readAllStandardOutput());
@@ -63,6 +73,8 @@ private slots:
     void chosenLanguage();
     void runningProgramsFolders_data();
     void runningProgramsFolders();
+    void languageOfTheTexts_data();
+    void languageOfTheTexts();
 };
 
 void tst_Translations::chosenLanguage_data() {
@@ -170,9 +182,34 @@ void tst_Translations::runningProgramsFolders() {
     QCOMPARE(RunChild({{QStringLiteral("LANG"), locale}}, {}), expected);
 }
 
+// The figures of the texts follow the language installed (common/TextLanguage.h); with no
+// translation installed they stay as the English texts write them, whatever the locale.
+void tst_Translations::languageOfTheTexts_data() {
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("expected");
+    using E = Environment;
+    QTest::newRow("de") << E{{"LANG", "de_DE.UTF-8"}} << "de_DE";
+    QTest::newRow("de_AT takes de") << E{{"LANG", "de_AT.UTF-8"}} << "de_DE";
+    QTest::newRow("pt_BR") << E{{"LANG", "pt_BR.UTF-8"}} << "pt_BR";
+    QTest::newRow("LANGUAGE fr with LANG=C") << E{{"LANGUAGE", "fr"}, {"LANG", "C"}} << "fr_FR";
+    QTest::newRow("C") << E{{"LANG", "C.UTF-8"}} << "English";
+    QTest::newRow("English texts on a German locale") << E{{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}} << "English";
+    QTest::newRow("no translation for the language") << E{{"LANG", "ja_JP.UTF-8"}} << "English";
+}
+
+void tst_Translations::languageOfTheTexts() {
+    QFETCH(Environment, environment);
+    QFETCH(QString, expected);
+    QCOMPARE(RunChild(environment, {}, QStringLiteral("--text-locale")), expected);
+}
+
 int main(int argc, char* argv[]) {
     if (argc >= 2 && qstrcmp(argv[1], "--install") == 0) {
         std::fputs(InstallAndDescribe(argc, argv).toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (argc >= 2 && qstrcmp(argv[1], "--text-locale") == 0) {
+        std::fputs(InstallAndNameTextLocale(argc, argv).toUtf8().constData(), stdout);
         return 0;
     }
     QCoreApplication app(argc, argv);

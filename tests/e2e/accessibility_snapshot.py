@@ -4,6 +4,11 @@ bus sees it: every node with its role, name, description, states and screen exte
 what its text boxes hold.
 
     accessibility_snapshot.py PID
+    accessibility_snapshot.py --menu PID SECONDS
+        waits (up to SECONDS) for an item of a menu of the program to take the focus, as a
+        screen reader hears of it, and prints that menu's items. A popup menu (the tray
+        menu) is no child of the program's node: it is met through the focus only. Prints
+        "listening" on a line of its own first, once it is.
 
 Runs as its own short process for every reading, so that no cached copy of an earlier
 tree is ever reported, and so that DBUS_SESSION_BUS_ADDRESS / DISPLAY choose the session.
@@ -75,7 +80,36 @@ def _walk(accessible, depth, parent, nodes):
         _walk(child, depth + 1, node["index"], nodes)
 
 
+def focused_menu(pid, seconds):
+    """The nodes of the menu whose item of program pid takes the focus first; [] when none
+    does within the time."""
+    from gi.repository import GLib
+
+    found = []
+
+    def on_focus(event):
+        try:
+            source = event.source
+            if found or not event.detail1 or source.getRoleName() != "menu item" or \
+                    source.getApplication().get_process_id() != pid:
+                return
+            _walk(source.parent, 0, None, found)
+        except Exception:  # the menu closed while it was read
+            return
+        pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop())
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    return found
+
+
 def main():
+    if sys.argv[1] == "--menu":
+        json.dump(focused_menu(int(sys.argv[2]), float(sys.argv[3])), sys.stdout)
+        sys.stdout.write("\n")
+        return
     pid = int(sys.argv[1])
     nodes = []
     desktop = pyatspi.Registry.getDesktop(0)

@@ -42,9 +42,12 @@ class DesktopSession:
         for folder in (self.home, self.config_home, self.runtime_dir, os.path.join(root, "cache"),
                        os.path.join(root, "data")):
             os.makedirs(folder, mode=0o700, exist_ok=True)
+        # The session speaks English whatever the desktop it is started from: no variable of
+        # the locale but LANG=C.UTF-8 (a scenario sets another language for the program itself).
         env = {k: v for k, v in os.environ.items() if k not in _SESSION_VARIABLES and not k.startswith(
-            ("LINETALLY_", "FAKE_PPPD_"))}
+            ("LINETALLY_", "FAKE_PPPD_", "LC_")) and k != "LANGUAGE"}
         env.update({
+            "LANG": "C.UTF-8",
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config_home,
             "XDG_CACHE_HOME": os.path.join(root, "cache"),
@@ -125,6 +128,23 @@ class DesktopSession:
         if result.returncode != 0:
             raise SessionError(f"accessibility snapshot failed: {result.stderr.strip()[-2000:]}")
         return json.loads(result.stdout or "[]")
+
+    def focused_menu(self, pid, open_menu, timeout=10):
+        """Runs open_menu(), which opens a menu of process pid and moves the focus into it,
+        and returns that menu's nodes as a screen reader meets them, through the focus (a
+        popup menu is no child of the program's node); the menu itself comes first."""
+        listener = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "accessibility_snapshot.py"), "--menu",
+                                     str(pid), str(timeout)], env=self.env, stdout=subprocess.PIPE, text=True)
+        try:
+            if listener.stdout.readline().strip() != "listening":
+                raise SessionError("the accessibility listener did not start")
+            open_menu()
+            output, _ = listener.communicate(timeout=timeout + 20)
+        finally:
+            if listener.poll() is None:
+                listener.kill()
+                listener.wait()
+        return json.loads(output or "[]")
 
     # -- stop ---------------------------------------------------------------------------
     def stop(self):

@@ -16,6 +16,7 @@ import datetime
 import importlib.util
 import json
 import os
+import re
 import shutil
 import signal
 import stat
@@ -24,6 +25,7 @@ import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,7 +42,7 @@ from scenarios_reliability import ReliabilityScenarios  # noqa: E402
 from scenarios_settings import SettingsScenarios  # noqa: E402
 from scenarios_traffic import TrafficScenarios  # noqa: E402
 from scenarios_tray_hosts import TrayHostScenarios  # noqa: E402
-from waiting import wait_until  # noqa: E402
+from waiting import WaitTimeout, wait_until  # noqa: E402
 
 BIN_DIR = os.environ.get("LINETALLY_TEST_BIN", "")
 TOOLS_DIR = os.environ.get("LINETALLY_TEST_TOOLS", "")
@@ -57,6 +59,24 @@ MAIN_WINDOW = "^Linetally$"
 # The caption labels of the main window and the name each value label is read under.
 STATUS_CAPTIONS = {"Monitor Status :": "monitor", "Status:": "line", "Current Duration:": "current",
                    "Total Duration:": "total"}
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+
+
+def finished_translations(language):
+    """{(context, source text): translation} of the finished entries of the committed
+    linetally_<language>.ts; the build leaves the unfinished ones out."""
+    entries = {}
+    for context in ElementTree.parse(os.path.join(TRANSLATIONS, f"linetally_{language}.ts")).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None and translation.text:
+                entries[(context.findtext("name"), message.findtext("source"))] = translation.text
+    return entries
+
+
+def without_access_keys(caption):
+    """A caption as a screen reader reads it: "&&" is one ampersand, other ampersands go."""
+    return re.sub(r"&(.)|&$", lambda match: match.group(1) or "", caption)
 
 
 class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, OneInstanceScenarios,
@@ -273,6 +293,62 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
         x.key("Escape")
         self.assertTrue(self.sandbox.is_running())
         self.assertEqual(self.sandbox.durations(), [])
+
+        # Started again on a German desktop (LANG=de_DE.UTF-8, LANGUAGE unset): the main window
+        # and the tray menu read as linetally_de.ts translates them, and in English where it
+        # does not yet. Once the .ts translates the main window's captions, no English is left.
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
+        self.start_in_german()
+
+    def start_in_german(self):
+        german = finished_translations("de")
+
+        def de(context, source, *arguments):
+            text = german.get((context, source), source)
+            for number, argument in enumerate(arguments, 1):
+                text = text.replace(f"%{number}", argument)
+            return without_access_keys(text).strip()
+
+        env = self.sandbox.env()
+        env["LANG"] = "de_DE.UTF-8"
+        env.pop("LANGUAGE", None)
+        self.sandbox.start(env=env)
+        wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show in German")
+        labels = [de("linetally::frmMain", caption) for caption in
+                  ("&Connections:", "Monitor Status :", "Status: ", "Current Duration: ", "Total Duration:")]
+        labels += [de("MainWindowTexts", "Inactive"), de("MainWindowTexts", "Offline"),
+                   de("DurationText", "%1 Hours,%2 Minutes.", "0", "0")]
+        buttons = [de("MainWindowTexts", caption) for caption in ("C&onnect", "&Start", "&History", "Se&ttings...",
+                                                                  "H&ide")]
+
+        def shown(role):
+            return {node["name"].strip() for node in self.main_window_nodes() if node["role"] == role}
+
+        def missing():
+            return sorted((set(labels) - shown("label")) | (set(buttons) - shown("push button")))
+
+        try:
+            wait_until(lambda: not missing(), 20, "the main window's captions in German")
+        except WaitTimeout:
+            self.fail(f"the main window does not show {missing()} (as linetally_de.ts has them)")
+        self.save_artifact("main-window-de.png", self.main_window(only_visible=True))
+
+        items = [de("MainWindowTexts", "C&onnect"), de("MainWindowTexts", "&Start"),
+                 de("MainWindowTexts", "&History"), de("PlanFeature", "&Usage..."),
+                 de("MainWindowTexts", "Se&ttings..."), de("MainWindowTexts", "H&ide"),
+                 de("linetally::TrayMenu", "E&xit")]
+
+        def open_menu():
+            self.open_tray_menu()
+            self.session.x.key("Down")
+
+        menu = self.session.focused_menu(self.pid, open_menu)
+        self.assertEqual([node["name"] for node in menu if node["role"] == "menu item"], items)
+        self.save_artifact("tray-menu-de.png")
+        self.session.x.key("Escape")
+        self.sandbox.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.sandbox.wait_ended(15), 0)
 
     def test_exit_from_the_tray_menu_records_and_leaves_the_line_up(self):
         line = self.sandbox.bring_line_up("Provider")

@@ -59,6 +59,12 @@ class ProgramSandbox:
         modules = glob.glob(os.path.join(bin_dir, "..", "lib", "*", "linetally", "linetally-charts.so"))
         if modules:
             shutil.copy2(modules[0], os.path.join(self.program_dir, "linetally-charts.so"))
+        # And its translations, which it finds in "translations" beside it.
+        translations = glob.glob(os.path.join(bin_dir, "..", "share", "linetally", "translations", "*.qm"))
+        if translations:
+            os.makedirs(os.path.join(self.program_dir, "translations"))
+            for translation in translations:
+                shutil.copy2(translation, os.path.join(self.program_dir, "translations"))
         self.database = os.path.join(self.program_dir, "db2.mdb")
         subprocess.run([os.path.join(bin_dir, "linetally-mkdb"), self.database], check=True,
                        capture_output=True, timeout=30)

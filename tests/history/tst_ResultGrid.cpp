@@ -1,5 +1,6 @@
 // The history window's result grid: formatting, fetching as it scrolls, copying and export.
 
+#include "common/TranslationFixture.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeRowSource.h"
 #include "history/ResultGrid.h"
@@ -59,6 +60,7 @@ private slots:
     void readsOnThroughAResultStillBeingRead();
     void unreadableRowsReportOnce();
     void copiesSelectedCells();
+    void exportsEveryRowAsCsv_data();
     void exportsEveryRowAsCsv();
     void failedExportLeavesNoFile_data();
     void failedExportLeavesNoFile();
@@ -289,7 +291,16 @@ void tst_ResultGrid::copiesSelectedCells() {
     QVERIFY(messages.shown.isEmpty());
 }
 
+// In any language: the grid's headers are the language's, the CSV's header row the output names.
+void tst_ResultGrid::exportsEveryRowAsCsv_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("longer texts") << Longer;
+}
+
 void tst_ResultGrid::exportsEveryRowAsCsv() {
+    QFETCH(QString, language);
+    const InstalledTranslation translation(language);
     FakeMessageBox messages;
     ResultGrid grid(messages);
     QList<QVariantList> values = {
@@ -302,6 +313,11 @@ void tst_ResultGrid::exportsEveryRowAsCsv() {
         values.append({QStringLiteral("2002-01-01"), QStringLiteral("Home"), qlonglong(i)});
     const auto rows = std::make_shared<FakeRowSource>(QStringList{"Date ", "Connection Name", "Total Cost"}, values);
     grid.rows().setSource(rows);
+    QStringList headers;
+    for (const char* name : {"Date ", "Connection Name", "Total Cost"})
+        headers.append(language.isEmpty() ? QString::fromLatin1(name)
+                                          : LongerTexts().translate("ResultGridModel", name));
+    QCOMPARE(Headers(grid.rows()), headers);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.csv"));
     QWidget* askedFor = nullptr;

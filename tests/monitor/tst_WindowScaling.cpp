@@ -1,9 +1,12 @@
-// Every window of the program at the desktop's font sizes: each caption fits its control, no
-// two controls overlap, every control lies inside its window, the controls designed in line
-// stay in line, and the window is the designed size at the desktop's scale or larger. CTest
-// runs it at 96 and at 144 dots per inch.
+// Every window of the program at the desktop's font sizes, in English and in each language of
+// the build's translations: each caption fits its control, no two controls overlap, every
+// control lies inside its window, the controls designed in line stay in line, and the window
+// is the designed size at the desktop's scale or larger. In each language, every text of the
+// windows that the committed .ts translates shows translated. CTest runs it at 96 and at 144
+// dots per inch.
 #include "MonitorFixture.h"
 #include "UsageDatabaseFixture.h"
+#include "common/TranslationFixture.h"
 #include "common/widgets/LayoutScale.h"
 #include "history/frmQueries.h"
 #include "password/ModalDriver.h"
@@ -150,7 +153,8 @@ QString CaptionCutOff(QWidget* control) {
     return {};
 }
 
-void CheckWindow(QWidget* window, Window which) {
+// widest: how much wider than designed the window may grow for its captions.
+void CheckWindow(QWidget* window, Window which, qreal widest) {
     const QList<QWidget*> controls = Controls(window);
     QVERIFY(controls.size() >= 4);
     for (QWidget* control : controls) {
@@ -177,12 +181,80 @@ void CheckWindow(QWidget* window, Window which) {
     QVERIFY2(window->width() * ratio >= designed.width() * pixelsPerTwip - ratio &&
                  window->height() * ratio >= designed.height() * pixelsPerTwip - ratio,
              qPrintable(QDebug::toString(window->size())));
-    // Not grown beyond reason: the face is at most half as wide again as the one designed for.
-    QVERIFY2(window->width() * ratio <= designed.width() * pixelsPerTwip * 1.5,
+    // Not grown beyond reason.
+    QVERIFY2(window->width() * ratio <= designed.width() * pixelsPerTwip * widest,
              qPrintable(QDebug::toString(window->size())));
     // The windows' font is the desktop's.
     QCOMPARE(window->font().pointSizeF(), QApplication::font().pointSizeF());
 }
+
+// Makes the window, shows it and runs `check` on it, with the menus it shows beside it (the
+// tray menu of the main window); `withResult` fills the history window's grid.
+void WithWindow(Window window, const std::function<void(QWidget*, const QList<QMenu*>&)>& check,
+                bool withResult = false) {
+    switch (window) {
+    case Window::Main: {
+        MonitorFixture f;
+        frmMain& main = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(f.tray.menu);
+        check(&main, {f.tray.menu});
+        break;
+    }
+    case Window::Settings: {
+        SettingsWindowFixture f;
+        f.open();
+        QVERIFY(f.shown());
+        check(f.window.form(), {});
+        break;
+    }
+    case Window::History: {
+        FakeMessageBox messages;
+        FakeClock clock;
+        SettingsRecord settings;
+        QComboBox mainList;
+        mainList.addItem(QStringLiteral("Provider"), QVariant::fromValue<qint32>(-1));
+        TempUsageDatabase file;
+        frmQueries queries(file.path());
+        // As the program runs it: with the traffic's check box beside the buttons.
+        TrafficColumns traffic;
+        queries.setExtraColumns(traffic);
+        queries.attach(messages, clock, settings, &mainList);
+        queries.Load();
+        if (withResult)
+            queries.cmdAction_Click();
+        queries.ShowResult(true);
+        queries.form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(queries.form()));
+        check(queries.form(), {});
+        break;
+    }
+    case Window::Login:
+    case Window::NewPassword:
+    case Window::ChangePassword: {
+        FakeMessageBox messages;
+        SettingsRecord settings;
+        PasswordWindows passwords(settings, messages);
+        ModalDriver driver([window, &check](QDialog& dialog) {
+            check(&dialog, {});
+            dialog.close();
+        });
+        QString typed;
+        if (window == Window::Login)
+            passwords.ShowLogin();
+        else if (window == Window::NewPassword)
+            passwords.ShowNewPassword(typed);
+        else
+            passwords.ShowChangePassword(typed);
+        QVERIFY(driver.ran());
+        break;
+    }
+    }
+}
+
+const QList<QPair<const char*, Window>> Windows = {
+    {"main", Window::Main},   {"settings", Window::Settings},        {"history", Window::History},
+    {"login", Window::Login}, {"new password", Window::NewPassword}, {"change password", Window::ChangePassword}};
 
 } // namespace
 
@@ -193,6 +265,8 @@ private slots:
     void screenIsTheOneAskedFor();
     void everyWindowAtEveryFontSize_data();
     void everyWindowAtEveryFontSize();
+    void captionsComeFromTheTranslations_data();
+    void captionsComeFromTheTranslations();
     void cleanup();
 };
 
@@ -210,81 +284,65 @@ void tst_WindowScaling::screenIsTheOneAskedFor() {
     QCOMPARE(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()), expected);
 }
 
+// English at 8.25, 10, 11 and 14 points; each translation, whose captions are longer, and
+// the stand-in language of texts half as long again (LongerTexts), at 8.25, 11 and 14.
 void tst_WindowScaling::everyWindowAtEveryFontSize_data() {
     QTest::addColumn<Window>("window");
     QTest::addColumn<qreal>("pointSize");
-    const QList<QPair<const char*, Window>> windows = {
-        {"main", Window::Main},   {"settings", Window::Settings},        {"history", Window::History},
-        {"login", Window::Login}, {"new password", Window::NewPassword}, {"change password", Window::ChangePassword}};
-    for (const auto& [name, window] : windows) {
+    QTest::addColumn<QString>("language"); // empty: English
+    for (const auto& [name, window] : Windows) {
         for (qreal size : {8.25, 10.0, 11.0, 14.0})
-            QTest::addRow("%s at %g pt", name, size) << window << size;
+            QTest::addRow("%s at %g pt", name, size) << window << size << QString();
+        for (const QString& language : TranslatedLanguages() + QStringList{Longer}) {
+            for (qreal size : {8.25, 11.0, 14.0})
+                QTest::addRow("%s in %s at %g pt", name, qPrintable(language), size) << window << size << language;
+        }
     }
 }
 
 void tst_WindowScaling::everyWindowAtEveryFontSize() {
     QFETCH(Window, window);
     QFETCH(qreal, pointSize);
+    QFETCH(QString, language);
     QFont desktop(QStringLiteral("DejaVu Sans"));
     desktop.setPointSizeF(pointSize);
     QApplication::setFont(desktop);
     QCOMPARE(LayoutScale::OfDesktop().fontRatio(), pointSize / LayoutScale::DesignPointSize);
+    const InstalledTranslation translation(language);
+    QVERIFY(translation.loaded());
+    // In English the face is at most half as wide again as the one designed for; longer
+    // captions may widen a window up to twice its designed width.
+    const qreal widest = language.isEmpty() ? 1.5 : 2.0;
+    WithWindow(window, [window, widest](QWidget* shown, const QList<QMenu*>&) { CheckWindow(shown, window, widest); });
+}
 
-    switch (window) {
-    case Window::Main: {
-        MonitorFixture f;
-        frmMain& main = f.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        CheckWindow(&main, window);
-        break;
+void tst_WindowScaling::captionsComeFromTheTranslations_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("language");
+    for (const auto& [name, window] : Windows) {
+        for (const QString& language : TranslatedLanguages())
+            QTest::addRow("%s in %s", name, qPrintable(language)) << window << language;
     }
-    case Window::Settings: {
-        SettingsWindowFixture f;
-        f.open();
-        QVERIFY(f.shown());
-        CheckWindow(f.window.form(), window);
-        break;
-    }
-    case Window::History: {
-        FakeMessageBox messages;
-        FakeClock clock;
-        SettingsRecord settings;
-        QComboBox mainList;
-        mainList.addItem(QStringLiteral("Provider"), QVariant::fromValue<qint32>(-1));
-        TempUsageDatabase file;
-        frmQueries queries(file.path());
-        // As the program runs it: with the traffic's check box beside the buttons.
-        TrafficColumns traffic;
-        queries.setExtraColumns(traffic);
-        queries.attach(messages, clock, settings, &mainList);
-        queries.Load();
-        queries.ShowResult(true);
-        queries.form()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(queries.form()));
-        CheckWindow(queries.form(), window);
-        break;
-    }
-    case Window::Login:
-    case Window::NewPassword:
-    case Window::ChangePassword: {
-        FakeMessageBox messages;
-        SettingsRecord settings;
-        PasswordWindows passwords(settings, messages);
-        ModalDriver driver([window](QDialog& dialog) {
-            CheckWindow(&dialog, window);
-            dialog.close();
-        });
-        QString typed;
-        if (window == Window::Login)
-            passwords.ShowLogin();
-        else if (window == Window::NewPassword)
-            passwords.ShowNewPassword(typed);
-        else
-            passwords.ShowChangePassword(typed);
-        QVERIFY(driver.ran());
-        break;
-    }
-    }
+}
+
+// Each text a window shows (its captions, lists, the history grid's headers, the tray menu,
+// the names screen readers announce) that the committed .ts of the language translates shows
+// in that language: no English is left where a translation exists.
+void tst_WindowScaling::captionsComeFromTheTranslations() {
+    QFETCH(Window, window);
+    QFETCH(QString, language);
+    const QList<TsEntry> entries = FinishedEntries(language);
+    if (entries.isEmpty())
+        QSKIP("no entry of the language's .ts is translated yet");
+    const InstalledTranslation translation(language);
+    QVERIFY(translation.loaded());
+    WithWindow(
+        window,
+        [&entries](QWidget* shown, const QList<QMenu*>& menus) {
+            const QStringList left = EnglishLeft(ShownTexts(shown, menus), entries);
+            QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("English left: ") + left.join(QStringLiteral(", "))));
+        },
+        true);
 }
 
 QTEST_MAIN(tst_WindowScaling)

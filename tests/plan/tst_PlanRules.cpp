@@ -2,6 +2,7 @@
 // heading, the once-per-cycle warnings across a restart, and the plan window's checks of what
 // is typed.
 
+#include "common/TextLanguage.h"
 #include "plan/PlanInput.h"
 #include "plan/PlanStanding.h"
 #include "plan/PlanWarnings.h"
@@ -54,6 +55,8 @@ private slots:
     void standingAtTheBounds_data();
     void standingAtTheBounds();
     void texts();
+    void figuresInTheLanguageOfTheTexts_data();
+    void figuresInTheLanguageOfTheTexts();
     void runningOut_data();
     void runningOut();
     void warningsOncePerCycleAcrossARestart();
@@ -247,6 +250,71 @@ void tst_PlanRules::texts() {
     QCOMPARE(GroupedNumber(1000), QStringLiteral("1,000"));
     QCOMPARE(GroupedNumber(Largest), QStringLiteral("9,223,372,036,854,775,807"));
     QCOMPARE(GroupedNumber(-Largest - 1), QStringLiteral("-9,223,372,036,854,775,808"));
+}
+
+// The usage window's and the notices' figures follow the language of the texts installed; in
+// English (no translation installed) they stay as the English texts write them, whatever the
+// locale. Dates stay day first in every language.
+void tst_PlanRules::figuresInTheLanguageOfTheTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("thousands"); // GroupedNumber(1240)
+    QTest::addColumn<QString>("grouped");   // GroupedNumber(-1'240'000)
+    QTest::addColumn<QString>("megabytes"); // BytesText(2'500'000)
+    QTest::addColumn<QString>("gigabytes"); // BytesText(1'234'567'890'123)
+    QTest::addColumn<QString>("minutes");   // MinutesUsedText of 1,240,000 minutes, no limit
+
+    const QString thin(QChar(0x202f)); // French groups with a narrow no-break space
+    QTest::newRow("English") << ""
+                             << "1,240"
+                             << "-1,240,000"
+                             << "2.5 MB"
+                             << "1234.6 GB"
+                             << "1,240,000 minutes (no limit)";
+    QTest::newRow("German") << "de"
+                            << "1.240"
+                            << "-1.240.000"
+                            << "2,5 MB"
+                            << "1.234,6 GB"
+                            << "1.240.000 minutes (no limit)";
+    QTest::newRow("French") << "fr"
+                            << "1" + thin + "240"
+                            << "-1" + thin + "240" + thin + "000"
+                            << "2,5 MB"
+                            << "1" + thin + "234,6 GB"
+                            << "1" + thin + "240" + thin + "000 minutes (no limit)";
+    // Spanish writes four digits without a separator.
+    QTest::newRow("Spanish") << "es"
+                             << "1240"
+                             << "-1.240.000"
+                             << "2,5 MB"
+                             << "1234,6 GB"
+                             << "1.240.000 minutes (no limit)";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "1.240"
+                                          << "-1.240.000"
+                                          << "2,5 MB"
+                                          << "1.234,6 GB"
+                                          << "1.240.000 minutes (no limit)";
+}
+
+void tst_PlanRules::figuresInTheLanguageOfTheTexts() {
+    QFETCH(QString, language);
+    QFETCH(QString, thousands);
+    QFETCH(QString, grouped);
+    QFETCH(QString, megabytes);
+    QFETCH(QString, gigabytes);
+    QFETCH(QString, minutes);
+    SetTextLanguage(language);
+    const auto english = qScopeGuard([] { SetTextLanguage(QString()); });
+
+    QCOMPARE(GroupedNumber(1240), thousands);
+    QCOMPARE(GroupedNumber(-1'240'000), grouped);
+    QCOMPARE(BytesText(2'500'000), megabytes);
+    QCOMPARE(BytesText(1'234'567'890'123), gigabytes);
+    const PlanStanding s = StandingOf(Plan(15, 0), QDate(2027, 1, 14), {}, Online("A", 1'240'000));
+    QCOMPARE(MinutesUsedText(s), minutes);
+    QCOMPARE(DateText(QDate(2027, 1, 4)), QStringLiteral("04/01/2027"));
+    QVERIFY(DaysLeftText(s).endsWith(QStringLiteral("14/01/2027")));
 }
 
 void tst_PlanRules::runningOut_data() {

@@ -7,6 +7,7 @@
 
 #include "UsageDatabaseFixture.h"
 #include "app/ProgramOnFakes.h"
+#include "common/TranslationFixture.h"
 #include "common/widgets/ReadableBlue.h"
 #include "dialup/NetworkManagerMock.h"
 #include "fakes/Deadline.h"
@@ -291,6 +292,8 @@ private slots:
     void notificationsReachTheServerOrTheTray();
     void windowsFitAtTheDesktopsFontSizes_data();
     void windowsFitAtTheDesktopsFontSizes();
+    void captionsComeFromTheTranslations_data();
+    void captionsComeFromTheTranslations();
     void chartLabelsCanBeRead_data();
     void chartLabelsCanBeRead();
     void chartsComeFromTheirModule();
@@ -314,6 +317,9 @@ private:
     // 600 minutes and 100 MB on 15/12, 30 minutes and 5 MB on 16/12; 300 minutes without traffic
     // on 10/12, in the cycle before; nothing in the cycles before that.
     void cycleWithTraffic();
+    // A plan and a use with the widest figures the windows are laid out for: 100,000 minutes
+    // and 999,900 MB, almost all of them used.
+    void widestFigures();
 
     QTemporaryDir m_folder;
     QString m_state;
@@ -717,20 +723,7 @@ void tst_PlanWiring::notificationsReachTheServerOrTheTray() {
     QDBusConnection::disconnectFromBus("plan-client");
 }
 
-void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes_data() {
-    QTest::addColumn<qreal>("points");
-    QTest::newRow("8.25 points") << 8.25;
-    QTest::newRow("11 points") << 11.0;
-    QTest::newRow("14 points") << 14.0;
-}
-
-// With the widest figures in them, every control of both windows lies inside its window, no
-// two overlap, and each text fits its control; also with the usage window made larger.
-void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
-    QFETCH(qreal, points);
-    QFont desktop = QApplication::font();
-    desktop.setPointSizeF(points);
-    QApplication::setFont(desktop);
+void tst_PlanWiring::widestFigures() {
     PlanSettings plan;
     plan.cycleStartDay = 28;
     plan.limitMinutes = 100000;
@@ -740,18 +733,81 @@ void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
     QVERIFY(RunStatements(m_file->path(), {"CREATE TABLE IF NOT EXISTS traffic (DurationID INTEGER PRIMARY KEY, "
                                            "BytesIn INTEGER, BytesOut INTEGER)",
                                            "INSERT INTO traffic VALUES (0, 999000000000, 900000000)"}));
+}
+
+// In English, in each language of the build's translations, whose texts are longer, and in the
+// stand-in language of texts half as long again (LongerTexts).
+void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("language"); // empty: English
+    for (const QString& language : QStringList{QString()} + TranslatedLanguages() + QStringList{Longer}) {
+        for (qreal points : {8.25, 11.0, 14.0})
+            QTest::addRow("%g points%s", points, language.isEmpty() ? "" : qPrintable(" in " + language))
+                << points << language;
+    }
+}
+
+// With the widest figures in them, every control of both windows lies inside its window, no
+// two overlap, and each text fits its control; also with the usage window made larger.
+void tst_PlanWiring::windowsFitAtTheDesktopsFontSizes() {
+    QFETCH(qreal, points);
+    QFETCH(QString, language);
+    QFont desktop = QApplication::font();
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    const InstalledTranslation translation(language);
+    QVERIFY(translation.loaded());
+    widestFigures();
     StartedProgram p(m_file->path(), m_state, m_settings);
     p.plan().ShowUsage();
     frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
-    QCOMPARE(usage->lblData->text(), QStringLiteral("999.9 GB of 999.9 GB (100 %)"));
+    if (language.isEmpty())
+        QCOMPARE(usage->lblData->text(), QStringLiteral("999.9 GB of 999.9 GB (100 %)"));
     frmPlan planWindow(m_settings, p.messages, {"A", "B"}, usage);
     planWindow.show();
     ControlsFit(usage);
     ControlsFit(&planWindow);
+    // A field is announced by its label without the colon, also where a blank stands before it.
+    for (const QLineEdit* field : planWindow.findChildren<QLineEdit*>()) {
+        const QString name = field->accessibleName();
+        QVERIFY2(!name.isEmpty() && name == name.trimmed() && !name.endsWith(u':'), qPrintable(name));
+    }
     // Larger, the usage window gives its charts the room.
     usage->resize(usage->size() + QSize(240, 180));
     ControlsFit(usage);
+}
+
+void tst_PlanWiring::captionsComeFromTheTranslations_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The program as main() puts it together, in each language: every text of the usage and plan
+// windows, their charts, the main window and the tray menu with the plan's item that the
+// committed .ts translates shows translated.
+void tst_PlanWiring::captionsComeFromTheTranslations() {
+    QFETCH(QString, language);
+    const QList<TsEntry> entries = FinishedEntries(language);
+    if (entries.isEmpty())
+        QSKIP("no entry of the language's .ts is translated yet");
+    const InstalledTranslation translation(language);
+    QVERIFY(translation.loaded());
+    widestFigures();
+    StartedProgram p(m_file->path(), m_state, m_settings);
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    for (bool data : {false, true}) {
+        (data ? usage->optData : usage->optMinutes)->click();
+        frmPlan planWindow(m_settings, p.messages, {"A", "B"}, usage);
+        planWindow.show();
+        QVERIFY(p.tray.menu);
+        const QStringList shown = ShownTexts(usage) + ShownTexts(&planWindow) + ShownTexts(&p.main(), {p.tray.menu});
+        const QStringList left = EnglishLeft(shown, entries);
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("English left: ") + left.join(QStringLiteral(", "))));
+    }
 }
 
 void tst_PlanWiring::chartLabelsCanBeRead_data() {

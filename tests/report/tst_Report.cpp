@@ -8,6 +8,7 @@
 #include "UsageDatabaseFixture.h"
 #include "app/CommandLine.h"
 #include "common/AppError.h"
+#include "common/TranslationFixture.h"
 #include "fakes/Deadline.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessageBox.h"
@@ -32,12 +33,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
@@ -173,6 +176,7 @@ private slots:
     void periodsAsTheHistoryWindowGivesThem();
     void rowsOfEveryChoiceAndFormat_data();
     void rowsOfEveryChoiceAndFormat();
+    void onlyTheTextFormatSpeaksTheLanguage();
     void summariesByWeekMonthYearAndTop_data();
     void summariesByWeekMonthYearAndTop();
     void jsonFollowsItsSchema_data();
@@ -187,6 +191,7 @@ private slots:
     void cycleAgreesWithTheUsageWindow();
     void usageErrors_data();
     void usageErrors();
+    void unknownOptionsWithQtsOwnTranslation();
     void databaseMissingOrUnreadable();
     void filesThatAreNoRegularFiles_data();
     void filesThatAreNoRegularFiles();
@@ -461,6 +466,29 @@ void tst_Report::rowsOfEveryChoiceAndFormat() {
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, output);
+}
+
+// In another language the text format's headings and the help are translated; CSV and JSON,
+// which programs read, stay as they are in every language.
+void tst_Report::onlyTheTextFormatSpeaksTheLanguage() {
+    const ReportFixture fixture;
+    const QStringList formats{"--format csv", "--format json", "--by period --format csv", "--by period --format json"};
+    QStringList english;
+    for (const QString& format : formats)
+        english.append(fixture.run(Args("--month 2000-02 " + format)).out);
+    const InstalledTranslation longer(Longer);
+    for (qsizetype i = 0; i < formats.size(); ++i)
+        QCOMPARE(fixture.run(Args("--month 2000-02 " + formats.at(i))).out, english.at(i));
+
+    const LongerTexts words;
+    const QStringList lines = fixture.run(Args("--today --by total")).out.split(u'\n');
+    QStringList headings;
+    for (const char* column : {"Total Duration", "Total Hours", "Total Minutes", "Total Cost"})
+        headings.append(words.translate("ResultGridModel", column));
+    for (const char* column : {"Total Received", "Total Sent"})
+        headings.append(words.translate("TrafficColumns", column));
+    QCOMPARE(lines.at(0), headings.join(QStringLiteral("  ")));
+    QVERIFY(fixture.run(Args("--help")).out.startsWith(words.translate("ReportRequest", "Usage")));
 }
 
 // Three periods around New Year 2005, all of Home: 31 December 2004 (a Friday) 10 minutes;
@@ -1202,6 +1230,30 @@ void tst_Report::usageErrors() {
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(outcome.out, QString());
     QCOMPARE(outcome.err, "linetally report: " + message + " (see linetally report --help)\n");
+}
+
+// With Qt's own texts in another language (its message of an unknown option among them), an
+// unknown option is still quoted on one line and cut to 40 characters.
+void tst_Report::unknownOptionsWithQtsOwnTranslation() {
+    QTranslator qt;
+    if (!qt.load(QLocale(QStringLiteral("de")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+    QVERIFY(QCoreApplication::installTranslator(&qt));
+    const auto removed = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
+    const ReportFixture fixture;
+    for (const auto& [arguments, message] : QList<std::pair<QString, QString>>{
+             {"--" + QString(100000, u'y'), "Unknown option '" + QString(40, u'y') + "...'."},
+             {"--by\nday", "Unknown option 'by\\x0aday'."},
+             {"--frobnicate --mystery", "Unknown option 'frobnicate'."}}) {
+        const Outcome outcome = fixture.run(Args(arguments));
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.err, "linetally report: " + message + " (see linetally report --help)\n");
+    }
+    // A message of Qt's own that is no unknown option's comes in Qt's language, whole.
+    const Outcome missing = fixture.run(Args("--frobnicate --today=1"));
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY2(!missing.err.contains(QLatin1String("Unknown option")), qPrintable(missing.err));
 }
 
 // Exit status 3 with the engine's message; the report never makes the user's file.
