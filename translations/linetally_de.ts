@@ -5,35 +5,35 @@
     <name>AppError</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Invalid property array index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Index für Eigenschaftenfeld</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Start with the main window hidden in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet mit ausgeblendetem Hauptfenster im Benachrichtigungsbereich.</translation>
     </message>
     <message>
         <source>Print the history on standard output, without a window (linetally report --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Verlauf auf der Standardausgabe aus, ohne Fenster (linetally report --help).</translation>
     </message>
     <message>
         <source>| report [options]</source>
         <extracomment>The rest of the usage line after [startup]: &quot;report&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| report [Optionen]</translation>
     </message>
     <message>
         <source>Logs the time this computer spends online over dial-up links.
@@ -41,7 +41,11 @@
 Usage database: %1 when that file exists,
 otherwise %2
 (copied at the first start from %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet auf, wie lange dieser Rechner über Einwahlverbindungen online ist.
+
+Nutzungsdatenbank: %1, wenn diese Datei existiert,
+sonst %2
+(beim ersten Start kopiert aus %3).</translation>
     </message>
 </context>
 <context>
@@ -49,258 +53,258 @@ otherwise %2
     <message>
         <source>No dial up connections detected !!</source>
         <extracomment>The one item of the connection lists when the phonebook cannot be listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einwahlverbindungen gefunden!!</translation>
     </message>
 </context>
 <context>
     <name>Database</name>
     <message>
         <source>Could not open the file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseErrors</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässige Verwendung von Null</translation>
     </message>
     <message>
         <source>The database engine reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenbankmodul hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>No current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktueller Datensatz.</translation>
     </message>
     <message>
         <source>Not enough space on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicherplatz auf dem Datenträger.</translation>
     </message>
     <message>
         <source>Disk or network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger- oder Netzwerkfehler.</translation>
     </message>
     <message>
         <source>Cannot execute a select query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auswahlabfrage kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Invalid operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässige Operation.</translation>
     </message>
     <message>
         <source>Data type conversion error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Datentypumwandlung.</translation>
     </message>
     <message>
         <source>The changes you requested to the table were not successful because they would create duplicate values in the index, primary key, or relationship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewünschten Änderungen an der Tabelle waren nicht erfolgreich, da sie doppelte Werte im Index, im Primärschlüssel oder in der Beziehung erzeugen würden.</translation>
     </message>
     <message>
         <source>Could not find file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Could not open the file; it is read-only or you do not have permission to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden; sie ist schreibgeschützt, oder Sie haben keine Berechtigung, sie zu verwenden.</translation>
     </message>
     <message>
         <source>Another program&apos;s write to the file was left unfinished; it must be completed first: start Linetally once, or run sqlite3 on the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat einen Schreibvorgang in die Datei nicht abgeschlossen; er muss zuerst zu Ende geführt werden: Starten Sie Linetally einmal, oder führen Sie sqlite3 mit der Datei aus.</translation>
     </message>
     <message>
         <source>Too few parameters. Expected 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Parameter. 1 erwartet.</translation>
     </message>
     <message>
         <source>Syntax error in query expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler im Abfrageausdruck.</translation>
     </message>
     <message>
         <source>The database engine cannot find the input table or query.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenbankmodul findet die Eingabetabelle oder -abfrage nicht.</translation>
     </message>
     <message>
         <source>The specified field could refer to more than one table listed in the FROM clause of the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angegebene Feld könnte sich auf mehr als eine der Tabellen in der FROM-Klausel der Anweisung beziehen.</translation>
     </message>
     <message>
         <source>Undefined function in expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Undefinierte Funktion im Ausdruck.</translation>
     </message>
     <message>
         <source>The INSERT INTO statement contains an unknown field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die INSERT INTO-Anweisung enthält einen unbekannten Feldnamen.</translation>
     </message>
     <message>
         <source>Invalid SQL statement; expected &apos;DELETE&apos;, &apos;INSERT&apos;, &apos;PROCEDURE&apos;, &apos;SELECT&apos;, or &apos;UPDATE&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige SQL-Anweisung; &apos;DELETE&apos;, &apos;INSERT&apos;, &apos;PROCEDURE&apos;, &apos;SELECT&apos; oder &apos;UPDATE&apos; erwartet.</translation>
     </message>
     <message>
         <source>Syntax error in FROM clause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler in der FROM-Klausel.</translation>
     </message>
     <message>
         <source>Syntax error in INSERT INTO statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler in der INSERT INTO-Anweisung.</translation>
     </message>
     <message>
         <source>The statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anweisung enthält ein reserviertes Wort oder einen Argumentnamen, das bzw. der falsch geschrieben ist oder fehlt, oder die Zeichensetzung ist falsch.</translation>
     </message>
     <message>
         <source>Characters found after end of SQL statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen nach dem Ende der SQL-Anweisung gefunden.</translation>
     </message>
     <message>
         <source>Could not update; currently locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung nicht möglich; zurzeit gesperrt.</translation>
     </message>
     <message>
         <source>Operation is not supported for this type of object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Operation wird für diesen Objekttyp nicht unterstützt.</translation>
     </message>
     <message>
         <source>Could not update; currently locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung nicht möglich; zurzeit von einem anderen Benutzer gesperrt.</translation>
     </message>
     <message>
         <source>Item not found in this collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Element in dieser Auflistung nicht gefunden.</translation>
     </message>
     <message>
         <source>Unrecognized database format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erkanntes Datenbankformat.</translation>
     </message>
     <message>
         <source>Object invalid or no longer set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt ungültig oder nicht mehr festgelegt.</translation>
     </message>
 </context>
 <context>
     <name>DialectLexer</name>
     <message>
         <source>%1 at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an Position %2.</translation>
     </message>
     <message>
         <source>the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ende der Anweisung</translation>
     </message>
     <message>
         <source>the string &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeichenkette &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Unexpected character U+0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Zeichen U+0000</translation>
     </message>
     <message>
         <source>Malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Zahl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Missing &apos;]&apos; for the name opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlendes &apos;]&apos; für den geöffneten Namen</translation>
     </message>
     <message>
         <source>Invalid bracketed name &apos;[%1]&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name in eckigen Klammern &apos;[%1]&apos;</translation>
     </message>
     <message>
         <source>Missing closing quote for the string opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlendes schließendes Anführungszeichen für die geöffnete Zeichenkette</translation>
     </message>
     <message>
         <source>Unexpected character &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Zeichen &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>DialectParser</name>
     <message>
         <source>The expression at position %1 is nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck an Position %1 ist zu tief verschachtelt.</translation>
     </message>
     <message>
         <source>Found %1 at position %2 where %3 was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Position %2 steht %1, erwartet wurde %3.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at position %2 is not supported by this engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; an Position %2 wird von diesem Datenbankmodul nicht unterstützt.</translation>
     </message>
     <message>
         <source>Found %1 at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartet an Position %2: %1.</translation>
     </message>
     <message>
         <source>a parameter name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Parametername</translation>
     </message>
     <message>
         <source>Parameter %1 at position %2 is declared twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Parameter %1 an Position %2 ist doppelt deklariert.</translation>
     </message>
     <message>
         <source>the parameter type NUMBER, DATETIME or TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>der Parametertyp NUMBER, DATETIME oder TEXT</translation>
     </message>
     <message>
         <source>an output name after AS</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ausgabename nach AS</translation>
     </message>
     <message>
         <source>a table name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Tabellenname</translation>
     </message>
     <message>
         <source>&apos;,&apos;, WHERE, GROUP BY or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;,&apos;, WHERE, GROUP BY oder das Ende der Anweisung</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feldname</translation>
     </message>
     <message>
         <source>%1 fields but %2 values in the VALUES list at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder, aber %2 Werte in der VALUES-Liste an Position %3.</translation>
     </message>
     <message>
         <source>a field name after &apos;.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feldname nach &apos;.&apos;</translation>
     </message>
     <message>
         <source>an expression</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ausdruck</translation>
     </message>
 </context>
 <context>
     <name>DialectTranslator</name>
     <message>
         <source>&apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>The statement at position %1 is too complex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anweisung an Position %1 ist zu komplex.</translation>
     </message>
     <message>
         <source>Wrong number of arguments for &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Anzahl von Argumenten für &apos;%1&apos; an Position %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at position %2 is neither a declared parameter nor a field of the tables of the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; an Position %2 ist weder ein deklarierter Parameter noch ein Feld der Tabellen der Anweisung.</translation>
     </message>
 </context>
 <context>
@@ -308,14 +312,14 @@ otherwise %2
     <message>
         <source>%1 Hours,%2 Minutes.</source>
         <extracomment>%1 whole hours, %2 minutes left over (0 to 59); always the plural words, no blank after the comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden, %2 Minuten.</translation>
     </message>
 </context>
 <context>
     <name>EditedSettingsFile</name>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
 </context>
 <context>
@@ -323,11 +327,11 @@ otherwise %2
     <message>
         <source> The online period is kept in %1 and is recorded at the next start, or as soon as another period is recorded.</source>
         <extracomment>Follows the description of an error; keep the blank at the start. %1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Die Online-Sitzung bleibt in %1 erhalten und wird beim nächsten Start aufgezeichnet oder sobald eine andere Online-Sitzung aufgezeichnet wird.</translation>
     </message>
     <message>
         <source>The online period left by an earlier run cannot be read (%1). The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Online-Sitzung, die ein früherer Lauf hinterlassen hat, kann nicht gelesen werden (%1). Die Datei wird als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -335,70 +339,70 @@ otherwise %2
     <message>
         <source>C&amp;onnect</source>
         <extracomment>Button and tray item: dial the chosen connection. Must differ from &quot;Disc&amp;onnect&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>Disc&amp;onnect</source>
         <extracomment>Button and tray item: hang up the current connection. Must differ from &quot;C&amp;onnect&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Button and tray item: start monitoring. Must differ from &quot;&amp;Stop&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>Button and tray item: stop monitoring. Must differ from &quot;&amp;Start&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>H&amp;ide</source>
         <extracomment>Button and tray item: hide the main window in the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usblenden</translation>
     </message>
     <message>
         <source>Sh&amp;ow</source>
         <extracomment>Tray item: show the hidden main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;zeigen</translation>
     </message>
     <message>
         <source>&amp;History</source>
         <extracomment>Button and tray item: opens the history window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;lauf</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
         <extracomment>Button and tray item: opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>Monitor status: monitoring is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
         <extracomment>Monitor status: monitoring is off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Online</source>
         <extracomment>Line status: an online period is current.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
         <extracomment>Line status: no online period is current.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Can&apos;t hangup connection!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung kann nicht getrennt werden!!</translation>
     </message>
     <message>
         <source>Linetally cannot hide: there is no notification area to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linetally kann nicht ausgeblendet werden: Es gibt keinen Benachrichtigungsbereich, aus dem es wieder angezeigt werden könnte.</translation>
     </message>
 </context>
 <context>
@@ -406,207 +410,207 @@ otherwise %2
     <message>
         <source>Error number: %1</source>
         <extracomment>The first line of the error box: %1 the error&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
         <extracomment>The second line of the error box: %1 the error&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PasswordHash</name>
     <message>
         <source>The password functions are not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortfunktionen sind nicht verfügbar</translation>
     </message>
     <message>
         <source>The stored password cannot be checked: %1. The settings file has been changed outside the program, so the password is taken as wrong. To set a new one, remove the lines RequirePassword and Password from the settings file Linetally.conf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Passwort kann nicht geprüft werden: %1. Die Einstellungsdatei wurde außerhalb des Programms geändert, daher gilt das Passwort als falsch. Um ein neues festzulegen, entfernen Sie die Zeilen RequirePassword und Password aus der Einstellungsdatei Linetally.conf.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>it is not a password hash this program writes</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Passwort-Hash, wie ihn dieses Programm schreibt</translation>
     </message>
     <message>
         <source>its hash asks for m=%1 KiB of memory, t=%2 passes and p=%3 lanes, more than this program ever writes (at most m=%4, t=%5, p=%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Hash verlangt m=%1 KiB Speicher, t=%2 Durchläufe und p=%3 Spuren, mehr als dieses Programm je schreibt (höchstens m=%4, t=%5, p=%6)</translation>
     </message>
 </context>
 <context>
     <name>PasswordTexts</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>Invalid Password, try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort, bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>Invalid Old Password, try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches altes Passwort, bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>Please Check that the two passwords are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob die beiden Passwörter übereinstimmen.</translation>
     </message>
 </context>
 <context>
     <name>PeriodCheckpoint</name>
     <message>
         <source>Path/File access error: cannot move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1 kann nicht verschoben werden: %2</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1</translation>
     </message>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text „%1“</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Array</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>%1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Text</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist leer</translation>
     </message>
     <message>
         <source>%1 holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Steuerzeichen</translation>
     </message>
     <message>
         <source>%1 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Uhrzeit</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Datum</translation>
     </message>
     <message>
         <source>%1 is not a whole number of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl von Minuten</translation>
     </message>
     <message>
         <source>%1 is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder true noch false</translation>
     </message>
     <message>
         <source>%1 is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
         <source>%1 minutes counted, but no time of the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten gezählt, aber kein Zeitpunkt der letzten</translation>
     </message>
     <message>
         <source>a last counted minute, but no minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine zuletzt gezählte Minute, aber keine Minuten</translation>
     </message>
     <message>
         <source>its days (%1 to %2) lie after today, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Tage (%1 bis %2) liegen nach heute, dem %3</translation>
     </message>
     <message>
         <source>it began on %1, more than %2 days before today, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sie begann am %1, mehr als %2 Tage vor heute, dem %3</translation>
     </message>
     <message>
         <source>its last counted minute (%1) lies before its start (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre zuletzt gezählte Minute (%1) liegt vor ihrem Beginn (%2)</translation>
     </message>
     <message>
         <source>%1 minutes do not fit between its start (%2) and its last counted minute (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten passen nicht zwischen ihren Beginn (%2) und ihre zuletzt gezählte Minute (%3)</translation>
     </message>
     <message>
         <source>Path/File access error: cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1</translation>
     </message>
     <message>
         <source>Path/File access error: cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1 kann nicht entfernt werden: %2</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß</translation>
     </message>
     <message>
         <source>not a checkpoint (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Zwischenstand (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>not a checkpoint (a JSON array, not an object)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Zwischenstand (ein JSON-Array, kein Objekt)</translation>
     </message>
     <message>
         <source>not a checkpoint (its format is %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Zwischenstand (sein Format ist %1)</translation>
     </message>
     <message>
         <source>its version is %1, not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Version ist %1, keine Zahl</translation>
     </message>
     <message>
         <source>version %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist unbekannt</translation>
     </message>
     <message>
         <source>incomplete: no &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unvollständig: „%1“ fehlt</translation>
     </message>
     <message>
         <source>not a period this program counted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Online-Sitzung, die dieses Programm gezählt hat: %1</translation>
     </message>
 </context>
 <context>
     <name>PeriodStep</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Unknown Date!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Datum!!</translation>
     </message>
 </context>
 <context>
@@ -614,135 +618,135 @@ otherwise %2
     <message>
         <source>&amp;Usage...</source>
         <extracomment>The tray menu&apos;s item that opens the usage window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verb&amp;rauch...</translation>
     </message>
 </context>
 <context>
     <name>PlanInput</name>
     <message>
         <source>The cycle starts on a day from 1 to 28.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum beginnt an einem Tag von 1 bis 28.</translation>
     </message>
     <message>
         <source>The limit in minutes is a whole number from 0 (no limit) to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Limit in Minuten ist eine ganze Zahl von 0 (kein Limit) bis %1.</translation>
     </message>
     <message>
         <source>The limit in megabytes is a whole number from 0 (no limit) to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Limit in Megabyte ist eine ganze Zahl von 0 (kein Limit) bis %1.</translation>
     </message>
     <message>
         <source>Choose all connections or one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie alle Verbindungen oder eine Verbindung.</translation>
     </message>
     <message>
         <source>The warning comes at a percentage from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Warnung erfolgt bei einem Prozentsatz von 1 bis 99.</translation>
     </message>
 </context>
 <context>
     <name>PlanSettings</name>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
 </context>
 <context>
     <name>PlanStanding</name>
     <message>
         <source>%1 minutes (no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten (kein Limit)</translation>
     </message>
     <message>
         <source>%1 of %2 minutes (%3 %)</source>
         <extracomment>%1 the minutes used, %2 the limit, %3 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Minuten (%3 %)</translation>
     </message>
     <message>
         <source>No traffic recorded (limit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenverkehr aufgezeichnet (Limit %1)</translation>
     </message>
     <message>
         <source>No traffic recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenverkehr aufgezeichnet</translation>
     </message>
     <message>
         <source>%1 (no limit)</source>
         <extracomment>%1 the data used (&quot;850 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kein Limit)</translation>
     </message>
     <message>
         <source>%1 of %2 (%3 %)</source>
         <extracomment>%1 the data used (&quot;850 MB&quot;), %2 the limit (&quot;1.0 GB&quot;), %3 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 (%3 %)</translation>
     </message>
     <message>
         <source>%1 day left, until %2</source>
         <extracomment>%1 is 1; %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag übrig, bis zum %2</translation>
     </message>
     <message>
         <source>%1 days left, until %2</source>
         <extracomment>%1 the days left of the cycle (not 1); %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage übrig, bis zum %2</translation>
     </message>
     <message>
         <source>At this rate: %1 of %2 minutes</source>
         <extracomment>The projection: %1 the minutes the cycle will have used at this rate, %2 the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch: %1 von %2 Minuten</translation>
     </message>
     <message>
         <source>At this rate: %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch: %1 Minuten</translation>
     </message>
     <message>
         <source>; %1 of %2</source>
         <extracomment>After the projected minutes: %1 the data projected, %2 the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 von %2</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>%1 the projection of the minutes (and the data), %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum %2</translation>
     </message>
     <message>
         <source>The minutes and the data are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten und das Datenvolumen sind aufgebraucht</translation>
     </message>
     <message>
         <source>The minutes are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten sind aufgebraucht</translation>
     </message>
     <message>
         <source>The data is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenvolumen ist aufgebraucht</translation>
     </message>
     <message>
         <source>At this rate the minutes run out on %1, the data on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch sind die Minuten am %1 aufgebraucht, das Datenvolumen am %2</translation>
     </message>
     <message>
         <source>at this rate the minutes run out on %1, the data on %2</source>
         <extracomment>Follows &quot;The minutes are used up; &quot; or the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei diesem Verbrauch sind die Minuten am %1 aufgebraucht, das Datenvolumen am %2</translation>
     </message>
     <message>
         <source>At this rate the minutes run out on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch sind die Minuten am %1 aufgebraucht</translation>
     </message>
     <message>
         <source>at this rate the minutes run out on %1</source>
         <extracomment>Follows &quot;The data is used up; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei diesem Verbrauch sind die Minuten am %1 aufgebraucht</translation>
     </message>
     <message>
         <source>At this rate the data runs out on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch ist das Datenvolumen am %1 aufgebraucht</translation>
     </message>
     <message>
         <source>at this rate the data runs out on %1</source>
         <extracomment>Follows &quot;The minutes are used up; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bei diesem Verbrauch ist das Datenvolumen am %1 aufgebraucht</translation>
     </message>
 </context>
 <context>
@@ -750,34 +754,34 @@ otherwise %2
     <message>
         <source>%1 in the cycle.</source>
         <extracomment>The second line of a plan notice: %1 the days left (&quot;12 days left, until 14/01/2027&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrechnungszeitraum: %1.</translation>
     </message>
     <message>
         <source>The line is being hung up, as the plan asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wird getrennt, wie es der Tarif vorsieht.</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Linetally: plan limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Linetally: Limit des Tarifs erreicht</translation>
     </message>
     <message>
         <source>Linetally: %1 % of the plan used</source>
         <extracomment>A notice&apos;s title: %1 the percentage of the plan&apos;s limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linetally: %1 % des Tarifs verbraucht</translation>
     </message>
     <message>
         <source>Minutes used: %1 of %2.</source>
         <extracomment>A notice&apos;s first line: %1 the minutes used, %2 the limit in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchte Minuten: %1 von %2.</translation>
     </message>
     <message>
         <source>Data used: %1 of %2.</source>
         <extracomment>A notice&apos;s first line: %1 the data used (&quot;850 MB&quot;), %2 the limit (&quot;1.0 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauchtes Datenvolumen: %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -785,120 +789,120 @@ otherwise %2
     <message>
         <source>The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).</source>
         <extracomment>%1 a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einwahlverbindungen von pppd können nicht aufgelistet werden: Der Ordner %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>Only root and the members of the group %1 may read it. To become a member, run</source>
         <extracomment>%1 a group&apos;s name. The next line is the command that does it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur root und die Mitglieder der Gruppe %1 dürfen ihn lesen. Um Mitglied zu werden, führen Sie</translation>
     </message>
     <message>
         <source>then log out and log in again.</source>
         <extracomment>After the command that makes the user a member of the group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus und melden Sie sich danach ab und wieder an.</translation>
     </message>
 </context>
 <context>
     <name>ProcessStarter</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde durch Signal %2 beendet.</translation>
     </message>
     <message>
         <source>%1 ended with exit status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Exit-Status %2 beendet.</translation>
     </message>
 </context>
 <context>
     <name>QSettingsStorage</name>
     <message>
         <source>line %1, %2,</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, %2,</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein NUL-Byte</translation>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Bytes, die kein UTF-8-Text sind</translation>
     </message>
     <message>
         <source>%1 begins with a byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beginnt mit einer Byte-Order-Markierung</translation>
     </message>
     <message>
         <source>%1 opens a section name without closing it with &apos;]&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnet einen Abschnittsnamen, ohne ihn mit „]“ zu schließen</translation>
     </message>
     <message>
         <source>%1 is neither a section, a setting nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder ein Abschnitt noch eine Einstellung noch ein Kommentar</translation>
     </message>
     <message>
         <source>The settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1.</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist nicht im Format einer Einstellungsdatei</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Path/File access error: cannot move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: %1 kann nicht verschoben werden: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>QueryDef</name>
     <message>
         <source>(&apos;%1&apos; has no value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&apos;%1&apos; hat keinen Wert)</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
     <name>ReplacingFile</name>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>cannot set the permissions of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte von %1 können nicht gesetzt werden: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>cannot close %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschlossen werden: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -906,17 +910,17 @@ otherwise %2
     <message>
         <source>cannot write the output: %1</source>
         <extracomment>%1 why the output cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>settings: %1</source>
         <extracomment>%1 what is wrong with the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen: %1</translation>
     </message>
     <message>
         <source>%1 (see linetally report --help)</source>
         <extracomment>%1 what is wrong with the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe linetally report --help)</translation>
     </message>
 </context>
 <context>
@@ -924,17 +928,17 @@ otherwise %2
     <message>
         <source>Week</source>
         <extracomment>A column of linetally report --by week: the week (2026-W51).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>A column of linetally report --by month: the month (2026-12).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
         <extracomment>A column of linetally report --by year: the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
 </context>
 <context>
@@ -942,7 +946,7 @@ otherwise %2
     <message>
         <source> (the last row written may be cut short)</source>
         <extracomment>Follows why the output could not be written; keep the blank at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (die zuletzt geschriebene Zeile ist möglicherweise abgeschnitten)</translation>
     </message>
 </context>
 <context>
@@ -950,83 +954,83 @@ otherwise %2
     <message>
         <source>%1 or %2</source>
         <extracomment>The choices of an option: %1 all but the last, joined by &quot;, &quot;, %2 the last (&quot;text, csv or json&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Missing value after &apos;--%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlender Wert nach &apos;--%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
         <source>--list-connections goes with --database only, not with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-connections geht nur mit --database, nicht mit --%1.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 und --%2 lassen sich nicht kombinieren.</translation>
     </message>
     <message>
         <source>--by takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--by erwartet %1, nicht &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>--from: &apos;%1&apos; is not a day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>--from: &apos;%1&apos; ist kein Tag (JJJJ-MM-TT).</translation>
     </message>
     <message>
         <source>--to: &apos;%1&apos; is not a day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>--to: &apos;%1&apos; ist kein Tag (JJJJ-MM-TT).</translation>
     </message>
     <message>
         <source>--month: &apos;%1&apos; is not a month (YYYY-MM).</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &apos;%1&apos; ist kein Monat (JJJJ-MM).</translation>
     </message>
     <message>
         <source>--year: &apos;%1&apos; is not a year (YYYY).</source>
-        <translation type="unfinished"></translation>
+        <translation>--year: &apos;%1&apos; ist kein Jahr (JJJJ).</translation>
     </message>
     <message>
         <source>--to %1 is before --from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to %1 liegt vor --from %2.</translation>
     </message>
     <message>
         <source>The period would end on %1, before it starts on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum würde am %1 enden, vor seinem Beginn am %2.</translation>
     </message>
     <message>
         <source>--top: &apos;%1&apos; is not a number of rows (1 or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>--top: &apos;%1&apos; ist keine Anzahl von Zeilen (1 oder mehr).</translation>
     </message>
     <message>
         <source>--top goes with --by day, week, month or connection, not --by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--top geht nur mit --by day, week, month oder connection, nicht mit --by %1.</translation>
     </message>
     <message>
         <source>--sort goes with --top.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sort geht nur mit --top.</translation>
     </message>
     <message>
         <source>--sort takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sort erwartet %1, nicht &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>--format takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format erwartet %1, nicht &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--database braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>Usage: linetally report [--from YYYY-MM-DD] [--to YYYY-MM-DD | --today | --month YYYY-MM | --year YYYY |
@@ -1090,7 +1094,71 @@ Examples:
   linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total
 </source>
         <extracomment>linetally report --help. Translate the descriptions; keep the options, their words (period, day, text, csv, ...), the examples&apos; command lines and the alignment of the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: linetally report [--from JJJJ-MM-TT] [--to JJJJ-MM-TT | --today | --month JJJJ-MM | --year JJJJ |
+                         --cycle] [--by period|day|week|month|year|connection|total]
+                         [--top N [--sort minutes|bytes]] [--connection NAME]
+                         [--format text|csv|json] [--database DATEI]
+        linetally report --list-connections [--database DATEI]
+Gibt die aufgezeichneten Online-Sitzungen so aus, wie das Verlaufsfenster sie zeigt, ohne
+Fenster und ohne laufende Instanz. Die Nutzungsdatenbank wird nur gelesen, auch während
+das Programm aufzeichnet.
+
+Zeitraum (ohne Angabe: der aktuelle Monat, das aktuelle Jahr bei --by week oder month,
+jedes Jahr der Nutzungsdatenbank bei --by year; die Tage an beiden Enden zählen mit):
+  --from JJJJ-MM-TT  der erste Tag; ohne weitere Zeitraumoption bis heute
+  --to JJJJ-MM-TT    der letzte Tag; ohne --from ab dem Ersten seines Monats
+  --today            heute
+  --month JJJJ-MM    ein Kalendermonat
+  --year JJJJ        ein Kalenderjahr
+  --cycle            der aktuelle Abrechnungszeitraum des Tarifs (der Kalendermonat,
+                     wenn kein Tarif festgelegt ist), für die Verbindung des Tarifs,
+                     wenn er nur eine zählt; --connection nennt eine andere
+Zeilen:
+  --by period        jede aufgezeichnete Online-Sitzung (die Details des Verlaufs)
+  --by day           eine Zusammenfassung nach Datum (die Vorgabe)
+  --by week          eine Zusammenfassung nach Woche, Montag bis Sonntag (ISO 8601: 2026-W51)
+  --by month         eine Zusammenfassung nach Kalendermonat (2026-12)
+  --by year          eine Zusammenfassung nach Kalenderjahr
+  --by connection    eine Zusammenfassung nach Verbindung
+  --by total         die Gesamtsumme, eine Zeile
+                     Eine Woche oder ein Monat an einem Ende des Zeitraums zählt nur
+                     die Tage innerhalb des Zeitraums.
+  --top N            mit --by day, week, month oder connection: die N Zeilen mit
+                     den meisten Minuten, die meisten zuerst
+  --sort bytes       mit --top: stattdessen der meiste Datenverkehr (empfangen und
+                     gesendet)
+  --connection NAME  nur die Online-Sitzungen dieser Verbindung
+Ausgabe:
+  --format text      eine ausgerichtete Tabelle (die Vorgabe); Steuerzeichen in Namen
+                     werden als \xHH angezeigt
+  --format csv       kommagetrennte Werte mit einer Kopfzeile, wie sie „Als CSV
+                     exportieren...“ im Verlauf schreibt
+  --format json      ein Objekt: {&quot;version&quot;: 1, &quot;from&quot;, &quot;to&quot;, &quot;by&quot;, &quot;rows&quot;: [...]}
+                     (die Schlüssel beschreibt linetally(1))
+  --database DATEI   diese Nutzungsdatenbank statt der des Programms lesen
+  --list-connections
+                     nur die Namen der aufgezeichneten Verbindungen, einer je Zeile
+                     (ein Name mit Zeilenumbruch wird ausgelassen), für Skripte zur
+                     Vervollständigung
+Zu den Zusammenfassungen kommt eine Kostenspalte, wenn in den Einstellungen ein
+Minutenpreis eingegeben ist, und Spalten zum Datenverkehr, wenn die Nutzungsdatenbank
+Datenverkehr aufzeichnet.
+
+Exit-Status: 0 mit oder ohne Zeilen, auch wenn der Leser der Ausgabe vorzeitig aufhört
+(eine geschlossene Pipe, etwa bei head); 2 bei einem Aufruffehler (eine Zeile, die
+höchstens 40 Zeichen eines Werts zitiert); 3, wenn die Nutzungsdatenbank fehlt oder nicht
+gelesen werden kann; 4, wenn die Ausgabe nicht geschrieben werden kann (eine volle
+Festplatte, eine geschlossene Ausgabe).
+
+Beispiele:
+  linetally report                          dieser Monat, eine Zeile je Tag
+  linetally report --today --by period      jede Online-Sitzung von heute
+  linetally report --month 2000-02 --by day --format json
+  linetally report --by month               dieses Jahr, eine Zeile je Monat
+  linetally report --year 2001 --by week --format csv &gt; 2001.csv
+  linetally report --year 2001 --top 5      die fünf Tage von 2001 am längsten online
+  linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total
+</translation>
     </message>
 </context>
 <context>
@@ -1098,56 +1166,56 @@ Examples:
     <message>
         <source>Date </source>
         <extracomment>A column of the history&apos;s results: the day of the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum </translation>
     </message>
     <message>
         <source>From </source>
         <extracomment>A column of the history&apos;s results: the time of day the period began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von </translation>
     </message>
     <message>
         <source>To </source>
         <extracomment>A column of the history&apos;s results: the time of day the period ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bis </translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>A column of the history&apos;s results: the period&apos;s minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Hours</source>
         <extracomment>A column of the history&apos;s results: the whole hours of the duration.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
         <extracomment>A column of the history&apos;s results: the minutes left over after the whole hours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsname</translation>
     </message>
     <message>
         <source>Total Duration</source>
         <extracomment>A column of the history&apos;s summaries: the sum of the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer</translation>
     </message>
     <message>
         <source>Total Hours</source>
         <extracomment>A column of the history&apos;s summaries: the whole hours of the sum.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstunden</translation>
     </message>
     <message>
         <source>Total Minutes</source>
         <extracomment>A column of the history&apos;s summaries: the minutes of the sum left over after the whole hours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtminuten</translation>
     </message>
     <message>
         <source>Total Cost</source>
         <extracomment>A column of the history&apos;s summaries: the cost per minute times the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
 </context>
 <context>
@@ -1155,11 +1223,11 @@ Examples:
     <message>
         <source> Settings it holds may be missing. Saving the settings from the settings window writes it anew and keeps the damaged one beside it as Linetally.conf.damaged-&lt;time&gt;.</source>
         <extracomment>Follows what is wrong with the settings file; keep the blank at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Darin enthaltene Einstellungen fehlen möglicherweise. Beim Speichern der Einstellungen im Einstellungsfenster wird sie neu geschrieben und die beschädigte daneben als Linetally.conf.damaged-&lt;Zeitpunkt&gt; aufbewahrt.</translation>
     </message>
     <message>
         <source>The history cannot be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf kann nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
@@ -1167,27 +1235,27 @@ Examples:
     <message>
         <source>&amp;Traffic</source>
         <extracomment>The history window&apos;s check box that adds the traffic columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenverkehr</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>A column of the history&apos;s details: the bytes the period received.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Sent</source>
         <extracomment>A column of the history&apos;s details: the bytes the period sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Total Received</source>
         <extracomment>A column of the history&apos;s summaries: the bytes received.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt empfangen</translation>
     </message>
     <message>
         <source>Total Sent</source>
         <extracomment>A column of the history&apos;s summaries: the bytes sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt gesendet</translation>
     </message>
 </context>
 <context>
@@ -1195,22 +1263,22 @@ Examples:
     <message>
         <source>B</source>
         <extracomment>The unit of bytes, after a figure: &quot;512 B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
         <extracomment>The unit of kilobytes (1,000 bytes), after a figure: &quot;48 KB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
         <extracomment>The unit of megabytes (1,000,000 bytes), after a figure: &quot;2.5 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
         <extracomment>The unit of gigabytes (1,000,000,000 bytes), after a figure: &quot;1.0 GB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
 </context>
 <context>
@@ -1218,211 +1286,211 @@ Examples:
     <message>
         <source>[%1] %2 Online for: %3</source>
         <extracomment>The tray icon&apos;s tooltip while online: %1 the application title, %2 the monitor status (&quot;Active&quot;), %3 the current duration (&quot;0 Hours,5 Minutes.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 Online seit: %3</translation>
     </message>
     <message>
         <source>[%1] %2 Offline</source>
         <extracomment>The tray icon&apos;s tooltip while offline: %1 the application title, %2 the monitor status (&quot;Inactive&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 Offline</translation>
     </message>
 </context>
 <context>
     <name>UsageChartModule</name>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>%1: not a chart module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Diagrammmodul</translation>
     </message>
     <message>
         <source>%1: no chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Diagramm (%2)</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>&amp;Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altes Passwort:</translation>
     </message>
     <message>
         <source>&amp;New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
         <source>&amp;Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort &amp;bestätigen:</translation>
     </message>
 </context>
 <context>
     <name>frmLogin</name>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
 </context>
 <context>
     <name>frmNewPassword</name>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>&amp;New Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
         <source>&amp;Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort &amp;bestätigen:</translation>
     </message>
 </context>
 <context>
     <name>frmQueries</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <source>On day/month/year :</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag/Monat/Jahr:</translation>
     </message>
     <message>
         <source>On month/year :</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Monat/Jahr:</translation>
     </message>
     <message>
         <source>On year :</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr:</translation>
     </message>
     <message>
         <source>dd</source>
         <extracomment>What goes in the day box: day, two digits. The boxes stay in the order day, month, year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TT</translation>
     </message>
     <message>
         <source>mm</source>
         <extracomment>What goes in a month box: month, two digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM</translation>
     </message>
     <message>
         <source>yyyy</source>
         <extracomment>What goes in a year box: year, four digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JJJJ</translation>
     </message>
     <message>
         <source>On day: day</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag: Tag</translation>
     </message>
     <message>
         <source>On day: month</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag: Monat</translation>
     </message>
     <message>
         <source>On day: year</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tag: Jahr</translation>
     </message>
     <message>
         <source>On month: month</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Monat: Monat</translation>
     </message>
     <message>
         <source>On month: year</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Monat: Jahr</translation>
     </message>
     <message>
         <source>On year: year</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Jahr: Jahr</translation>
     </message>
     <message>
         <source>Co&amp;nnections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindungen</translation>
     </message>
     <message>
         <source>All connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbindungen</translation>
     </message>
     <message>
         <source>This connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verbindung</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Sco&amp;pe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umfang</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>By date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum</translation>
     </message>
     <message>
         <source>By connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Verbindung</translation>
     </message>
     <message>
         <source>Total</source>
         <extracomment>Summary choice: one row with the total of the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Calculate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten berechnen</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnis</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausblenden</translation>
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektvariable oder With-Blockvariable nicht festgelegt</translation>
     </message>
 </context>
 <context>
@@ -1430,107 +1498,107 @@ Examples:
     <message>
         <source>All Connections</source>
         <extracomment>The last item of the monitored connection&apos;s list: monitor every connection.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbindungen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Monitored Connection :</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachte &amp;Verbindung:</translation>
     </message>
     <message>
         <source>Monitored Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachte Verbindung</translation>
     </message>
     <message>
         <source>&amp;Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern...</translation>
     </message>
     <message>
         <source>&amp;Require Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort verlangen</translation>
     </message>
     <message>
         <source>&amp;Enter Cost :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kosten eingeben:</translation>
     </message>
     <message>
         <source>Minute cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenpreis</translation>
     </message>
     <message>
         <source>Minute &amp;cost :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutenpreis:</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf &amp;löschen</translation>
     </message>
     <message>
         <source>E&amp;nable monitoring on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;wachung beim Start einschalten</translation>
     </message>
     <message>
         <source>H&amp;ide on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start a&amp;usblenden</translation>
     </message>
     <message>
         <source>Check status every</source>
-        <translation type="unfinished"></translation>
+        <translation>Status prüfen alle</translation>
     </message>
     <message>
         <source>C&amp;heck status every</source>
         <extracomment>Before the list of intervals (1 to 60) and &quot;seconds&quot;: the poll interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Status p&amp;rüfen alle</translation>
     </message>
     <message>
         <source>seconds</source>
         <extracomment>After the list of intervals: &quot;Check status every [5] seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Note: Some settings won&apos;t be active untill u restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Einige Einstellungen wirken erst nach einem Neustart des Programms.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>linetally::ResultGrid</name>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV exportieren...</translation>
     </message>
 </context>
 <context>
     <name>linetally::ShutdownSignals</name>
     <message>
         <source>Cannot watch for shut-down signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale zum Herunterfahren können nicht überwacht werden</translation>
     </message>
 </context>
 <context>
@@ -1538,84 +1606,84 @@ Examples:
     <message>
         <source>%1 %2, so Linetally cannot make sure that only one copy of it runs. It runs anyway; a second copy started meanwhile is not stopped. To set this right, remove %1 (as its owner, or with sudo) and start Linetally again.</source>
         <extracomment>%1 a file&apos;s or folder&apos;s path, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, daher kann Linetally nicht sicherstellen, dass nur eine Instanz läuft. Es läuft trotzdem; eine inzwischen gestartete zweite Instanz wird nicht aufgehalten. Um das zu beheben, entfernen Sie %1 (als Eigentümer oder mit sudo) und starten Sie Linetally erneut.</translation>
     </message>
     <message>
         <source>cannot be made for the lock file</source>
         <extracomment>Follows a folder&apos;s path in &quot;%1 %2, so Linetally cannot make sure ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann für die Sperrdatei nicht angelegt werden</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Follows a file&apos;s path in &quot;%1 %2, so Linetally cannot make sure ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>cannot be listened on (%1)</source>
         <extracomment>Follows a socket&apos;s path; %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht zum Empfang geöffnet werden (%1)</translation>
     </message>
     <message>
         <source>belongs to another user (uid %1)</source>
         <extracomment>Follows a file&apos;s path; %1 the number of the user it belongs to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gehört einem anderen Benutzer (UID %1)</translation>
     </message>
     <message>
         <source>cannot be used (%1)</source>
         <extracomment>Follows a file&apos;s path; %1 why (&quot;held by another copy&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht verwendet werden (%1)</translation>
     </message>
     <message>
         <source>does not answer for the copy that holds %1</source>
         <extracomment>Follows a socket&apos;s path; %1 the lock file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>antwortet nicht für die Instanz, die %1 hält</translation>
     </message>
     <message>
         <source>no permission to make it</source>
         <extracomment>Why the lock file cannot be used: goes into &quot;cannot be used (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung zum Anlegen</translation>
     </message>
     <message>
         <source>it is not a lock file this program can read or make</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sperrdatei, die dieses Programm lesen oder anlegen kann</translation>
     </message>
     <message>
         <source>held by another copy</source>
-        <translation type="unfinished"></translation>
+        <translation>von einer anderen Instanz belegt</translation>
     </message>
 </context>
 <context>
     <name>linetally::TrayMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>linetally::frmMain</name>
     <message>
         <source>&amp;Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;bindungen:</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Monitor Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Current Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Dauer: </translation>
     </message>
     <message>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer:</translation>
     </message>
 </context>
 <context>
@@ -1623,304 +1691,304 @@ Examples:
     <message>
         <source>Path/File access error: the plan&apos;s notices sent in this cycle cannot be kept (%1). They are not sent again while Linetally runs, but may be once it is started again.</source>
         <extracomment>%1 why the file cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: Welche Benachrichtigungen des Tarifs in diesem Abrechnungszeitraum gesendet wurden, kann nicht festgehalten werden (%1). Solange Linetally läuft, werden sie nicht erneut gesendet, nach einem Neustart aber möglicherweise schon.</translation>
     </message>
 </context>
 <context>
     <name>linetally::plan::frmPlan</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>Cycle &amp;starts on day:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum beginnt am Tag:</translation>
     </message>
     <message>
         <source>Limit in &amp;minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit in &amp;Minuten:</translation>
     </message>
     <message>
         <source>Limit in mega&amp;bytes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit in Mega&amp;byte:</translation>
     </message>
     <message>
         <source>A limit of 0 is no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Limit von 0 bedeutet kein Limit.</translation>
     </message>
     <message>
         <source>C&amp;onnections:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindungen:</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>All connections</source>
         <extracomment>The first item of the plan&apos;s connections: the plan counts every connection.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbindungen</translation>
     </message>
     <message>
         <source>&amp;Warn at percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Warnen bei Prozent:</translation>
     </message>
     <message>
         <source>&amp;Hang up at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Limit &amp;trennen</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>all connections</source>
         <extracomment>The cycle&apos;s connections, after its days: &quot;01/01/2027 to 31/01/2027, all connections&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alle Verbindungen</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Tage:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten:</translation>
     </message>
     <message>
         <source>Minutes of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten des Limits</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten:</translation>
     </message>
     <message>
         <source>Data of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten des Limits</translation>
     </message>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten pro Tag</translation>
     </message>
     <message>
         <source>Day of the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Zeitraums</translation>
     </message>
     <message>
         <source>Last 12 cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 12 Zeiträume</translation>
     </message>
     <message>
         <source>Cycle starting (month/year)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn des Zeitraums (Monat/Jahr)</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm s&amp;peichern...</translation>
     </message>
     <message>
         <source>&amp;Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tarif...</translation>
     </message>
     <message>
         <source>Charts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme:</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Daten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>No traffic</source>
         <extracomment>The data bar&apos;s text while no traffic is recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenverkehr</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Limit</translation>
     </message>
     <message>
         <source>Past the limit of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Limit des Tarifs</translation>
     </message>
     <message>
         <source>Data per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten pro Tag</translation>
     </message>
     <message>
         <source>Data</source>
         <extracomment>In a chart&apos;s legend: the bars of the data used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Minutes</source>
         <extracomment>The title of a chart&apos;s value axis: the values are minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>In the chart&apos;s legend: today&apos;s bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>%1, today: %2</source>
         <extracomment>A bar&apos;s tip: %1 the day (&quot;Mon 5 Jan&quot;), %2 its use (&quot;270 min, 1.9 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, heute: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Daily share of the limit</source>
         <extracomment>In the chart&apos;s legend: the line of the limit divided by the cycle&apos;s days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesanteil des Limits</translation>
     </message>
     <message>
         <source>Daily share %1</source>
         <extracomment>On the chart, by the line of the daily share: %1 its amount (&quot;129 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesanteil %1</translation>
     </message>
     <message>
         <source>At this rate</source>
         <extracomment>In the chart&apos;s legend: the use to come at the rate so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch</translation>
     </message>
     <message>
         <source>At this rate: %1 a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch: %1 pro Tag</translation>
     </message>
     <message>
         <source>No traffic in this cycle yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Datenverkehr in diesem Zeitraum</translation>
     </message>
     <message>
         <source>No minutes in this cycle yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Minuten in diesem Zeitraum</translation>
     </message>
     <message>
         <source>This cycle</source>
         <extracomment>In the chart&apos;s legend: the current cycle&apos;s bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Zeitraum</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A cycle&apos;s days: %1 its first, %2 its last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1, this cycle: %2</source>
         <extracomment>A bar&apos;s tip: %1 the cycle (&quot;01/01/2027 to 31/01/2027&quot;), %2 its use (&quot;270 min, 1.9 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, dieser Zeitraum: %2</translation>
     </message>
     <message>
         <source>Limit</source>
         <extracomment>In the chart&apos;s legend: the line of the plan&apos;s limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <source>Limit %1</source>
         <extracomment>On the chart, by the line of the limit: %1 its amount (&quot;4,000 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Limit %1</translation>
     </message>
     <message>
         <source>At this rate: %1 by %2</source>
         <extracomment>%1 the cycle&apos;s use at its end at this rate, %2 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bei diesem Verbrauch: %1 bis zum %2</translation>
     </message>
     <message>
         <source>Nothing recorded in these cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Zeiträumen nichts aufgezeichnet</translation>
     </message>
     <message>
         <source>A chart is saved as a PNG file (.png) or an SVG file (.svg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Diagramm wird als PNG-Datei (.png) oder SVG-Datei (.svg) gespeichert.</translation>
     </message>
     <message>
         <source>GB</source>
         <extracomment>The title of a chart&apos;s value axis: the values are gigabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
         <extracomment>The title of a chart&apos;s value axis: the values are megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>An amount of minutes, short: &quot;1.6 min&quot;, &quot;270 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>no record</source>
         <extracomment>A chart&apos;s tip for a day or cycle with no recorded period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Aufzeichnung</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A chart&apos;s tip: %1 the minutes (&quot;270 min&quot;), %2 the data (&quot;1.9 GB&quot; or &quot;no traffic recorded&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datenverkehr aufgezeichnet</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
         <extracomment>%1 the cycle&apos;s first day, %2 its last, %3 &quot;all connections&quot; or a connection&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2, %3</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bild (*.svg)</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A progress bar&apos;s text: %1 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>At or past the warning of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnschwelle des Tarifs erreicht oder überschritten</translation>
     </message>
 </context>
 </TS>
