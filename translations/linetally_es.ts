@@ -5,35 +5,35 @@
     <name>AppError</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Subíndice fuera del intervalo</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <source>Invalid property array index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de matriz de propiedades no válido</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Start with the main window hidden in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con la ventana principal oculta en el área de notificación.</translation>
     </message>
     <message>
         <source>Print the history on standard output, without a window (linetally report --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el historial en la salida estándar, sin ventana (linetally report --help).</translation>
     </message>
     <message>
         <source>| report [options]</source>
         <extracomment>The rest of the usage line after [startup]: &quot;report&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| report [opciones]</translation>
     </message>
     <message>
         <source>Logs the time this computer spends online over dial-up links.
@@ -41,7 +41,11 @@
 Usage database: %1 when that file exists,
 otherwise %2
 (copied at the first start from %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra el tiempo que este equipo pasa en línea mediante conexiones de acceso telefónico.
+
+Base de datos de uso: %1 si ese archivo existe;
+si no, %2
+(copiada en el primer inicio desde %3).</translation>
     </message>
 </context>
 <context>
@@ -49,258 +53,258 @@ otherwise %2
     <message>
         <source>No dial up connections detected !!</source>
         <extracomment>The one item of the connection lists when the phonebook cannot be listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡¡No se detectaron conexiones de acceso telefónico!!</translation>
     </message>
 </context>
 <context>
     <name>Database</name>
     <message>
         <source>Could not open the file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo: %1.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseErrors</name>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso no válido de Null</translation>
     </message>
     <message>
         <source>The database engine reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de base de datos informó de un error.</translation>
     </message>
     <message>
         <source>No current record.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún registro actual.</translation>
     </message>
     <message>
         <source>Not enough space on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en el disco.</translation>
     </message>
     <message>
         <source>Disk or network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de disco o de red.</translation>
     </message>
     <message>
         <source>Cannot execute a select query.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar una consulta de selección.</translation>
     </message>
     <message>
         <source>Invalid operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación no válida.</translation>
     </message>
     <message>
         <source>Data type conversion error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión del tipo de datos.</translation>
     </message>
     <message>
         <source>The changes you requested to the table were not successful because they would create duplicate values in the index, primary key, or relationship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios solicitados en la tabla no se realizaron porque crearían valores duplicados en el índice, la clave principal o la relación.</translation>
     </message>
     <message>
         <source>Could not find file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo.</translation>
     </message>
     <message>
         <source>Could not open the file; it is read-only or you do not have permission to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo; es de solo lectura o no tiene permiso para usarlo.</translation>
     </message>
     <message>
         <source>Another program&apos;s write to the file was left unfinished; it must be completed first: start Linetally once, or run sqlite3 on the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa dejó sin terminar una escritura en el archivo, que debe completarse antes: inicie Linetally una vez o ejecute sqlite3 sobre el archivo.</translation>
     </message>
     <message>
         <source>Too few parameters. Expected 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pocos parámetros. Se esperaba 1.</translation>
     </message>
     <message>
         <source>Syntax error in query expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis en la expresión de consulta.</translation>
     </message>
     <message>
         <source>The database engine cannot find the input table or query.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de base de datos no encuentra la tabla o consulta de entrada.</translation>
     </message>
     <message>
         <source>The specified field could refer to more than one table listed in the FROM clause of the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo especificado podría hacer referencia a más de una de las tablas de la cláusula FROM de la instrucción.</translation>
     </message>
     <message>
         <source>Undefined function in expression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Función no definida en la expresión.</translation>
     </message>
     <message>
         <source>The INSERT INTO statement contains an unknown field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción INSERT INTO contiene un nombre de campo desconocido.</translation>
     </message>
     <message>
         <source>Invalid SQL statement; expected &apos;DELETE&apos;, &apos;INSERT&apos;, &apos;PROCEDURE&apos;, &apos;SELECT&apos;, or &apos;UPDATE&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucción SQL no válida; se esperaba &apos;DELETE&apos;, &apos;INSERT&apos;, &apos;PROCEDURE&apos;, &apos;SELECT&apos; o &apos;UPDATE&apos;.</translation>
     </message>
     <message>
         <source>Syntax error in FROM clause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis en la cláusula FROM.</translation>
     </message>
     <message>
         <source>Syntax error in INSERT INTO statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sintaxis en la instrucción INSERT INTO.</translation>
     </message>
     <message>
         <source>The statement includes a reserved word or an argument name that is misspelled or missing, or the punctuation is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción incluye una palabra reservada o un nombre de argumento mal escrito o que falta, o la puntuación es incorrecta.</translation>
     </message>
     <message>
         <source>Characters found after end of SQL statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron caracteres después del final de la instrucción SQL.</translation>
     </message>
     <message>
         <source>Could not update; currently locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar; está bloqueado en este momento.</translation>
     </message>
     <message>
         <source>Operation is not supported for this type of object.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación no se admite para este tipo de objeto.</translation>
     </message>
     <message>
         <source>Could not update; currently locked by another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar; otro usuario lo tiene bloqueado en este momento.</translation>
     </message>
     <message>
         <source>Item not found in this collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el elemento en esta colección.</translation>
     </message>
     <message>
         <source>Unrecognized database format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de base de datos no reconocido.</translation>
     </message>
     <message>
         <source>Object invalid or no longer set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto no válido o que ya no está establecido.</translation>
     </message>
 </context>
 <context>
     <name>DialectLexer</name>
     <message>
         <source>%1 at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la posición %2.</translation>
     </message>
     <message>
         <source>the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>el final de la instrucción</translation>
     </message>
     <message>
         <source>the string &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>la cadena &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Unexpected character U+0000</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter inesperado U+0000</translation>
     </message>
     <message>
         <source>Malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mal formado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Missing &apos;]&apos; for the name opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta &apos;]&apos; para cerrar el nombre</translation>
     </message>
     <message>
         <source>Invalid bracketed name &apos;[%1]&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre entre corchetes no válido &apos;[%1]&apos;</translation>
     </message>
     <message>
         <source>Missing closing quote for the string opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la comilla de cierre de la cadena</translation>
     </message>
     <message>
         <source>Unexpected character &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter inesperado &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>DialectParser</name>
     <message>
         <source>The expression at position %1 is nested too deeply.</source>
-        <translation type="unfinished"></translation>
+        <translation>La expresión de la posición %1 tiene demasiados niveles de anidamiento.</translation>
     </message>
     <message>
         <source>Found %1 at position %2 where %3 was expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró %1 en la posición %2 donde se esperaba %3.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at position %2 is not supported by this engine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este motor no admite &apos;%1&apos; en la posición %2.</translation>
     </message>
     <message>
         <source>Found %1 at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró %1 en la posición %2.</translation>
     </message>
     <message>
         <source>a parameter name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de parámetro</translation>
     </message>
     <message>
         <source>Parameter %1 at position %2 is declared twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>El parámetro %1 de la posición %2 se declara dos veces.</translation>
     </message>
     <message>
         <source>the parameter type NUMBER, DATETIME or TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo de parámetro NUMBER, DATETIME o TEXT</translation>
     </message>
     <message>
         <source>an output name after AS</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de salida después de AS</translation>
     </message>
     <message>
         <source>a table name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de tabla</translation>
     </message>
     <message>
         <source>&apos;,&apos;, WHERE, GROUP BY or the end of the statement</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;,&apos;, WHERE, GROUP BY o el final de la instrucción</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de campo</translation>
     </message>
     <message>
         <source>%1 fields but %2 values in the VALUES list at position %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos pero %2 valores en la lista VALUES de la posición %3.</translation>
     </message>
     <message>
         <source>a field name after &apos;.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de campo después de &apos;.&apos;</translation>
     </message>
     <message>
         <source>an expression</source>
-        <translation type="unfinished"></translation>
+        <translation>una expresión</translation>
     </message>
 </context>
 <context>
     <name>DialectTranslator</name>
     <message>
         <source>&apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; en la posición %2.</translation>
     </message>
     <message>
         <source>The statement at position %1 is too complex.</source>
-        <translation type="unfinished"></translation>
+        <translation>La instrucción de la posición %1 es demasiado compleja.</translation>
     </message>
     <message>
         <source>Wrong number of arguments for &apos;%1&apos; at position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de argumentos incorrecto para &apos;%1&apos; en la posición %2.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; at position %2 is neither a declared parameter nor a field of the tables of the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; en la posición %2 no es un parámetro declarado ni un campo de las tablas de la instrucción.</translation>
     </message>
 </context>
 <context>
@@ -308,14 +312,14 @@ otherwise %2
     <message>
         <source>%1 Hours,%2 Minutes.</source>
         <extracomment>%1 whole hours, %2 minutes left over (0 to 59); always the plural words, no blank after the comma.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas,%2 minutos.</translation>
     </message>
 </context>
 <context>
     <name>EditedSettingsFile</name>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo</translation>
     </message>
 </context>
 <context>
@@ -323,11 +327,11 @@ otherwise %2
     <message>
         <source> The online period is kept in %1 and is recorded at the next start, or as soon as another period is recorded.</source>
         <extracomment>Follows the description of an error; keep the blank at the start. %1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> El periodo de conexión se conserva en %1 y se registra en el próximo inicio o en cuanto se registre otro periodo.</translation>
     </message>
     <message>
         <source>The online period left by an earlier run cannot be read (%1). The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el periodo de conexión que dejó una ejecución anterior (%1). El archivo se conserva como %2.</translation>
     </message>
 </context>
 <context>
@@ -335,70 +339,70 @@ otherwise %2
     <message>
         <source>C&amp;onnect</source>
         <extracomment>Button and tray item: dial the chosen connection. Must differ from &quot;Disc&amp;onnect&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onectar</translation>
     </message>
     <message>
         <source>Disc&amp;onnect</source>
         <extracomment>Button and tray item: hang up the current connection. Must differ from &quot;C&amp;onnect&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desc&amp;onectar</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>Button and tray item: start monitoring. Must differ from &quot;&amp;Stop&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
         <extracomment>Button and tray item: stop monitoring. Must differ from &quot;&amp;Start&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>H&amp;ide</source>
         <extracomment>Button and tray item: hide the main window in the notification area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ocu&amp;ltar</translation>
     </message>
     <message>
         <source>Sh&amp;ow</source>
         <extracomment>Tray item: show the hidden main window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>&amp;History</source>
         <extracomment>Button and tray item: opens the history window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
         <extracomment>Button and tray item: opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figuración...</translation>
     </message>
     <message>
         <source>Active</source>
         <extracomment>Monitor status: monitoring is on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activa</translation>
     </message>
     <message>
         <source>Inactive</source>
         <extracomment>Monitor status: monitoring is off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inactiva</translation>
     </message>
     <message>
         <source>Online</source>
         <extracomment>Line status: an online period is current.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Offline</source>
         <extracomment>Line status: no online period is current.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Can&apos;t hangup connection!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡No se puede colgar la conexión!!</translation>
     </message>
     <message>
         <source>Linetally cannot hide: there is no notification area to show it again from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linetally no se puede ocultar: no hay ningún área de notificación desde la que volver a mostrarlo.</translation>
     </message>
 </context>
 <context>
@@ -406,207 +410,207 @@ otherwise %2
     <message>
         <source>Error number: %1</source>
         <extracomment>The first line of the error box: %1 the error&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número de error: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
         <extracomment>The second line of the error box: %1 the error&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descripción: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 <context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PasswordHash</name>
     <message>
         <source>The password functions are not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Las funciones de contraseña no están disponibles</translation>
     </message>
     <message>
         <source>The stored password cannot be checked: %1. The settings file has been changed outside the program, so the password is taken as wrong. To set a new one, remove the lines RequirePassword and Password from the settings file Linetally.conf.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comprobar la contraseña guardada: %1. El archivo de configuración se ha modificado fuera del programa, así que la contraseña se considera incorrecta. Para establecer una nueva, elimine las líneas RequirePassword y Password del archivo de configuración Linetally.conf.</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>it is not a password hash this program writes</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un hash de contraseña de los que escribe este programa</translation>
     </message>
     <message>
         <source>its hash asks for m=%1 KiB of memory, t=%2 passes and p=%3 lanes, more than this program ever writes (at most m=%4, t=%5, p=%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>su hash pide m=%1 KiB de memoria, t=%2 pasadas y p=%3 carriles, más de lo que este programa escribe nunca (como mucho m=%4, t=%5, p=%6)</translation>
     </message>
 </context>
 <context>
     <name>PasswordTexts</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>Invalid Password, try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta. ¡Inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>Invalid Old Password, try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña anterior es incorrecta. ¡Inténtelo de nuevo!</translation>
     </message>
     <message>
         <source>Please Check that the two passwords are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que las dos contraseñas sean iguales.</translation>
     </message>
 </context>
 <context>
     <name>PeriodCheckpoint</name>
     <message>
         <source>Path/File access error: cannot move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: no se puede mover %1: %2</translation>
     </message>
     <message>
         <source>the number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el número %1</translation>
     </message>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto «%1»</translation>
     </message>
     <message>
         <source>an array</source>
-        <translation type="unfinished"></translation>
+        <translation>una matriz</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un objeto</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un texto</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está vacío</translation>
     </message>
     <message>
         <source>%1 holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene caracteres de control</translation>
     </message>
     <message>
         <source>%1 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una hora del día</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha</translation>
     </message>
     <message>
         <source>%1 is not a whole number of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero de minutos</translation>
     </message>
     <message>
         <source>%1 is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ni verdadero ni falso</translation>
     </message>
     <message>
         <source>%1 is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha y hora</translation>
     </message>
     <message>
         <source>%1 minutes counted, but no time of the last one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos contados, pero sin la hora del último</translation>
     </message>
     <message>
         <source>a last counted minute, but no minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>un último minuto contado, pero ningún minuto</translation>
     </message>
     <message>
         <source>its days (%1 to %2) lie after today, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sus días (%1 a %2) son posteriores a hoy, %3</translation>
     </message>
     <message>
         <source>it began on %1, more than %2 days before today, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>empezó el %1, más de %2 días antes de hoy, %3</translation>
     </message>
     <message>
         <source>its last counted minute (%1) lies before its start (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>su último minuto contado (%1) es anterior a su inicio (%2)</translation>
     </message>
     <message>
         <source>%1 minutes do not fit between its start (%2) and its last counted minute (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos no caben entre su inicio (%2) y su último minuto contado (%3)</translation>
     </message>
     <message>
         <source>Path/File access error: cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>Path/File access error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: %1</translation>
     </message>
     <message>
         <source>Path/File access error: cannot remove %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: no se puede eliminar %1: %2</translation>
     </message>
     <message>
         <source>too large</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande</translation>
     </message>
     <message>
         <source>not a checkpoint (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un punto de control (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>not a checkpoint (a JSON array, not an object)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un punto de control (una matriz JSON, no un objeto)</translation>
     </message>
     <message>
         <source>not a checkpoint (its format is %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un punto de control (su formato es %1)</translation>
     </message>
     <message>
         <source>its version is %1, not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>su versión es %1, no un número</translation>
     </message>
     <message>
         <source>version %1 is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>la versión %1 es desconocida</translation>
     </message>
     <message>
         <source>incomplete: no &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>incompleto: falta «%1»</translation>
     </message>
     <message>
         <source>not a period this program counted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un periodo contado por este programa: %1</translation>
     </message>
 </context>
 <context>
     <name>PeriodStep</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamada a procedimiento o argumento no válidos</translation>
     </message>
     <message>
         <source>Unknown Date!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Fecha desconocida!!</translation>
     </message>
 </context>
 <context>
@@ -614,135 +618,135 @@ otherwise %2
     <message>
         <source>&amp;Usage...</source>
         <extracomment>The tray menu&apos;s item that opens the usage window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consumo...</translation>
     </message>
 </context>
 <context>
     <name>PlanInput</name>
     <message>
         <source>The cycle starts on a day from 1 to 28.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ciclo empieza un día del 1 al 28.</translation>
     </message>
     <message>
         <source>The limit in minutes is a whole number from 0 (no limit) to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite en minutos es un número entero del 0 (sin límite) al %1.</translation>
     </message>
     <message>
         <source>The limit in megabytes is a whole number from 0 (no limit) to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite en megabytes es un número entero del 0 (sin límite) al %1.</translation>
     </message>
     <message>
         <source>Choose all connections or one connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija todas las conexiones o una sola.</translation>
     </message>
     <message>
         <source>The warning comes at a percentage from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aviso se da a un porcentaje del 1 al 99.</translation>
     </message>
 </context>
 <context>
     <name>PlanSettings</name>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo</translation>
     </message>
 </context>
 <context>
     <name>PlanStanding</name>
     <message>
         <source>%1 minutes (no limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos (sin límite)</translation>
     </message>
     <message>
         <source>%1 of %2 minutes (%3 %)</source>
         <extracomment>%1 the minutes used, %2 the limit, %3 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 minutos (%3 %)</translation>
     </message>
     <message>
         <source>No traffic recorded (limit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tráfico registrado (límite %1)</translation>
     </message>
     <message>
         <source>No traffic recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin tráfico registrado</translation>
     </message>
     <message>
         <source>%1 (no limit)</source>
         <extracomment>%1 the data used (&quot;850 MB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sin límite)</translation>
     </message>
     <message>
         <source>%1 of %2 (%3 %)</source>
         <extracomment>%1 the data used (&quot;850 MB&quot;), %2 the limit (&quot;1.0 GB&quot;), %3 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 (%3 %)</translation>
     </message>
     <message>
         <source>%1 day left, until %2</source>
         <extracomment>%1 is 1; %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 día restante, hasta el %2</translation>
     </message>
     <message>
         <source>%1 days left, until %2</source>
         <extracomment>%1 the days left of the cycle (not 1); %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 días restantes, hasta el %2</translation>
     </message>
     <message>
         <source>At this rate: %1 of %2 minutes</source>
         <extracomment>The projection: %1 the minutes the cycle will have used at this rate, %2 the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo: %1 de %2 minutos</translation>
     </message>
     <message>
         <source>At this rate: %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo: %1 minutos</translation>
     </message>
     <message>
         <source>; %1 of %2</source>
         <extracomment>After the projected minutes: %1 the data projected, %2 the limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 de %2</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>%1 the projection of the minutes (and the data), %2 the cycle&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 para el %2</translation>
     </message>
     <message>
         <source>The minutes and the data are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han agotado los minutos y los datos</translation>
     </message>
     <message>
         <source>The minutes are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han agotado los minutos</translation>
     </message>
     <message>
         <source>The data is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han agotado los datos</translation>
     </message>
     <message>
         <source>At this rate the minutes run out on %1, the data on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo, los minutos se agotan el %1 y los datos, el %2</translation>
     </message>
     <message>
         <source>at this rate the minutes run out on %1, the data on %2</source>
         <extracomment>Follows &quot;The minutes are used up; &quot; or the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a este ritmo, los minutos se agotan el %1 y los datos, el %2</translation>
     </message>
     <message>
         <source>At this rate the minutes run out on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo, los minutos se agotan el %1</translation>
     </message>
     <message>
         <source>at this rate the minutes run out on %1</source>
         <extracomment>Follows &quot;The data is used up; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a este ritmo, los minutos se agotan el %1</translation>
     </message>
     <message>
         <source>At this rate the data runs out on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo, los datos se agotan el %1</translation>
     </message>
     <message>
         <source>at this rate the data runs out on %1</source>
         <extracomment>Follows &quot;The minutes are used up; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a este ritmo, los datos se agotan el %1</translation>
     </message>
 </context>
 <context>
@@ -750,34 +754,34 @@ otherwise %2
     <message>
         <source>%1 in the cycle.</source>
         <extracomment>The second line of a plan notice: %1 the days left (&quot;12 days left, until 14/01/2027&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo: %1.</translation>
     </message>
     <message>
         <source>The line is being hung up, as the plan asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está colgando la línea, como indica el plan.</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Linetally: plan limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Linetally: se alcanzó el límite del plan</translation>
     </message>
     <message>
         <source>Linetally: %1 % of the plan used</source>
         <extracomment>A notice&apos;s title: %1 the percentage of the plan&apos;s limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linetally: %1 % del plan consumido</translation>
     </message>
     <message>
         <source>Minutes used: %1 of %2.</source>
         <extracomment>A notice&apos;s first line: %1 the minutes used, %2 the limit in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos consumidos: %1 de %2.</translation>
     </message>
     <message>
         <source>Data used: %1 of %2.</source>
         <extracomment>A notice&apos;s first line: %1 the data used (&quot;850 MB&quot;), %2 the limit (&quot;1.0 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datos consumidos: %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -785,120 +789,120 @@ otherwise %2
     <message>
         <source>The dial-up connections of pppd cannot be listed: the folder %1 cannot be read (%2).</source>
         <extracomment>%1 a folder&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden listar las conexiones de acceso telefónico de pppd: no se puede leer la carpeta %1 (%2).</translation>
     </message>
     <message>
         <source>Only root and the members of the group %1 may read it. To become a member, run</source>
         <extracomment>%1 a group&apos;s name. The next line is the command that does it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solo root y los miembros del grupo %1 pueden leerla. Para hacerse miembro, ejecute</translation>
     </message>
     <message>
         <source>then log out and log in again.</source>
         <extracomment>After the command that makes the user a member of the group.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y después cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
     <name>ProcessStarter</name>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo: %1</translation>
     </message>
     <message>
         <source>Cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar %1: %2</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó por la señal %2.</translation>
     </message>
     <message>
         <source>%1 ended with exit status %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó con el estado de salida %2.</translation>
     </message>
 </context>
 <context>
     <name>QSettingsStorage</name>
     <message>
         <source>line %1, %2,</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, %2,</translation>
     </message>
     <message>
         <source>%1 holds a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un byte NUL</translation>
     </message>
     <message>
         <source>%1 holds bytes that are not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene bytes que no son texto UTF-8</translation>
     </message>
     <message>
         <source>%1 begins with a byte order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empieza con una marca de orden de bytes</translation>
     </message>
     <message>
         <source>%1 opens a section name without closing it with &apos;]&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abre un nombre de sección sin cerrarlo con «]»</translation>
     </message>
     <message>
         <source>%1 is neither a section, a setting nor a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es ni una sección, ni un ajuste, ni un comentario</translation>
     </message>
     <message>
         <source>The settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración %1.</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene el formato de un archivo de configuración</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración %1: %2.</translation>
     </message>
     <message>
         <source>Path/File access error: cannot move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: no se puede mover %1: %2</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de configuración %1.</translation>
     </message>
 </context>
 <context>
     <name>QueryDef</name>
     <message>
         <source>(&apos;%1&apos; has no value)</source>
-        <translation type="unfinished"></translation>
+        <translation>(&apos;%1&apos; no tiene valor)</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>ReplacingFile</name>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>cannot set the permissions of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden establecer los permisos de %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>cannot close %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cerrar %1: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -906,17 +910,17 @@ otherwise %2
     <message>
         <source>cannot write the output: %1</source>
         <extracomment>%1 why the output cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
     <message>
         <source>settings: %1</source>
         <extracomment>%1 what is wrong with the settings file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>configuración: %1</translation>
     </message>
     <message>
         <source>%1 (see linetally report --help)</source>
         <extracomment>%1 what is wrong with the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (consulte linetally report --help)</translation>
     </message>
 </context>
 <context>
@@ -924,17 +928,17 @@ otherwise %2
     <message>
         <source>Week</source>
         <extracomment>A column of linetally report --by week: the week (2026-W51).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>A column of linetally report --by month: the month (2026-12).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Year</source>
         <extracomment>A column of linetally report --by year: the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
 </context>
 <context>
@@ -942,7 +946,7 @@ otherwise %2
     <message>
         <source> (the last row written may be cut short)</source>
         <extracomment>Follows why the output could not be written; keep the blank at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (puede que la última fila escrita esté incompleta)</translation>
     </message>
 </context>
 <context>
@@ -950,83 +954,83 @@ otherwise %2
     <message>
         <source>%1 or %2</source>
         <extracomment>The choices of an option: %1 all but the last, joined by &quot;, &quot;, %2 the last (&quot;text, csv or json&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Missing value after &apos;--%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un valor después de «--%1».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se indica más de una vez.</translation>
     </message>
     <message>
         <source>--list-connections goes with --database only, not with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list-connections solo va con --database, no con --%1.</translation>
     </message>
     <message>
         <source>--%1 and --%2 cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 y --%2 no se pueden combinar.</translation>
     </message>
     <message>
         <source>--by takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--by admite %1, no «%2».</translation>
     </message>
     <message>
         <source>--from: &apos;%1&apos; is not a day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>--from: «%1» no es un día (AAAA-MM-DD).</translation>
     </message>
     <message>
         <source>--to: &apos;%1&apos; is not a day (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>--to: «%1» no es un día (AAAA-MM-DD).</translation>
     </message>
     <message>
         <source>--month: &apos;%1&apos; is not a month (YYYY-MM).</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: «%1» no es un mes (AAAA-MM).</translation>
     </message>
     <message>
         <source>--year: &apos;%1&apos; is not a year (YYYY).</source>
-        <translation type="unfinished"></translation>
+        <translation>--year: «%1» no es un año (AAAA).</translation>
     </message>
     <message>
         <source>--to %1 is before --from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to %1 es anterior a --from %2.</translation>
     </message>
     <message>
         <source>The period would end on %1, before it starts on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El periodo terminaría el %1, antes de empezar el %2.</translation>
     </message>
     <message>
         <source>--top: &apos;%1&apos; is not a number of rows (1 or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>--top: «%1» no es un número de filas (1 o más).</translation>
     </message>
     <message>
         <source>--top goes with --by day, week, month or connection, not --by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--top va con --by day, week, month o connection, no con --by %1.</translation>
     </message>
     <message>
         <source>--sort goes with --top.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sort va con --top.</translation>
     </message>
     <message>
         <source>--sort takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sort admite %1, no «%2».</translation>
     </message>
     <message>
         <source>--format takes %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format admite %1, no «%2».</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--database necesita un nombre de archivo.</translation>
     </message>
     <message>
         <source>Usage: linetally report [--from YYYY-MM-DD] [--to YYYY-MM-DD | --today | --month YYYY-MM | --year YYYY |
@@ -1090,7 +1094,70 @@ Examples:
   linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total
 </source>
         <extracomment>linetally report --help. Translate the descriptions; keep the options, their words (period, day, text, csv, ...), the examples&apos; command lines and the alignment of the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: linetally report [--from AAAA-MM-DD] [--to AAAA-MM-DD | --today | --month AAAA-MM | --year AAAA |
+                      --cycle] [--by period|day|week|month|year|connection|total]
+                      [--top N [--sort minutes|bytes]] [--connection NOMBRE]
+                      [--format text|csv|json] [--database ARCHIVO]
+     linetally report --list-connections [--database ARCHIVO]
+Escribe los periodos de conexión registrados tal como los muestra la ventana del
+historial, sin ventana y sin que el programa esté en ejecución. La base de datos de uso
+solo se lee, también mientras el programa registra.
+
+Periodo (si no se indica ninguno: el mes actual; el año actual con --by week o month;
+todos los años de la base de datos de uso con --by year; se incluyen los días de ambos
+extremos):
+  --from AAAA-MM-DD  el primer día; sin otra opción de periodo, hasta hoy
+  --to AAAA-MM-DD    el último día; sin --from, desde el día 1 de su mes
+  --today            hoy
+  --month AAAA-MM    un mes natural
+  --year AAAA        un año natural
+  --cycle            el ciclo de facturación actual del plan (el mes natural si no
+                     hay plan), de la conexión del plan si el plan cuenta una sola;
+                     --connection indica otra
+Filas:
+  --by period        cada periodo de conexión registrado (los Detalles del historial)
+  --by day           un resumen por fecha (lo predeterminado)
+  --by week          un resumen por semana, de lunes a domingo (ISO 8601: 2026-W51)
+  --by month         un resumen por mes natural (2026-12)
+  --by year          un resumen por año natural
+  --by connection    un resumen por conexión
+  --by total         el total, en una fila
+                     Una semana o un mes en un extremo del periodo solo cuenta sus
+                     días dentro del periodo.
+  --top N            con --by day, week, month o connection: las N filas con más
+                     minutos, de más a menos
+  --sort bytes       con --top: las de más tráfico (recibido y enviado) en su lugar
+  --connection NOMBRE
+                     solo los periodos de esta conexión
+Salida:
+  --format text      una tabla alineada (lo predeterminado); los caracteres de control
+                     de los nombres se muestran como \xHH
+  --format csv       valores separados por comas con una fila de encabezado, tal como
+                     los escribe «Exportar a CSV...» del historial
+  --format json      un objeto: {&quot;version&quot;: 1, &quot;from&quot;, &quot;to&quot;, &quot;by&quot;, &quot;rows&quot;: [...]}
+                     (consulte sus claves en linetally(1))
+  --database ARCHIVO
+                     leer esta base de datos de uso en lugar de la del programa
+  --list-connections
+                     solo los nombres de las conexiones registradas, uno por línea (se
+                     omite un nombre con salto de línea), para scripts de completado
+Con los resúmenes va una columna de coste si se ha introducido un coste por minuto en
+la configuración, y columnas de tráfico si la base de datos de uso registra el tráfico.
+
+Estado de salida: 0 con filas o sin ellas, y cuando el lector de la salida se detiene
+antes (una tubería cerrada, como con head); 2 para un error de uso (una línea, que cita
+como mucho 40 caracteres de un valor); 3 si falta la base de datos de uso o no se puede
+leer; 4 si no se puede escribir la salida (un disco lleno, una salida cerrada).
+
+Ejemplos:
+  linetally report                          este mes, una fila por día
+  linetally report --today --by period      cada periodo de hoy
+  linetally report --month 2000-02 --by day --format json
+  linetally report --by month               este año, una fila por mes
+  linetally report --year 2001 --by week --format csv &gt; 2001.csv
+  linetally report --year 2001 --top 5      los cinco días de 2001 con más minutos
+  linetally report --from 2001-05-01 --to 2001-05-15 --connection Home --by total
+</translation>
     </message>
 </context>
 <context>
@@ -1098,56 +1165,56 @@ Examples:
     <message>
         <source>Date </source>
         <extracomment>A column of the history&apos;s results: the day of the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha </translation>
     </message>
     <message>
         <source>From </source>
         <extracomment>A column of the history&apos;s results: the time of day the period began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde </translation>
     </message>
     <message>
         <source>To </source>
         <extracomment>A column of the history&apos;s results: the time of day the period ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hasta </translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>A column of the history&apos;s results: the period&apos;s minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Hours</source>
         <extracomment>A column of the history&apos;s results: the whole hours of the duration.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
         <extracomment>A column of the history&apos;s results: the minutes left over after the whole hours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Connection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la conexión</translation>
     </message>
     <message>
         <source>Total Duration</source>
         <extracomment>A column of the history&apos;s summaries: the sum of the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duración total</translation>
     </message>
     <message>
         <source>Total Hours</source>
         <extracomment>A column of the history&apos;s summaries: the whole hours of the sum.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horas totales</translation>
     </message>
     <message>
         <source>Total Minutes</source>
         <extracomment>A column of the history&apos;s summaries: the minutes of the sum left over after the whole hours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos totales</translation>
     </message>
     <message>
         <source>Total Cost</source>
         <extracomment>A column of the history&apos;s summaries: the cost per minute times the minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coste total</translation>
     </message>
 </context>
 <context>
@@ -1155,11 +1222,11 @@ Examples:
     <message>
         <source> Settings it holds may be missing. Saving the settings from the settings window writes it anew and keeps the damaged one beside it as Linetally.conf.damaged-&lt;time&gt;.</source>
         <extracomment>Follows what is wrong with the settings file; keep the blank at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Puede que falte parte de la configuración que contiene. Al guardar la configuración desde la ventana de configuración, el archivo se escribe de nuevo y el dañado se conserva a su lado como Linetally.conf.damaged-&lt;hora&gt;.</translation>
     </message>
     <message>
         <source>The history cannot be cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede borrar el historial</translation>
     </message>
 </context>
 <context>
@@ -1167,27 +1234,27 @@ Examples:
     <message>
         <source>&amp;Traffic</source>
         <extracomment>The history window&apos;s check box that adds the traffic columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tráfico</translation>
     </message>
     <message>
         <source>Received</source>
         <extracomment>A column of the history&apos;s details: the bytes the period received.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
     <message>
         <source>Sent</source>
         <extracomment>A column of the history&apos;s details: the bytes the period sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <source>Total Received</source>
         <extracomment>A column of the history&apos;s summaries: the bytes received.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total recibido</translation>
     </message>
     <message>
         <source>Total Sent</source>
         <extracomment>A column of the history&apos;s summaries: the bytes sent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total enviado</translation>
     </message>
 </context>
 <context>
@@ -1195,22 +1262,22 @@ Examples:
     <message>
         <source>B</source>
         <extracomment>The unit of bytes, after a figure: &quot;512 B&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
         <extracomment>The unit of kilobytes (1,000 bytes), after a figure: &quot;48 KB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
         <extracomment>The unit of megabytes (1,000,000 bytes), after a figure: &quot;2.5 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
         <extracomment>The unit of gigabytes (1,000,000,000 bytes), after a figure: &quot;1.0 GB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
 </context>
 <context>
@@ -1218,211 +1285,211 @@ Examples:
     <message>
         <source>[%1] %2 Online for: %3</source>
         <extracomment>The tray icon&apos;s tooltip while online: %1 the application title, %2 the monitor status (&quot;Active&quot;), %3 the current duration (&quot;0 Hours,5 Minutes.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 En línea: %3</translation>
     </message>
     <message>
         <source>[%1] %2 Offline</source>
         <extracomment>The tray icon&apos;s tooltip while offline: %1 the application title, %2 the monitor status (&quot;Inactive&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[%1] %2 Sin conexión</translation>
     </message>
 </context>
 <context>
     <name>UsageChartModule</name>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe el archivo</translation>
     </message>
     <message>
         <source>%1: not a chart module</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un módulo de gráficos</translation>
     </message>
     <message>
         <source>%1: no chart (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay gráfico (%2)</translation>
     </message>
 </context>
 <context>
     <name>frmChangePassword</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>&amp;Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña &amp;anterior:</translation>
     </message>
     <message>
         <source>&amp;New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña &amp;nueva:</translation>
     </message>
     <message>
         <source>&amp;Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmar contraseña:</translation>
     </message>
 </context>
 <context>
     <name>frmLogin</name>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contraseña:</translation>
     </message>
 </context>
 <context>
     <name>frmNewPassword</name>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña nueva</translation>
     </message>
     <message>
         <source>&amp;New Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña &amp;nueva:</translation>
     </message>
     <message>
         <source>&amp;Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmar contraseña:</translation>
     </message>
 </context>
 <context>
     <name>frmQueries</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
     <message>
         <source>On day/month/year :</source>
-        <translation type="unfinished"></translation>
+        <translation>El día/mes/año:</translation>
     </message>
     <message>
         <source>On month/year :</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes/año:</translation>
     </message>
     <message>
         <source>On year :</source>
-        <translation type="unfinished"></translation>
+        <translation>El año:</translation>
     </message>
     <message>
         <source>dd</source>
         <extracomment>What goes in the day box: day, two digits. The boxes stay in the order day, month, year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dd</translation>
     </message>
     <message>
         <source>mm</source>
         <extracomment>What goes in a month box: month, two digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>yyyy</source>
         <extracomment>What goes in a year box: year, four digits.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aaaa</translation>
     </message>
     <message>
         <source>On day: day</source>
-        <translation type="unfinished"></translation>
+        <translation>El día: día</translation>
     </message>
     <message>
         <source>On day: month</source>
-        <translation type="unfinished"></translation>
+        <translation>El día: mes</translation>
     </message>
     <message>
         <source>On day: year</source>
-        <translation type="unfinished"></translation>
+        <translation>El día: año</translation>
     </message>
     <message>
         <source>On month: month</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes: mes</translation>
     </message>
     <message>
         <source>On month: year</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes: año</translation>
     </message>
     <message>
         <source>On year: year</source>
-        <translation type="unfinished"></translation>
+        <translation>El año: año</translation>
     </message>
     <message>
         <source>Co&amp;nnections</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nexiones</translation>
     </message>
     <message>
         <source>All connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las conexiones</translation>
     </message>
     <message>
         <source>This connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conexión</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Sco&amp;pe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alcance</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>By date</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha</translation>
     </message>
     <message>
         <source>By connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Por conexión</translation>
     </message>
     <message>
         <source>Total</source>
         <extracomment>Summary choice: one row with the total of the period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Calculate cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular el coste</translation>
     </message>
     <message>
         <source>&amp;Result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultado</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocu&amp;ltar</translation>
     </message>
     <message>
         <source>Object variable or With block variable not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable de objeto o variable de bloque With no establecida</translation>
     </message>
 </context>
 <context>
@@ -1430,107 +1497,107 @@ Examples:
     <message>
         <source>All Connections</source>
         <extracomment>The last item of the monitored connection&apos;s list: monitor every connection.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas las conexiones</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>&amp;Monitored Connection :</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión &amp;supervisada:</translation>
     </message>
     <message>
         <source>Monitored Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión supervisada</translation>
     </message>
     <message>
         <source>&amp;Start with windows</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;brir al iniciar sesión</translation>
     </message>
     <message>
         <source>&amp;Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia&amp;r...</translation>
     </message>
     <message>
         <source>&amp;Require Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pedir contraseña</translation>
     </message>
     <message>
         <source>&amp;Enter Cost :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir coste:</translation>
     </message>
     <message>
         <source>Minute cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por minuto</translation>
     </message>
     <message>
         <source>Minute &amp;cost :</source>
-        <translation type="unfinished"></translation>
+        <translation>Coste por &amp;minuto:</translation>
     </message>
     <message>
         <source>C&amp;lear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el &amp;historial</translation>
     </message>
     <message>
         <source>E&amp;nable monitoring on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Acti&amp;var la supervisión al iniciar</translation>
     </message>
     <message>
         <source>H&amp;ide on start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar al iniciar</translation>
     </message>
     <message>
         <source>Check status every</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar el estado cada</translation>
     </message>
     <message>
         <source>C&amp;heck status every</source>
         <extracomment>Before the list of intervals (1 to 60) and &quot;seconds&quot;: the poll interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar el es&amp;tado cada</translation>
     </message>
     <message>
         <source>seconds</source>
         <extracomment>After the list of intervals: &quot;Check status every [5] seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Note: Some settings won&apos;t be active untill u restart the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: algunos cambios no tendrán efecto hasta que reinicie el programa</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>linetally::ResultGrid</name>
     <message>
         <source>Export to CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Export to CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a CSV...</translation>
     </message>
 </context>
 <context>
     <name>linetally::ShutdownSignals</name>
     <message>
         <source>Cannot watch for shut-down signals</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden vigilar las señales de terminación</translation>
     </message>
 </context>
 <context>
@@ -1538,84 +1605,84 @@ Examples:
     <message>
         <source>%1 %2, so Linetally cannot make sure that only one copy of it runs. It runs anyway; a second copy started meanwhile is not stopped. To set this right, remove %1 (as its owner, or with sudo) and start Linetally again.</source>
         <extracomment>%1 a file&apos;s or folder&apos;s path, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, así que Linetally no puede asegurarse de que solo se ejecute una copia. Se ejecuta de todos modos; una segunda copia iniciada mientras tanto no se detiene. Para corregirlo, elimine %1 (como su propietario o con sudo) e inicie Linetally de nuevo.</translation>
     </message>
     <message>
         <source>cannot be made for the lock file</source>
         <extracomment>Follows a folder&apos;s path in &quot;%1 %2, so Linetally cannot make sure ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear para el archivo de bloqueo</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Follows a file&apos;s path in &quot;%1 %2, so Linetally cannot make sure ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot be listened on (%1)</source>
         <extracomment>Follows a socket&apos;s path; %1 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no admite escuchas (%1)</translation>
     </message>
     <message>
         <source>belongs to another user (uid %1)</source>
         <extracomment>Follows a file&apos;s path; %1 the number of the user it belongs to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pertenece a otro usuario (uid %1)</translation>
     </message>
     <message>
         <source>cannot be used (%1)</source>
         <extracomment>Follows a file&apos;s path; %1 why (&quot;held by another copy&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar (%1)</translation>
     </message>
     <message>
         <source>does not answer for the copy that holds %1</source>
         <extracomment>Follows a socket&apos;s path; %1 the lock file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no responde por la copia que tiene %1</translation>
     </message>
     <message>
         <source>no permission to make it</source>
         <extracomment>Why the lock file cannot be used: goes into &quot;cannot be used (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin permiso para crearlo</translation>
     </message>
     <message>
         <source>it is not a lock file this program can read or make</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de bloqueo que este programa pueda leer o crear</translation>
     </message>
     <message>
         <source>held by another copy</source>
-        <translation type="unfinished"></translation>
+        <translation>lo tiene otra copia</translation>
     </message>
 </context>
 <context>
     <name>linetally::TrayMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>linetally::frmMain</name>
     <message>
         <source>&amp;Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conexiones:</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Monitor Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisión:</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: </translation>
     </message>
     <message>
         <source>Current Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración actual: </translation>
     </message>
     <message>
         <source>Total Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración total:</translation>
     </message>
 </context>
 <context>
@@ -1623,304 +1690,304 @@ Examples:
     <message>
         <source>Path/File access error: the plan&apos;s notices sent in this cycle cannot be kept (%1). They are not sent again while Linetally runs, but may be once it is started again.</source>
         <extracomment>%1 why the file cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de acceso a la ruta o el archivo: no se pueden guardar los avisos del plan enviados en este ciclo (%1). No se vuelven a enviar mientras Linetally esté en ejecución, pero puede que sí cuando se inicie de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>linetally::plan::frmPlan</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Cycle &amp;starts on day:</source>
-        <translation type="unfinished"></translation>
+        <translation>El ciclo &amp;empieza el día:</translation>
     </message>
     <message>
         <source>Limit in &amp;minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite en &amp;minutos:</translation>
     </message>
     <message>
         <source>Limit in mega&amp;bytes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite en mega&amp;bytes:</translation>
     </message>
     <message>
         <source>A limit of 0 is no limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un límite de 0 significa sin límite.</translation>
     </message>
     <message>
         <source>C&amp;onnections:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onexiones:</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>All connections</source>
         <extracomment>The first item of the plan&apos;s connections: the plan counts every connection.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>&amp;Warn at percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar al porcentaje:</translation>
     </message>
     <message>
         <source>&amp;Hang up at the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colgar al llegar al límite</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo:</translation>
     </message>
     <message>
         <source>all connections</source>
         <extracomment>The cycle&apos;s connections, after its days: &quot;01/01/2027 to 31/01/2027, all connections&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todas las conexiones</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Días restantes:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos:</translation>
     </message>
     <message>
         <source>Minutes of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos del límite</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos:</translation>
     </message>
     <message>
         <source>Data of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del límite</translation>
     </message>
     <message>
         <source>Minutes per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos por día</translation>
     </message>
     <message>
         <source>Day of the cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Día del ciclo</translation>
     </message>
     <message>
         <source>Last 12 cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 12 ciclos</translation>
     </message>
     <message>
         <source>Cycle starting (month/year)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del ciclo (mes/año)</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar gráfico...</translation>
     </message>
     <message>
         <source>&amp;Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plan...</translation>
     </message>
     <message>
         <source>Charts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos:</translation>
     </message>
     <message>
         <source>&amp;Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datos</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>No traffic</source>
         <extracomment>The data bar&apos;s text while no traffic is recorded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin tráfico</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>Past the limit of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Supera el límite del plan</translation>
     </message>
     <message>
         <source>Data per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos por día</translation>
     </message>
     <message>
         <source>Data</source>
         <extracomment>In a chart&apos;s legend: the bars of the data used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Minutes</source>
         <extracomment>The title of a chart&apos;s value axis: the values are minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Today</source>
         <extracomment>In the chart&apos;s legend: today&apos;s bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>%1, today: %2</source>
         <extracomment>A bar&apos;s tip: %1 the day (&quot;Mon 5 Jan&quot;), %2 its use (&quot;270 min, 1.9 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, hoy: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Daily share of the limit</source>
         <extracomment>In the chart&apos;s legend: the line of the limit divided by the cycle&apos;s days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria del límite</translation>
     </message>
     <message>
         <source>Daily share %1</source>
         <extracomment>On the chart, by the line of the daily share: %1 its amount (&quot;129 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria %1</translation>
     </message>
     <message>
         <source>At this rate</source>
         <extracomment>In the chart&apos;s legend: the use to come at the rate so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo</translation>
     </message>
     <message>
         <source>At this rate: %1 a day</source>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo: %1 al día</translation>
     </message>
     <message>
         <source>No traffic in this cycle yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay tráfico en este ciclo</translation>
     </message>
     <message>
         <source>No minutes in this cycle yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay minutos en este ciclo</translation>
     </message>
     <message>
         <source>This cycle</source>
         <extracomment>In the chart&apos;s legend: the current cycle&apos;s bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este ciclo</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A cycle&apos;s days: %1 its first, %2 its last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1, this cycle: %2</source>
         <extracomment>A bar&apos;s tip: %1 the cycle (&quot;01/01/2027 to 31/01/2027&quot;), %2 its use (&quot;270 min, 1.9 GB&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, este ciclo: %2</translation>
     </message>
     <message>
         <source>Limit</source>
         <extracomment>In the chart&apos;s legend: the line of the plan&apos;s limit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Limit %1</source>
         <extracomment>On the chart, by the line of the limit: %1 its amount (&quot;4,000 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Límite %1</translation>
     </message>
     <message>
         <source>At this rate: %1 by %2</source>
         <extracomment>%1 the cycle&apos;s use at its end at this rate, %2 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A este ritmo: %1 para el %2</translation>
     </message>
     <message>
         <source>Nothing recorded in these cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada registrado en estos ciclos</translation>
     </message>
     <message>
         <source>A chart is saved as a PNG file (.png) or an SVG file (.svg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gráfico se guarda como archivo PNG (.png) o como archivo SVG (.svg).</translation>
     </message>
     <message>
         <source>GB</source>
         <extracomment>The title of a chart&apos;s value axis: the values are gigabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>MB</source>
         <extracomment>The title of a chart&apos;s value axis: the values are megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>An amount of minutes, short: &quot;1.6 min&quot;, &quot;270 min&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>no record</source>
         <extracomment>A chart&apos;s tip for a day or cycle with no recorded period.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin registros</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A chart&apos;s tip: %1 the minutes (&quot;270 min&quot;), %2 the data (&quot;1.9 GB&quot; or &quot;no traffic recorded&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tráfico registrado</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
         <extracomment>%1 the cycle&apos;s first day, %2 its last, %3 &quot;all connections&quot; or a connection&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, %3</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen SVG (*.svg)</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A progress bar&apos;s text: %1 the percentage of the limit used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>At or past the warning of the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcanza o supera el aviso del plan</translation>
     </message>
 </context>
 </TS>
