@@ -5,8 +5,8 @@
 #include "store/Database.h"
 #include "store/DatabaseErrors.h"
 
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace linetally {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The program's translations for the tests that show its windows in each language: the .qm
 // files the build made (share/linetally/translations) and the committed .ts files they come
 // from. Needs the compile definitions that linetally_test_translations() (cmake/) gives.
@@ -192,7 +194,8 @@ inline QStringList ShownTexts(QWidget* window, const QList<QMenu*>& menus = {}) 
 inline bool MadeBy(const QString& pattern, const QString& text) {
     for (const QString& form : {pattern, WithoutAccessKeys(pattern)}) {
         QString expression = QRegularExpression::escape(form);
-        expression.replace(QRegularExpression(QStringLiteral("%(L?)[1-9]")), QStringLiteral("(.*)"));
+        // escape() writes a placeholder's % as \%.
+        expression.replace(QRegularExpression(QStringLiteral(R"(\\?%L?[1-9])")), QStringLiteral("(.*)"));
         if (QRegularExpression(QStringLiteral("^(?:%1)$").arg(expression),
                                QRegularExpression::DotMatchesEverythingOption)
                 .match(text)
@@ -205,16 +208,26 @@ inline bool MadeBy(const QString& pattern, const QString& text) {
 // The shown texts that are still English where the .ts has a translation of them: each shown
 // text that a finished entry's source text makes and its translation does not, with the
 // translation it should be. Entries of placeholders and punctuation alone ("%1: %2") tell
-// nothing and are passed over.
+// nothing and are passed over, and so are those of one letter (the unit "B"), which the
+// fixtures' connection names ("A", "B") make too. A text that a translation makes is in the
+// language already, even where an English text with a placeholder could make it as well
+// ("%1 minutes" and the French "Limite en minutes").
 inline QStringList EnglishLeft(const QStringList& shown, const QList<TsEntry>& entries) {
-    static const QRegularExpression words(QStringLiteral("[[:alpha:]]"));
+    static const QRegularExpression letter(QStringLiteral("[[:alpha:]]"));
+    QStringList english;
+    for (const QString& text : shown) {
+        if (std::none_of(entries.begin(), entries.end(), [&text](const TsEntry& entry) {
+                return entry.translation != entry.source && MadeBy(entry.translation, text);
+            }))
+            english.append(text);
+    }
     QStringList left;
     for (const TsEntry& entry : entries) {
         if (entry.translation == entry.source ||
-            !QString(entry.source).remove(QRegularExpression(QStringLiteral("%L?[1-9]"))).contains(words))
+            QString(entry.source).remove(QRegularExpression(QStringLiteral("%L?[1-9]"))).count(letter) < 2)
             continue;
-        for (const QString& text : shown) {
-            if (MadeBy(entry.source, text) && !MadeBy(entry.translation, text))
+        for (const QString& text : english) {
+            if (MadeBy(entry.source, text))
                 left.append(QStringLiteral("\"%1\" (%2: \"%3\")").arg(text, entry.context, entry.translation));
         }
     }
