@@ -4,6 +4,7 @@
 #include "store/UsageDatabaseLocation.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace linetally {
 
@@ -35,6 +36,11 @@ Options Define(QCommandLineParser& parser) {
                                  QStringLiteral("Print the history on standard output, without a window "
                                                 "(linetally report --help)."),
                                  QStringLiteral("| report [options]"));
+    parser.addPositionalArgument(
+        QStringLiteral("status"),
+        QCoreApplication::translate("CommandLine", "Print where the plan stands, for status bars and monitoring, "
+                                                   "without a window (linetally status --help)."),
+        QStringLiteral("| status [options]"));
     for (const char* name : ToolkitOptionsWithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -51,9 +57,10 @@ Options Define(QCommandLineParser& parser) {
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments) {
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("report")) {
-        m_outcome = Outcome::Report;
-        m_reportArguments = arguments.mid(2);
+    if (arguments.size() > 1 &&
+        (arguments.at(1) == QLatin1String("report") || arguments.at(1) == QLatin1String("status"))) {
+        m_outcome = arguments.at(1) == QLatin1String("report") ? Outcome::Report : Outcome::Status;
+        m_commandArguments = arguments.mid(2);
         return;
     }
     QCommandLineParser parser;

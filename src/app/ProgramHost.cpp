@@ -68,6 +68,10 @@ QAction* ProgramHost::addTrayItem(TrayItem after, const QString& caption) {
     return m_main.trayMenu().addItemAfter(TrayMenuIndex(after), caption);
 }
 
+void ProgramHost::setTrayNote(std::function<TrayNote()> note) { m_main.setTrayNote(std::move(note)); }
+
+void ProgramHost::refreshTrayNote() { m_main.ShowTrayNote(); }
+
 QShortcut* ProgramHost::addShortcut(const QKeySequence& keys) { return new QShortcut(keys, &m_main); }
 
 QWidget* ProgramHost::windowOwner() const { return &m_main; }

@@ -2,6 +2,7 @@
 
 #include "traffic/TrafficUnits.h"
 
+#include <QCoreApplication>
 #include <QtNumeric>
 #include <limits>
 
@@ -78,6 +79,24 @@ std::optional<QDate> RunOutDay(const PlanStanding& standing, qint64 used, qint64
     return standing.cycle.first.addDays(std::max<qint64>(count, 1) - 1);
 }
 
+// What is left of `limit` shared out over the days left, rounded down.
+std::optional<qint64> PerDay(const PlanStanding& standing, qint64 used, qint64 limit) {
+    const qint64 days = standing.daysLeft();
+    if (limit <= 0 || days <= 0)
+        return std::nullopt;
+    return used >= limit ? 0 : (limit - std::max<qint64>(used, 0)) / days;
+}
+
+UseState StateOf(qint64 used, qint64 limit, int percent, int warnPercent) {
+    if (limit <= 0)
+        return UseState::Ok;
+    if (used >= limit)
+        return UseState::Limit;
+    return percent >= warnPercent ? UseState::Warning : UseState::Ok;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("PlanStanding", text); }
+
 } // namespace
 
 DayUse UseOf(const CurrentUse& current) {
@@ -90,28 +109,80 @@ DayUse UseOf(const CurrentUse& current) {
     return use;
 }
 
+PackPhase PlanStanding::packPhase() const {
+    if (!plan.isPack())
+        return PackPhase::NoPack;
+    if (today < cycle.first)
+        return PackPhase::Ahead;
+    return today > cycle.last ? PackPhase::Ended : PackPhase::Running;
+}
+
+qint64 PlanStanding::limitMinutes() const {
+    return packPhase() == PackPhase::Ended ? 0 : std::max<qint64>(plan.limitMinutes, 0);
+}
+
 qint64 PlanStanding::limitBytes() const {
-    if (plan.limitMegabytes <= 0)
+    if (plan.limitMegabytes <= 0 || packPhase() == PackPhase::Ended)
         return 0;
     return plan.limitMegabytes > Largest / BytesPerMegabyte ? Largest : plan.limitMegabytes * BytesPerMegabyte;
 }
 
-int PlanStanding::minutesPercent() const { return Percent(usedMinutes, plan.limitMinutes); }
+int PlanStanding::minutesPercent() const { return Percent(usedMinutes, limitMinutes()); }
 
 int PlanStanding::dataPercent() const { return Percent(usedBytes, limitBytes()); }
 
-qint64 PlanStanding::daysLeft() const { return std::max<qint64>(today.daysTo(cycle.last) + 1, 0); }
+qint64 PlanStanding::daysLeft() const {
+    switch (packPhase()) {
+    case PackPhase::Ahead:
+        return cycle.dayCount();
+    case PackPhase::Ended:
+        return 0;
+    case PackPhase::NoPack:
+    case PackPhase::Running:
+        break;
+    }
+    return std::max<qint64>(today.daysTo(cycle.last) + 1, 0);
+}
 
-qint64 PlanStanding::daysGone() const { return std::clamp<qint64>(cycle.first.daysTo(today) + 1, 1, cycle.dayCount()); }
+qint64 PlanStanding::daysGone() const {
+    if (packPhase() == PackPhase::Ahead)
+        return 0;
+    return std::clamp<qint64>(cycle.first.daysTo(today) + 1, 1, cycle.dayCount());
+}
 
 qint64 PlanStanding::projectedMinutes() const { return Projected(usedMinutes, daysGone(), cycle.dayCount()); }
 
 qint64 PlanStanding::projectedBytes() const { return Projected(usedBytes, daysGone(), cycle.dayCount()); }
 
-std::optional<QDate> PlanStanding::minutesRunOutDay() const { return RunOutDay(*this, usedMinutes, plan.limitMinutes); }
+std::optional<QDate> PlanStanding::minutesRunOutDay() const { return RunOutDay(*this, usedMinutes, limitMinutes()); }
 
 std::optional<QDate> PlanStanding::dataRunOutDay() const {
     return trafficKnown ? RunOutDay(*this, usedBytes, limitBytes()) : std::nullopt;
+}
+
+std::optional<qint64> PlanStanding::minutesPerDay() const { return PerDay(*this, usedMinutes, limitMinutes()); }
+
+std::optional<qint64> PlanStanding::bytesPerDay() const {
+    return trafficKnown ? PerDay(*this, usedBytes, limitBytes()) : std::nullopt;
+}
+
+UseState PlanStanding::minutesState() const {
+    return StateOf(usedMinutes, limitMinutes(), minutesPercent(), plan.warnPercent);
+}
+
+UseState PlanStanding::dataState() const {
+    return trafficKnown ? StateOf(usedBytes, limitBytes(), dataPercent(), plan.warnPercent) : UseState::Ok;
+}
+
+UseState PlanStanding::state() const { return std::max(minutesState(), dataState()); }
+
+std::optional<int> PlanStanding::nearerPercent() const {
+    std::optional<int> percent;
+    if (limitMinutes() > 0)
+        percent = minutesPercent();
+    if (limitBytes() > 0 && trafficKnown)
+        percent = std::max(percent.value_or(0), dataPercent());
+    return percent;
 }
 
 bool InScope(const PlanSettings& plan, const CurrentUse& current) {
@@ -123,19 +194,31 @@ PlanStanding StandingOf(const PlanSettings& plan, const QDate& today, const Dail
     PlanStanding standing;
     standing.plan = plan;
     standing.today = today;
-    standing.cycle = CycleContaining(today, plan.cycleStartDay);
+    standing.cycle = PlanPeriod(plan, today);
     DayUse used;
     for (auto it = recorded.constBegin(); it != recorded.constEnd(); ++it) {
         if (standing.cycle.contains(it.key()))
             AddUse(used, *it);
     }
     // The current period will be recorded on the day it ends; while it runs it counts today.
-    if (InScope(plan, current))
+    if (InScope(plan, current) && standing.cycle.contains(current.day.isValid() ? current.day : today))
         AddUse(used, UseOf(current));
     standing.usedMinutes = used.minutes;
     standing.usedBytes = used.bytes;
     standing.trafficKnown = used.hasTraffic;
     return standing;
+}
+
+QString StateName(UseState state) {
+    switch (state) {
+    case UseState::Warning:
+        return QStringLiteral("warning");
+    case UseState::Limit:
+        return QStringLiteral("limit");
+    case UseState::Ok:
+        break;
+    }
+    return QStringLiteral("ok");
 }
 
 QString GroupedNumber(qint64 value) {
@@ -148,20 +231,26 @@ QString GroupedNumber(qint64 value) {
 
 QString DateText(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 
+QString CycleText(const PlanStanding& standing) {
+    return Tr("%1 to %2, %3")
+        .arg(DateText(standing.cycle.first), DateText(standing.cycle.last),
+             standing.plan.allConnections() ? Tr("all connections") : standing.plan.scope);
+}
+
 QString MinutesUsedText(const PlanStanding& standing) {
-    if (standing.plan.limitMinutes <= 0)
+    if (standing.limitMinutes() <= 0)
         return QStringLiteral("%1 minutes (no limit)").arg(GroupedNumber(standing.usedMinutes));
     return QStringLiteral("%1 of %2 minutes (%3 %)")
-        .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.plan.limitMinutes))
+        .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.limitMinutes()))
         .arg(standing.minutesPercent());
 }
 
 QString DataUsedText(const PlanStanding& standing) {
     if (!standing.trafficKnown)
-        return standing.plan.limitMegabytes > 0
+        return standing.limitBytes() > 0
                    ? QStringLiteral("No traffic recorded (limit %1)").arg(TrafficText(standing.limitBytes()))
                    : QStringLiteral("No traffic recorded");
-    if (standing.plan.limitMegabytes <= 0)
+    if (standing.limitBytes() <= 0)
         return QStringLiteral("%1 (no limit)").arg(TrafficText(standing.usedBytes));
     return QStringLiteral("%1 of %2 (%3 %)")
         .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes()))
@@ -170,18 +259,23 @@ QString DataUsedText(const PlanStanding& standing) {
 
 QString DaysLeftText(const PlanStanding& standing) {
     const qint64 days = standing.daysLeft();
+    if (standing.packPhase() == PackPhase::Ahead)
+        return Tr("%1 days from %2 to %3")
+            .arg(GroupedNumber(days), DateText(standing.cycle.first), DateText(standing.cycle.last));
+    if (standing.packPhase() == PackPhase::Ended)
+        return Tr("None: the pack ended on %1").arg(DateText(standing.cycle.last));
     return QStringLiteral("%1 %2 left, until %3")
         .arg(GroupedNumber(days), days == 1 ? QStringLiteral("day") : QStringLiteral("days"),
              DateText(standing.cycle.last));
 }
 
 QString ProjectionText(const PlanStanding& standing) {
-    QString text = standing.plan.limitMinutes > 0
+    QString text = standing.limitMinutes() > 0
                        ? QStringLiteral("At this rate: %1 of %2 minutes")
-                             .arg(GroupedNumber(standing.projectedMinutes()), GroupedNumber(standing.plan.limitMinutes))
+                             .arg(GroupedNumber(standing.projectedMinutes()), GroupedNumber(standing.limitMinutes()))
                        : QStringLiteral("At this rate: %1 minutes").arg(GroupedNumber(standing.projectedMinutes()));
     if (standing.trafficKnown) {
-        text += standing.plan.limitMegabytes > 0
+        text += standing.limitBytes() > 0
                     ? QStringLiteral("; %1 of %2")
                           .arg(TrafficText(standing.projectedBytes()), TrafficText(standing.limitBytes()))
                     : QStringLiteral("; %1").arg(TrafficText(standing.projectedBytes()));
@@ -192,7 +286,7 @@ QString ProjectionText(const PlanStanding& standing) {
 QString RunOutText(const PlanStanding& standing) {
     const std::optional<QDate> minutes = standing.minutesRunOutDay();
     const std::optional<QDate> data = standing.dataRunOutDay();
-    const bool minutesUsedUp = minutes && standing.usedMinutes >= standing.plan.limitMinutes;
+    const bool minutesUsedUp = minutes && standing.usedMinutes >= standing.limitMinutes();
     const bool dataUsedUp = data && standing.usedBytes >= standing.limitBytes();
     QStringList parts;
     if (minutesUsedUp && dataUsedUp)
@@ -213,6 +307,72 @@ QString RunOutText(const PlanStanding& standing) {
     else if (dataRunsOut)
         parts.append(rate + QStringLiteral("the data runs out on %1").arg(DateText(*data)));
     return parts.join(QStringLiteral("; "));
+}
+
+QString PackText(const PlanStanding& standing) {
+    switch (standing.packPhase()) {
+    case PackPhase::Ahead:
+        return Tr("The pack starts on %1.").arg(DateText(standing.cycle.first));
+    case PackPhase::Ended:
+        return Tr("The pack ended on %1: no limit applies until a new one is entered.")
+            .arg(DateText(standing.cycle.last));
+    case PackPhase::NoPack:
+    case PackPhase::Running:
+        break;
+    }
+    return {};
+}
+
+QString OutlookText(const PlanStanding& standing) {
+    if (QString pack = PackText(standing); !pack.isEmpty())
+        return pack;
+    if (QString runOut = RunOutText(standing); !runOut.isEmpty())
+        return runOut;
+    return ProjectionText(standing);
+}
+
+QString CycleCaption(const PlanStanding& standing) { return standing.plan.isPack() ? Tr("Pack:") : Tr("Cycle:"); }
+
+QString AllowanceMegabytesText(qint64 bytes) {
+    if (bytes > 0 && bytes < 10 * BytesPerMegabyte)
+        return Tr("%1 MB").arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
+    return Tr("%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
+}
+
+QString AllowanceText(const PlanStanding& standing) {
+    const std::optional<qint64> minutes = standing.minutesPerDay();
+    const std::optional<qint64> bytes = standing.bytesPerDay();
+    const QString until = DateText(standing.cycle.last);
+    if (minutes && bytes)
+        return Tr("You can use %1 minutes and %2 a day until %3")
+            .arg(GroupedNumber(*minutes), AllowanceMegabytesText(*bytes), until);
+    if (minutes)
+        return Tr("You can use %1 minutes a day until %2").arg(GroupedNumber(*minutes), until);
+    if (bytes)
+        return Tr("You can use %1 a day until %2").arg(AllowanceMegabytesText(*bytes), until);
+    return {};
+}
+
+QString GlanceText(const PlanStanding& standing) {
+    if (!standing.hasPlan())
+        return {};
+    switch (standing.packPhase()) {
+    case PackPhase::Ahead:
+        return Tr("Plan: the pack starts on %1").arg(DateText(standing.cycle.first));
+    case PackPhase::Ended:
+        return Tr("Plan: the pack ended on %1").arg(DateText(standing.cycle.last));
+    case PackPhase::NoPack:
+    case PackPhase::Running:
+        break;
+    }
+    QStringList parts;
+    if (standing.limitMinutes() > 0)
+        parts.append(Tr("%1 % of minutes").arg(standing.minutesPercent()));
+    if (standing.limitBytes() > 0 && standing.trafficKnown)
+        parts.append(Tr("%1 % of data").arg(standing.dataPercent()));
+    const qint64 days = standing.daysLeft();
+    parts.append(days == 1 ? Tr("1 day left") : Tr("%1 days left").arg(GroupedNumber(days)));
+    return Tr("Plan: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace linetally::plan

@@ -35,6 +35,10 @@ const QString WidestData = QStringLiteral("999.9 GB of 999.9 GB (100 %)");
 const QString WidestProjection =
     QStringLiteral("At this rate: 100,000 of 100,000 minutes; 999.9 GB of 999.9 GB by 27/01/2027");
 const QString WidestRunOut = QStringLiteral("At this rate the minutes run out on 28/12/2026, the data on 28/12/2026");
+const QString WidestAllowance = QStringLiteral("You can use 100,000 minutes and 999,999 MB a day until 28/12/2026");
+const QString WidestPack = QStringLiteral("The pack ended on 28/12/2026: no limit applies until a new one is entered.");
+const QString WidestProblem =
+    QStringLiteral("The plan in the settings cannot be used (CycleStartDay; LimitMinutes): no plan applies.");
 
 // The unit of a chart's values: minutes; for the data MB, and GB from 10 GB on.
 struct Unit {
@@ -182,7 +186,7 @@ frmUsage::~frmUsage() {
 }
 
 void frmUsage::CreateControls() {
-    WindowLayout layout(this, 9090, 7755);
+    WindowLayout layout(this, 9090, 8070);
     const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place, bool value = false,
                                        const QStringList& laterTexts = {}) {
         auto* control = new QLabel(this);
@@ -237,15 +241,17 @@ void frmUsage::CreateControls() {
     lblDataLabel = label("lblDataLabel", QStringLiteral("Data:"), {90, 1065, 1365, 195});
     lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData});
     prgData = bar("prgData", QStringLiteral("Data of the limit"), {5520, 1020, 3480, 285});
-    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection, WidestRunOut});
+    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true,
+                          {WidestProjection, WidestRunOut, WidestPack, WidestProblem});
+    lblAllowance = label("lblAllowance", QString(), {90, 1710, 8910, 195}, true, {WidestAllowance});
 
     UsageChartModule& charts = UsageChartModule::Instance();
     chtDays = charts.MakeChart(this, QStringLiteral("chtDays"),
                                {QStringLiteral("Minutes per day"), QStringLiteral("Day of the cycle")});
-    layout.place(chtDays, {90, 1710, 8910, 2760});
+    layout.place(chtDays, {90, 2025, 8910, 2760});
     chtCycles = charts.MakeChart(this, QStringLiteral("chtCycles"),
                                  {QStringLiteral("Last 12 cycles"), QStringLiteral("Cycle starting (month/year)")});
-    layout.place(chtCycles, {90, 4560, 8910, 2640});
+    layout.place(chtCycles, {90, 4875, 8910, 2640});
     for (QWidget* chart : {chtDays, chtCycles}) {
         auto* save = new QAction(QStringLiteral("&Save chart..."), chart);
         save->setObjectName(QStringLiteral("actSaveChart"));
@@ -254,15 +260,15 @@ void frmUsage::CreateControls() {
         chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 
-    cmdPlan = button("cmdPlan", QStringLiteral("&Plan..."), {90, 7290, 1200, 375});
+    cmdPlan = button("cmdPlan", QStringLiteral("&Plan..."), {90, 7605, 1200, 375});
     connect(cmdPlan, &QPushButton::clicked, this, &frmUsage::cmdPlan_Click);
-    cmdSave = button("cmdSave", QStringLiteral("&Save chart..."), {1380, 7290, 1440, 375});
+    cmdSave = button("cmdSave", QStringLiteral("&Save chart..."), {1380, 7605, 1440, 375});
     connect(cmdSave, &QPushButton::clicked, this, &frmUsage::cmdSave_Click);
-    lblChartsLabel = label("lblChartsLabel", QStringLiteral("Charts:"), {3090, 7380, 600, 195});
-    optMinutes = option("optMinutes", QStringLiteral("&Minutes"), {3735, 7350, 1005, 255});
-    optData = option("optData", QStringLiteral("&Data"), {4830, 7350, 900, 255});
+    lblChartsLabel = label("lblChartsLabel", QStringLiteral("Charts:"), {3090, 7695, 600, 195});
+    optMinutes = option("optMinutes", QStringLiteral("&Minutes"), {3735, 7665, 1005, 255});
+    optData = option("optData", QStringLiteral("&Data"), {4830, 7665, 900, 255});
     optMinutes->setChecked(true);
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), {7800, 7290, 1200, 375});
+    cmdClose = button("cmdClose", QStringLiteral("&Close"), {7800, 7605, 1200, 375});
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &frmUsage::cmdClose_Click);
 
@@ -283,7 +289,8 @@ void frmUsage::CreateControls() {
     const auto stretch = [this](QWidget* control, qreal moveX, qreal growX, qreal moveY, qreal growY) {
         m_stretches.append({control, control->geometry(), moveX, growX, moveY, growY});
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{lblCycle, lblDaysLeft, prgMinutes, prgData, lblProjection})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblCycle, lblDaysLeft, prgMinutes, prgData, lblProjection, lblAllowance})
         stretch(control, 0, 1, 0, 0);
     stretch(chtDays, 0, 1, 0, 0.5);
     stretch(chtCycles, 0, 1, 0.5, 0.5);
@@ -326,10 +333,11 @@ void frmUsage::KeepSize() {
 
 void frmUsage::Refresh() {
     try {
+        const PlanReading reading = m_monitor.Reading();
         m_standing = m_monitor.Standing();
         m_days = m_monitor.CycleDays();
         m_cycles = m_monitor.LastCycles(CycleCount);
-        ShowStanding(m_standing);
+        ShowStanding(m_standing, reading.damaged() ? PlanProblemsText(reading, false) : QString());
         ShowCharts();
     } catch (const AppError& error) {
         tmrRefresh->stop();
@@ -351,29 +359,37 @@ void ShowDescription(QWidget* control, const QString& text) {
 
 } // namespace
 
-void frmUsage::ShowStanding(const PlanStanding& standing) {
-    const QString scope = standing.plan.allConnections() ? QStringLiteral("all connections") : standing.plan.scope;
-    SetCaption(
-        lblCycle,
-        QStringLiteral("%1 to %2, %3").arg(DateText(standing.cycle.first), DateText(standing.cycle.last), scope));
+void frmUsage::ShowStanding(const PlanStanding& standing, const QString& problem) {
+    ShowText(lblCycleLabel, CycleCaption(standing));
+    ShowText(lblCycle, CycleText(standing));
     ShowText(lblDaysLeft, DaysLeftText(standing));
     ShowText(lblMinutes, MinutesUsedText(standing));
-    ShowShare(prgMinutes, standing.plan.limitMinutes > 0, standing.minutesPercent(), standing.plan.warnPercent);
+    ShowShare(prgMinutes, standing.limitMinutes() > 0, standing.minutesPercent(), standing.plan.warnPercent);
     ShowText(lblData, DataUsedText(standing));
-    ShowShare(prgData, standing.plan.limitMegabytes > 0 && standing.trafficKnown, standing.dataPercent(),
+    ShowShare(prgData, standing.limitBytes() > 0 && standing.trafficKnown, standing.dataPercent(),
               standing.plan.warnPercent,
-              standing.plan.limitMegabytes > 0 ? QStringLiteral("No traffic") : QStringLiteral("No limit"));
-    // The day a limit runs out, in the warning colour, where the rate reaches one.
-    const QString runOut = RunOutText(standing);
-    ShowText(lblProjection, runOut.isEmpty() ? ProjectionText(standing) : runOut);
-    const bool warning = !runOut.isEmpty();
-    if (!lblProjection->property("warning").isValid() || lblProjection->property("warning").toBool() != warning) {
-        lblProjection->setProperty("warning", warning);
+              standing.limitBytes() > 0 ? QStringLiteral("No traffic") : QStringLiteral("No limit"));
+    // Under the figures (OutlookText), in the warning colour: a plan that cannot be used, a pack
+    // that has ended, or the day a limit runs out where the rate reaches one.
+    const QString text = problem.isEmpty() ? OutlookText(standing) : problem;
+    QString warning;
+    if (!problem.isEmpty())
+        warning = tr("The plan cannot be used");
+    else if (standing.packPhase() == PackPhase::Ended)
+        warning = tr("No limit applies");
+    else if (PackText(standing).isEmpty() && !RunOutText(standing).isEmpty())
+        warning = QStringLiteral("Past the limit of the plan");
+    ShowText(lblProjection, text);
+    const bool warned = !warning.isEmpty();
+    if (!lblProjection->property("warning").isValid() || lblProjection->property("warning").toBool() != warned) {
+        lblProjection->setProperty("warning", warned);
         QPalette palette = lblProjection->palette();
-        palette.setColor(QPalette::WindowText, warning ? WarningTextColour(palette) : ReadableBlue(palette));
+        palette.setColor(QPalette::WindowText, warned ? WarningTextColour(palette) : ReadableBlue(palette));
         lblProjection->setPalette(palette);
-        lblProjection->setAccessibleDescription(warning ? QStringLiteral("Past the limit of the plan") : QString());
     }
+    if (lblProjection->accessibleDescription() != warning)
+        lblProjection->setAccessibleDescription(warning);
+    ShowText(lblAllowance, AllowanceText(standing));
 }
 
 void frmUsage::ShowCharts() {
@@ -388,10 +404,10 @@ void frmUsage::ShowCharts() {
 void frmUsage::ShowDays(bool data) {
     const PlanStanding& standing = m_standing;
     const double dayCount = double(standing.cycle.dayCount());
-    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double limit = data ? double(standing.limitBytes()) : double(standing.limitMinutes());
     const double used = data ? double(standing.usedBytes) : double(standing.usedMinutes);
     const bool known = !data || standing.trafficKnown;
-    const double rate = known ? used / double(standing.daysGone()) : 0;
+    const double rate = known && standing.daysGone() > 0 ? used / double(standing.daysGone()) : 0; // none ahead
     double topBytes = std::max(limit / dayCount, rate);
     for (const DayUse& use : std::as_const(m_days))
         topBytes = std::max(topBytes, double(use.bytes));
@@ -442,7 +458,7 @@ void frmUsage::ShowDays(bool data) {
 // limit; at the rate so far, this cycle's use at its end.
 void frmUsage::ShowCycles(bool data) {
     const PlanStanding& standing = m_standing;
-    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double limit = data ? double(standing.limitBytes()) : double(standing.limitMinutes());
     const double projected = data ? double(standing.projectedBytes()) : double(standing.projectedMinutes());
     double topBytes = std::max(limit, projected);
     for (const CycleTotal& total : std::as_const(m_cycles))

@@ -582,7 +582,8 @@ void tst_PlanWiring::hangUpAtTheLimitThroughTheMainWindow() {
 }
 
 void tst_PlanWiring::planWindowChecksAndWrites() {
-    // A hostile plan in the file: the window shows what is in force.
+    // A hostile plan in the file: no plan is in force, and the window says why in the warning
+    // colour.
     QFile file(m_settings);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Plan]\nCycleStartDay=31\nLimitMinutes=-4\nScope=B\nWarnPercent=70\n");
@@ -591,17 +592,24 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
     p.plan().ShowUsage();
     frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
-    QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, B"));
+    QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, all connections"));
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("0 minutes (no limit)"));
+    QCOMPARE(usage->lblProjection->text(),
+             QStringLiteral("The plan in the settings cannot be used (CycleStartDay; LimitMinutes): no plan applies."));
+    QCOMPARE(usage->lblProjection->palette().color(QPalette::WindowText),
+             frmUsage::WarningTextColour(usage->lblProjection->palette()));
+    QVERIFY(usage->lblAllowance->text().isEmpty());
 
     bool checked = false;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<frmPlan*>(QApplication::activeModalWidget());
         QVERIFY(w != nullptr);
         QCOMPARE(w->windowTitle(), QStringLiteral("Plan"));
+        QVERIFY(w->optMonthly->isChecked());
         QCOMPARE(w->txtCycleStartDay->text(), QStringLiteral("1"));
         QCOMPARE(w->txtLimitMinutes->text(), QStringLiteral("0"));
-        QCOMPARE(w->cboScope->currentText(), QStringLiteral("B"));
-        QCOMPARE(w->txtWarnPercent->text(), QStringLiteral("70"));
+        QCOMPARE(w->cboScope->currentText(), QStringLiteral("All connections"));
+        QCOMPARE(w->txtWarnPercent->text(), QStringLiteral("80"));
         QVERIFY(w->cmdOK->isEnabled());
         QVERIFY(w->lblProblem->text().isEmpty());
         // Typed keys are checked at once.
@@ -614,8 +622,8 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
         QVERIFY(w->cmdOK->isEnabled());
         w->txtLimitMinutes->selectAll();
         QTest::keyClicks(w->txtLimitMinutes, "1500");
-        w->cboScope->setCurrentIndex(0);
-        QCOMPARE(w->cboScope->currentText(), QStringLiteral("All connections"));
+        w->txtWarnPercent->selectAll();
+        QTest::keyClicks(w->txtWarnPercent, "70");
         QCOMPARE(w->cboScope->count(), 3); // all, A, B
         QTest::keyClick(w->chkHangUpAtLimit, Qt::Key_Space);
         QTest::mouseClick(w->cmdOK, Qt::LeftButton);

@@ -1571,7 +1571,7 @@ void tst_Report::connectionNamesAsTheyAre() {
 void tst_Report::commandLineHandsOnTheReport() {
     const CommandLine report({"/opt/lt/bin/linetally", "report", "--by", "total", "--frobnicate"});
     QCOMPARE(report.outcome(), CommandLine::Outcome::Report);
-    QCOMPARE(report.reportArguments(), (QStringList{"--by", "total", "--frobnicate"}));
+    QCOMPARE(report.commandArguments(), (QStringList{"--by", "total", "--frobnicate"}));
     const CommandLine startup({"/opt/lt/bin/linetally", "startup", "report"});
     QCOMPARE(startup.outcome(), CommandLine::Outcome::Run);
     QCOMPARE(startup.argumentText(), QStringLiteral("startup report"));
