@@ -9,7 +9,7 @@ namespace linetally {
 // clockwise from the top, in a colour that says how the share stands.
 struct TrayGauge {
     enum class Level {
-        Normal,  // blue
+        Normal,  // blue, lighter than the program icon's own
         Warning, // amber
         Limit,   // red
     };

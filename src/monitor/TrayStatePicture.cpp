@@ -112,7 +112,7 @@ QColor TrayGaugeColour(TrayGauge::Level level) {
     case TrayGauge::Level::Normal:
         break;
     }
-    return {0x1c, 0x71, 0xd8};
+    return {0x35, 0x84, 0xe4};
 }
 
 void PaintTrayBadge(QPainter& painter, const QRect& icon, TrayState state, const std::optional<TrayGauge>& gauge) {

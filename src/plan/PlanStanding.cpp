@@ -163,7 +163,7 @@ std::optional<QDate> PlanStanding::dataRunOutDay() const {
 std::optional<qint64> PlanStanding::minutesPerDay() const { return PerDay(*this, usedMinutes, limitMinutes()); }
 
 std::optional<qint64> PlanStanding::bytesPerDay() const {
-    return trafficKnown ? PerDay(*this, usedBytes, limitBytes()) : std::nullopt;
+    return dataKnown() ? PerDay(*this, usedBytes, limitBytes()) : std::nullopt;
 }
 
 UseState PlanStanding::minutesState() const {
@@ -180,7 +180,7 @@ std::optional<int> PlanStanding::nearerPercent() const {
     std::optional<int> percent;
     if (limitMinutes() > 0)
         percent = minutesPercent();
-    if (limitBytes() > 0 && trafficKnown)
+    if (limitBytes() > 0 && dataKnown())
         percent = std::max(percent.value_or(0), dataPercent());
     return percent;
 }
@@ -368,7 +368,7 @@ QString GlanceText(const PlanStanding& standing) {
     QStringList parts;
     if (standing.limitMinutes() > 0)
         parts.append(Tr("%1 % of minutes").arg(standing.minutesPercent()));
-    if (standing.limitBytes() > 0 && standing.trafficKnown)
+    if (standing.limitBytes() > 0 && standing.dataKnown())
         parts.append(Tr("%1 % of data").arg(standing.dataPercent()));
     const qint64 days = standing.daysLeft();
     parts.append(days == 1 ? Tr("1 day left") : Tr("%1 days left").arg(GroupedNumber(days)));

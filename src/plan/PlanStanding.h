@@ -48,6 +48,9 @@ struct PlanStanding {
     qint64 usedBytes = 0;
     bool trafficKnown = false; // some of the cycle's use has its traffic recorded
 
+    // Whether the data used is known: some traffic is recorded, or nothing at all is used yet.
+    bool dataKnown() const { return trafficKnown || usedMinutes == 0; }
+
     PackPhase packPhase() const;
     // Whether a plan is set: a limit, or a pack.
     bool hasPlan() const { return plan.hasLimit() || plan.isPack(); }
@@ -74,7 +77,7 @@ struct PlanStanding {
     std::optional<QDate> dataRunOutDay() const;
     // What may still be used on each day left so that the cycle ends at the limit: whole
     // minutes and whole bytes, rounded down; 0 once the limit is reached. None without a limit
-    // (for the data, without its traffic known) or without a day left.
+    // (for the data, while it is not known) or without a day left.
     std::optional<qint64> minutesPerDay() const;
     std::optional<qint64> bytesPerDay() const;
     UseState minutesState() const;
@@ -82,7 +85,7 @@ struct PlanStanding {
     // The worse of the two.
     UseState state() const;
     // The larger share of a limit in force (the one nearer to being used up), in whole percent
-    // as minutesPercent() gives it; none without a limit (for the data, without its traffic).
+    // as minutesPercent() gives it; none without a limit (for the data, while it is not known).
     std::optional<int> nearerPercent() const;
 };
 

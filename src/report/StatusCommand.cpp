@@ -72,13 +72,13 @@ StatusArguments Parse(const QStringList& arguments) {
     }
     request.check = parser.isSet(check);
     if (parser.isSet(format)) {
-        if (request.check)
-            return Error(Tr("--check and --format cannot be combined."));
         const QString text = parser.value(format);
         const auto found = std::find_if(kFormatNames.begin(), kFormatNames.end(),
                                         [&text](const char16_t* name) { return text == QStringView(name); });
         if (found == kFormatNames.end())
             return Error(Tr("--format takes text, json, waybar or oneline, not '%1'.").arg(Excerpt(text)));
+        if (request.check)
+            return Error(Tr("--check and --format cannot be combined."));
         request.format = static_cast<StatusFormat>(found - kFormatNames.begin());
     }
     if (parser.isSet(database)) {

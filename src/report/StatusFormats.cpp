@@ -37,7 +37,7 @@ Quantity Minutes(const PlanStanding& standing) {
 }
 
 Quantity Data(const PlanStanding& standing) {
-    if (!standing.trafficKnown)
+    if (!standing.dataKnown())
         return {std::nullopt, standing.limitBytes(), 0, std::nullopt, std::nullopt, UseState::Ok};
     return {standing.usedBytes,        standing.limitBytes(),  standing.dataPercent(),
             standing.projectedBytes(), standing.bytesPerDay(), standing.dataState()};
@@ -92,7 +92,7 @@ QString PerformanceData(const QString& label, const std::optional<qint64>& used,
 }
 
 QString Summary(const PlanStanding& standing) {
-    const QString data = standing.trafficKnown ? TrafficText(standing.usedBytes) : Tr("no traffic recorded");
+    const QString data = standing.dataKnown() ? TrafficText(standing.usedBytes) : Tr("no traffic recorded");
     if (!standing.hasPlan())
         return Tr("no plan is set; %1 minutes and %2 since %3")
             .arg(GroupedNumber(standing.usedMinutes), data, DateText(standing.cycle.first));
@@ -165,7 +165,7 @@ QString StatusOneLine(const PlanStanding& standing) {
                            .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.limitMinutes()))
                            .arg(standing.minutesPercent())
                      : Tr("%1 min").arg(GroupedNumber(standing.usedMinutes)));
-    if (standing.trafficKnown)
+    if (standing.dataKnown())
         parts.append(standing.limitBytes() > 0
                          ? Tr("%1/%2 (%3 %)")
                                .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes()))
