@@ -46,7 +46,8 @@ void ProgramHost::setAlsoClearedWithHistory(ClearingStep step) { m_windows.setAl
 
 FeatureHost::OnlinePeriod ProgramHost::onlinePeriod() const {
     OnlinePeriod period;
-    period.online = m_main.boolConnected;
+    // A period being ended is recorded by then: counted once, as recorded.
+    period.online = m_main.boolConnected && !m_main.isEndingPeriod();
     if (period.online) {
         period.connection = m_main.cboConnections->currentText();
         period.minutes = m_main.lMinutes();

@@ -28,7 +28,8 @@ class PeriodObserver;
 class FeatureHost : public QObject {
     Q_OBJECT
 public:
-    // The online period as the monitor counts it.
+    // The online period as the monitor counts it; none while a period that has ended is being
+    // recorded.
     struct OnlinePeriod {
         bool online = false;
         QString connection; // the connection list's entry of the period, while online

@@ -65,6 +65,8 @@ public:
     // the tooltip; none by default. It must not raise.
     void setTrayNote(std::function<TrayNote()> note) { m_trayNote = std::move(note); }
     bool isUnloaded() const { return m_unloaded; }
+    // The current period is being ended and recorded: it is no longer counted as going on.
+    bool isEndingPeriod() const { return m_endingPeriod; }
 
     // Controls.
     QLabel* lblConnections;

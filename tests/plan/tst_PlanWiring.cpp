@@ -725,6 +725,12 @@ void tst_PlanWiring::trayShowsThePlanAtAGlance() {
     p.poll();
     QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: 110 % of minutes, 16 days left"));
     QVERIFY(shows(p.tray, TrayState::Online, TrayGauge{100, TrayGauge::Level::Limit}));
+    // The line down: the period recorded (4 minutes counted, 5 recorded) counts once.
+    p.dialup.active = QList<ActiveConnection>{};
+    p.poll();
+    QCOMPARE(p.tray.currentToolTip,
+             QStringLiteral("[Linetally 1.0] Active Offline\nPlan: 120 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Offline, TrayGauge{100, TrayGauge::Level::Limit}));
 
     // The limit taken away in the plan window: the tray shows it at once.
     p.plan().ShowUsage();
@@ -737,8 +743,8 @@ void tst_PlanWiring::trayShowsThePlanAtAGlance() {
         QTest::mouseClick(w->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(usage->cmdPlan, Qt::LeftButton);
-    QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Online for: 0 Hours,4 Minutes."));
-    QVERIFY(shows(p.tray, TrayState::Online, std::nullopt));
+    QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Offline"));
+    QVERIFY(shows(p.tray, TrayState::Offline, std::nullopt));
 }
 
 // A pack typed in the plan window, 10 days from 20/12/2026 with 1,000 minutes: ahead of it (on
