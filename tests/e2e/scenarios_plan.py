@@ -190,8 +190,8 @@ class PlanScenarios:
         self.tab_to("Usage", "Plan...")
 
         # Made larger with the window manager, the charts take the room.
-        x.xdotool("windowsize", str(window), "900", "700")
-        wait_until(lambda: self.window_size(window) == (900, 700), 10, "the usage window at 900 x 700")
+        x.xdotool("windowsize", str(window), "900", "760")
+        wait_until(lambda: self.window_size(window) == (900, 760), 10, "the usage window at 900 x 760")
         wait_until(lambda: self.chart("Minutes per day")["extents"][2] >= chart["extents"][2] + 900 - least[0] - 2, 10,
                    "the chart to take the room")
         self.save_artifact("usage-window-larger.png", window)
@@ -201,12 +201,12 @@ class PlanScenarios:
         wait_until(lambda: not self.usage_window(), 10, "the usage window to close")
         self.assertEqual(len(self.notifications(log)), 2)
         kept = self.settings_file().splitlines()
-        self.assertTrue({"UsageWindowWidth=900", "UsageWindowHeight=700"} <= set(kept), kept)
+        self.assertTrue({"UsageWindowWidth=900", "UsageWindowHeight=760"} <= set(kept), kept)
 
         # Started again at 11 points, it opens at that size; and in a dark colour scheme.
         self.restart(11)
         window = self.open_usage_window("11 of 10 minutes (110 %)")
-        self.assertEqual(self.window_size(window), (900, 700))
+        self.assertEqual(self.window_size(window), (900, 760))
         self.save_artifact("usage-window-11pt.png", window)
         self.restart(8.25, dark=True)
         window = self.open_usage_window("11 of 10 minutes (110 %)")
