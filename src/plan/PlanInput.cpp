@@ -30,17 +30,15 @@ QDate TypedDay(const QString& text) {
     return pattern.match(day).hasMatch() ? QDate::fromString(day, QStringLiteral("dd/MM/yyyy")) : QDate();
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanInput", text); }
-
 } // namespace
 
 QString PlanInputProblem(const PlanInput& input) {
     if (input.pack) {
         const std::optional<qint64> days = Typed(input.packDays, 1, MaxPackDays);
         if (!days)
-            return Tr("A pack has from 1 to %1 days.").arg(MaxPackDays);
+            return QCoreApplication::translate("PlanInput", "A pack has from 1 to %1 days.").arg(MaxPackDays);
         if (!IsPackStart(TypedDay(input.packStart), int(*days)))
-            return Tr("The pack starts on a day written dd/mm/yyyy.");
+            return QCoreApplication::translate("PlanInput", "The pack starts on a day written dd/mm/yyyy.");
     } else if (!Typed(input.cycleStartDay, 1, 28)) {
         return QStringLiteral("The cycle starts on a day from 1 to 28.");
     }

@@ -21,8 +21,6 @@ const QString MonthlyKind = QStringLiteral("monthly");
 const QString PackKind = QStringLiteral("pack");
 const QString DayFormat = QStringLiteral("yyyy-MM-dd");
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanSettings", text); }
-
 [[noreturn]] void RaiseAccessError() {
     throw AppError(ErrorNumber::PathFileAccessError, QStringLiteral("Path/File access error"));
 }
@@ -144,12 +142,16 @@ PlanReading ReadPlan(const QString& settingsFile) {
     const SettingsFileCopy copy(settingsFile);
     const QSettings& settings = copy.settings();
     if (!copy.problem().isEmpty()) {
-        reading.problems.append({QString(), Tr("the settings file cannot be read: %1").arg(copy.problem())});
+        reading.problems.append(
+            {QString(),
+             QCoreApplication::translate("PlanSettings", "the settings file cannot be read: %1").arg(copy.problem())});
         return reading;
     }
     if (settings.status() != QSettings::NoError) {
         reading.problems.append(
-            {QString(), Tr("the settings file %1 is not in the form of a settings file").arg(settingsFile)});
+            {QString(),
+             QCoreApplication::translate("PlanSettings", "the settings file %1 is not in the form of a settings file")
+                 .arg(settingsFile)});
         return reading;
     }
     GroupReader group(settings);
@@ -158,7 +160,9 @@ PlanReading ReadPlan(const QString& settingsFile) {
     if (kind && kind->trimmed() == PackKind) {
         plan.kind = PlanKind::Pack;
     } else if (kind && kind->trimmed() != MonthlyKind) {
-        group.damaged(QStringLiteral("Kind"), Tr("Kind %1 is neither monthly nor pack").arg(Quoted(*kind)));
+        group.damaged(
+            QStringLiteral("Kind"),
+            QCoreApplication::translate("PlanSettings", "Kind %1 is neither monthly nor pack").arg(Quoted(*kind)));
     }
     if (plan.isPack()) {
         // The monthly choice is kept beside a pack; it counts nothing while the pack is set.
@@ -167,40 +171,52 @@ PlanReading ReadPlan(const QString& settingsFile) {
         const std::optional<QString> days = group.value(QStringLiteral("PackDays"));
         const std::optional<QString> start = group.value(QStringLiteral("PackStart"));
         if (days)
-            plan.packDays = int(group.number(QStringLiteral("PackDays"), 1, MaxPackDays, Defaults.packDays,
-                                             Tr("is no number of days from 1 to %1").arg(MaxPackDays)));
+            plan.packDays = int(group.number(
+                QStringLiteral("PackDays"), 1, MaxPackDays, Defaults.packDays,
+                QCoreApplication::translate("PlanSettings", "is no number of days from 1 to %1").arg(MaxPackDays)));
         else
-            group.damaged(QStringLiteral("PackDays"), Tr("a pack needs its number of days, PackDays"));
+            group.damaged(QStringLiteral("PackDays"),
+                          QCoreApplication::translate("PlanSettings", "a pack needs its number of days, PackDays"));
         if (start)
             plan.packStart = Day(*start);
         if (!start)
-            group.damaged(QStringLiteral("PackStart"), Tr("a pack needs its first day, PackStart"));
+            group.damaged(QStringLiteral("PackStart"),
+                          QCoreApplication::translate("PlanSettings", "a pack needs its first day, PackStart"));
         else if (!IsPackStart(plan.packStart, plan.packDays))
             group.damaged(QStringLiteral("PackStart"),
-                          Tr("PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)")
+                          QCoreApplication::translate(
+                              "PlanSettings",
+                              "PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)")
                               .arg(Quoted(*start)));
     } else {
-        plan.cycleStartDay = int(
-            group.number(QStringLiteral("CycleStartDay"), 1, 28, Defaults.cycleStartDay, Tr("is no day from 1 to 28")));
+        plan.cycleStartDay = int(group.number(QStringLiteral("CycleStartDay"), 1, 28, Defaults.cycleStartDay,
+                                              QCoreApplication::translate("PlanSettings", "is no day from 1 to 28")));
     }
-    plan.limitMinutes = group.number(QStringLiteral("LimitMinutes"), 0, MaxLimitMinutes, Defaults.limitMinutes,
-                                     Tr("is no whole number from 0 to %1").arg(MaxLimitMinutes));
-    plan.limitMegabytes = group.number(QStringLiteral("LimitMegabytes"), 0, MaxLimitMegabytes, Defaults.limitMegabytes,
-                                       Tr("is no whole number from 0 to %1").arg(MaxLimitMegabytes));
+    plan.limitMinutes = group.number(
+        QStringLiteral("LimitMinutes"), 0, MaxLimitMinutes, Defaults.limitMinutes,
+        QCoreApplication::translate("PlanSettings", "is no whole number from 0 to %1").arg(MaxLimitMinutes));
+    plan.limitMegabytes = group.number(
+        QStringLiteral("LimitMegabytes"), 0, MaxLimitMegabytes, Defaults.limitMegabytes,
+        QCoreApplication::translate("PlanSettings", "is no whole number from 0 to %1").arg(MaxLimitMegabytes));
     // AllConnections=1 or 0 says; without it the file is one written before it, where
     // Scope=all was all connections.
-    const qint64 all = group.number(QStringLiteral("AllConnections"), 0, 1, -1, Tr("is neither 0 nor 1"));
+    const qint64 all = group.number(QStringLiteral("AllConnections"), 0, 1, -1,
+                                    QCoreApplication::translate("PlanSettings", "is neither 0 nor 1"));
     const std::optional<QString> scope = group.value(QStringLiteral("Scope"));
     const bool oneConnection = all == 0 || (all < 0 && scope && *scope != OldAllScope);
     if (oneConnection && scope && IsConnectionName(*scope))
         plan.scope = *scope;
     else if (oneConnection && scope)
-        group.damaged(QStringLiteral("Scope"), Tr("Scope %1 is no connection's name").arg(Quoted(*scope)));
+        group.damaged(
+            QStringLiteral("Scope"),
+            QCoreApplication::translate("PlanSettings", "Scope %1 is no connection's name").arg(Quoted(*scope)));
     else if (oneConnection)
-        group.damaged(QStringLiteral("Scope"), Tr("AllConnections=0 names no connection in Scope"));
-    plan.warnPercent = int(
-        group.number(QStringLiteral("WarnPercent"), 1, 99, Defaults.warnPercent, Tr("is no percentage from 1 to 99")));
-    plan.hangUpAtLimit = group.number(QStringLiteral("HangUpAtLimit"), 0, 1, 0, Tr("is neither 0 nor 1")) == 1;
+        group.damaged(QStringLiteral("Scope"),
+                      QCoreApplication::translate("PlanSettings", "AllConnections=0 names no connection in Scope"));
+    plan.warnPercent = int(group.number(QStringLiteral("WarnPercent"), 1, 99, Defaults.warnPercent,
+                                        QCoreApplication::translate("PlanSettings", "is no percentage from 1 to 99")));
+    plan.hangUpAtLimit = group.number(QStringLiteral("HangUpAtLimit"), 0, 1, 0,
+                                      QCoreApplication::translate("PlanSettings", "is neither 0 nor 1")) == 1;
     reading.problems = group.problems;
     if (!reading.damaged())
         reading.plan = plan;
@@ -216,7 +232,8 @@ QString PlanProblemsText(const PlanReading& reading, bool values) {
         if (!parts.contains(part))
             parts.append(part);
     }
-    return Tr("The plan in the settings cannot be used (%1): no plan applies.").arg(parts.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("PlanSettings", "The plan in the settings cannot be used (%1): no plan applies.")
+        .arg(parts.join(QStringLiteral("; ")));
 }
 
 void WritePlanSettings(const QString& settingsFile, const PlanSettings& plan) {

@@ -95,8 +95,6 @@ UseState StateOf(qint64 used, qint64 limit, int percent, int warnPercent) {
     return percent >= warnPercent ? UseState::Warning : UseState::Ok;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanStanding", text); }
-
 } // namespace
 
 DayUse UseOf(const CurrentUse& current) {
@@ -232,9 +230,10 @@ QString GroupedNumber(qint64 value) {
 QString DateText(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString CycleText(const PlanStanding& standing) {
-    return Tr("%1 to %2, %3")
+    return QCoreApplication::translate("PlanStanding", "%1 to %2, %3")
         .arg(DateText(standing.cycle.first), DateText(standing.cycle.last),
-             standing.plan.allConnections() ? Tr("all connections") : standing.plan.scope);
+             standing.plan.allConnections() ? QCoreApplication::translate("PlanStanding", "all connections")
+                                            : standing.plan.scope);
 }
 
 QString MinutesUsedText(const PlanStanding& standing) {
@@ -260,10 +259,11 @@ QString DataUsedText(const PlanStanding& standing) {
 QString DaysLeftText(const PlanStanding& standing) {
     const qint64 days = standing.daysLeft();
     if (standing.packPhase() == PackPhase::Ahead)
-        return Tr("%1 days from %2 to %3")
+        return QCoreApplication::translate("PlanStanding", "%1 days from %2 to %3")
             .arg(GroupedNumber(days), DateText(standing.cycle.first), DateText(standing.cycle.last));
     if (standing.packPhase() == PackPhase::Ended)
-        return Tr("None: the pack ended on %1").arg(DateText(standing.cycle.last));
+        return QCoreApplication::translate("PlanStanding", "None: the pack ended on %1")
+            .arg(DateText(standing.cycle.last));
     return QStringLiteral("%1 %2 left, until %3")
         .arg(GroupedNumber(days), days == 1 ? QStringLiteral("day") : QStringLiteral("days"),
              DateText(standing.cycle.last));
@@ -312,9 +312,11 @@ QString RunOutText(const PlanStanding& standing) {
 QString PackText(const PlanStanding& standing) {
     switch (standing.packPhase()) {
     case PackPhase::Ahead:
-        return Tr("The pack starts on %1.").arg(DateText(standing.cycle.first));
+        return QCoreApplication::translate("PlanStanding", "The pack starts on %1.")
+            .arg(DateText(standing.cycle.first));
     case PackPhase::Ended:
-        return Tr("The pack ended on %1: no limit applies until a new one is entered.")
+        return QCoreApplication::translate("PlanStanding",
+                                           "The pack ended on %1: no limit applies until a new one is entered.")
             .arg(DateText(standing.cycle.last));
     case PackPhase::NoPack:
     case PackPhase::Running:
@@ -331,12 +333,16 @@ QString OutlookText(const PlanStanding& standing) {
     return ProjectionText(standing);
 }
 
-QString CycleCaption(const PlanStanding& standing) { return standing.plan.isPack() ? Tr("Pack:") : Tr("Cycle:"); }
+QString CycleCaption(const PlanStanding& standing) {
+    return standing.plan.isPack() ? QCoreApplication::translate("PlanStanding", "Pack:")
+                                  : QCoreApplication::translate("PlanStanding", "Cycle:");
+}
 
 QString AllowanceMegabytesText(qint64 bytes) {
     if (bytes > 0 && bytes < 10 * BytesPerMegabyte)
-        return Tr("%1 MB").arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
-    return Tr("%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
+        return QCoreApplication::translate("PlanStanding", "%1 MB")
+            .arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
+    return QCoreApplication::translate("PlanStanding", "%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
 }
 
 QString AllowanceText(const PlanStanding& standing) {
@@ -344,12 +350,14 @@ QString AllowanceText(const PlanStanding& standing) {
     const std::optional<qint64> bytes = standing.bytesPerDay();
     const QString until = DateText(standing.cycle.last);
     if (minutes && bytes)
-        return Tr("You can use %1 minutes and %2 a day until %3")
+        return QCoreApplication::translate("PlanStanding", "You can use %1 minutes and %2 a day until %3")
             .arg(GroupedNumber(*minutes), AllowanceMegabytesText(*bytes), until);
     if (minutes)
-        return Tr("You can use %1 minutes a day until %2").arg(GroupedNumber(*minutes), until);
+        return QCoreApplication::translate("PlanStanding", "You can use %1 minutes a day until %2")
+            .arg(GroupedNumber(*minutes), until);
     if (bytes)
-        return Tr("You can use %1 a day until %2").arg(AllowanceMegabytesText(*bytes), until);
+        return QCoreApplication::translate("PlanStanding", "You can use %1 a day until %2")
+            .arg(AllowanceMegabytesText(*bytes), until);
     return {};
 }
 
@@ -358,21 +366,24 @@ QString GlanceText(const PlanStanding& standing) {
         return {};
     switch (standing.packPhase()) {
     case PackPhase::Ahead:
-        return Tr("Plan: the pack starts on %1").arg(DateText(standing.cycle.first));
+        return QCoreApplication::translate("PlanStanding", "Plan: the pack starts on %1")
+            .arg(DateText(standing.cycle.first));
     case PackPhase::Ended:
-        return Tr("Plan: the pack ended on %1").arg(DateText(standing.cycle.last));
+        return QCoreApplication::translate("PlanStanding", "Plan: the pack ended on %1")
+            .arg(DateText(standing.cycle.last));
     case PackPhase::NoPack:
     case PackPhase::Running:
         break;
     }
     QStringList parts;
     if (standing.limitMinutes() > 0)
-        parts.append(Tr("%1 % of minutes").arg(standing.minutesPercent()));
+        parts.append(QCoreApplication::translate("PlanStanding", "%1 % of minutes").arg(standing.minutesPercent()));
     if (standing.limitBytes() > 0 && standing.dataKnown())
-        parts.append(Tr("%1 % of data").arg(standing.dataPercent()));
+        parts.append(QCoreApplication::translate("PlanStanding", "%1 % of data").arg(standing.dataPercent()));
     const qint64 days = standing.daysLeft();
-    parts.append(days == 1 ? Tr("1 day left") : Tr("%1 days left").arg(GroupedNumber(days)));
-    return Tr("Plan: %1").arg(parts.join(QStringLiteral(", ")));
+    parts.append(days == 1 ? QCoreApplication::translate("PlanStanding", "1 day left")
+                           : QCoreApplication::translate("PlanStanding", "%1 days left").arg(GroupedNumber(days)));
+    return QCoreApplication::translate("PlanStanding", "Plan: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace linetally::plan

@@ -29,8 +29,6 @@ const QString kName = QStringLiteral("linetally status: ");
 // In the order of StatusFormat.
 constexpr std::array kFormatNames = {u"text", u"json", u"waybar", u"oneline"};
 
-QString Tr(const char* text) { return QCoreApplication::translate("StatusCommand", text); }
-
 struct StatusRequest {
     StatusFormat format = StatusFormat::Text;
     bool check = false;
@@ -56,7 +54,8 @@ StatusArguments Parse(const QStringList& arguments) {
     parser.addOptions({help, format, check, database});
     if (!parser.parse(QStringList{QStringLiteral("linetally status")} + arguments)) {
         if (!parser.unknownOptionNames().isEmpty() && parser.errorText().startsWith(QLatin1String("Unknown option")))
-            return Error(Tr("Unknown option '%1'.").arg(Excerpt(parser.unknownOptionNames().first())));
+            return Error(QCoreApplication::translate("StatusCommand", "Unknown option '%1'.")
+                             .arg(Excerpt(parser.unknownOptionNames().first())));
         return Error(parser.errorText());
     }
     StatusRequest request;
@@ -65,10 +64,11 @@ StatusArguments Parse(const QStringList& arguments) {
         return {request, {}};
     }
     if (!parser.positionalArguments().isEmpty())
-        return Error(Tr("Unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().first())));
+        return Error(QCoreApplication::translate("StatusCommand", "Unexpected argument '%1'.")
+                         .arg(Excerpt(parser.positionalArguments().first())));
     for (const QString& name : {QStringLiteral("format"), QStringLiteral("check"), QStringLiteral("database")}) {
         if (parser.optionNames().count(name) > 1)
-            return Error(Tr("--%1 is given more than once.").arg(name));
+            return Error(QCoreApplication::translate("StatusCommand", "--%1 is given more than once.").arg(name));
     }
     request.check = parser.isSet(check);
     if (parser.isSet(format)) {
@@ -76,15 +76,17 @@ StatusArguments Parse(const QStringList& arguments) {
         const auto found = std::find_if(kFormatNames.begin(), kFormatNames.end(),
                                         [&text](const char16_t* name) { return text == QStringView(name); });
         if (found == kFormatNames.end())
-            return Error(Tr("--format takes text, json, waybar or oneline, not '%1'.").arg(Excerpt(text)));
+            return Error(
+                QCoreApplication::translate("StatusCommand", "--format takes text, json, waybar or oneline, not '%1'.")
+                    .arg(Excerpt(text)));
         if (request.check)
-            return Error(Tr("--check and --format cannot be combined."));
+            return Error(QCoreApplication::translate("StatusCommand", "--check and --format cannot be combined."));
         request.format = static_cast<StatusFormat>(found - kFormatNames.begin());
     }
     if (parser.isSet(database)) {
         request.databaseFile = parser.value(database);
         if (request.databaseFile.isEmpty())
-            return Error(Tr("--database needs a file name."));
+            return Error(QCoreApplication::translate("StatusCommand", "--database needs a file name."));
     }
     return {request, {}};
 }
@@ -131,7 +133,8 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
     };
     const StatusArguments parsed = Parse(arguments);
     if (!parsed.request)
-        return fail(StatusExit::UsageError, parsed.error + Tr(" (see linetally status --help)"));
+        return fail(StatusExit::UsageError,
+                    parsed.error + QCoreApplication::translate("StatusCommand", " (see linetally status --help)"));
     const StatusRequest& request = *parsed.request;
     if (request.help)
         return Write(out, StatusHelp()) ? StatusExit::Done : StatusExit::OutputError;
@@ -180,7 +183,8 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
         break;
     }
     if (!Write(out, text)) {
-        WriteLine(err, kName + Tr("cannot write the output: ") + out.errorString());
+        WriteLine(err, kName + QCoreApplication::translate("StatusCommand", "cannot write the output: ") +
+                           out.errorString());
         return StatusExit::OutputError;
     }
     return StatusExit::Done;
@@ -196,35 +200,36 @@ int RunStatusOnStandardStreams(const QStringList& arguments, const StatusEnviron
 }
 
 QString StatusHelp() {
-    return Tr("Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]\n"
-              "       linetally status --check [--database FILE]\n"
-              "Prints where the plan stands now, as the usage window shows it, without a window or a\n"
-              "running copy: the cycle (or the pack), the minutes and the data used against the\n"
-              "limits, the days left, the projection at the cycle's rate and what may still be used\n"
-              "a day. The usage database is only read; while the program records a period there,\n"
-              "its minutes and traffic so far count too.\n"
-              "\n"
-              "  --format text      the usage window's lines (the default)\n"
-              "  --format json      one object, {\"version\": 1, ...} (see linetally(1) for its keys)\n"
-              "  --format waybar    the object waybar's custom module reads (return-type: json)\n"
-              "  --format oneline   one short line for a status bar (i3blocks, polybar, tmux)\n"
-              "  --check            one line for monitoring (Monitoring Plugins): LINETALLY OK,\n"
-              "                     WARNING, CRITICAL or UNKNOWN, a summary and performance data\n"
-              "  --database FILE    read this usage database instead of the program's\n"
-              "Without a plan the cycle is the calendar month and nothing has a limit. A plan in the\n"
-              "settings that cannot be used counts as none, and standard error says why.\n"
-              "\n"
-              "Exit status: 0 when the status is written; 2 for a usage error; 3 when the usage\n"
-              "database is missing or cannot be read; 4 when the output cannot be written.\n"
-              "With --check: 0 below the plan's warning percentage, 1 at or past it, 2 at or past\n"
-              "a limit, 3 for any error (a usage error, a missing or unreadable file, a plan that\n"
-              "cannot be used).\n"
-              "\n"
-              "Examples:\n"
-              "  linetally status\n"
-              "  linetally status --format json | jq .minutes.allowance_per_day\n"
-              "  linetally status --format waybar\n"
-              "  linetally status --check\n");
+    return QCoreApplication::translate(
+        "StatusCommand", "Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]\n"
+                         "       linetally status --check [--database FILE]\n"
+                         "Prints where the plan stands now, as the usage window shows it, without a window or a\n"
+                         "running copy: the cycle (or the pack), the minutes and the data used against the\n"
+                         "limits, the days left, the projection at the cycle's rate and what may still be used\n"
+                         "a day. The usage database is only read; while the program records a period there,\n"
+                         "its minutes and traffic so far count too.\n"
+                         "\n"
+                         "  --format text      the usage window's lines (the default)\n"
+                         "  --format json      one object, {\"version\": 1, ...} (see linetally(1) for its keys)\n"
+                         "  --format waybar    the object waybar's custom module reads (return-type: json)\n"
+                         "  --format oneline   one short line for a status bar (i3blocks, polybar, tmux)\n"
+                         "  --check            one line for monitoring (Monitoring Plugins): LINETALLY OK,\n"
+                         "                     WARNING, CRITICAL or UNKNOWN, a summary and performance data\n"
+                         "  --database FILE    read this usage database instead of the program's\n"
+                         "Without a plan the cycle is the calendar month and nothing has a limit. A plan in the\n"
+                         "settings that cannot be used counts as none, and standard error says why.\n"
+                         "\n"
+                         "Exit status: 0 when the status is written; 2 for a usage error; 3 when the usage\n"
+                         "database is missing or cannot be read; 4 when the output cannot be written.\n"
+                         "With --check: 0 below the plan's warning percentage, 1 at or past it, 2 at or past\n"
+                         "a limit, 3 for any error (a usage error, a missing or unreadable file, a plan that\n"
+                         "cannot be used).\n"
+                         "\n"
+                         "Examples:\n"
+                         "  linetally status\n"
+                         "  linetally status --format json | jq .minutes.allowance_per_day\n"
+                         "  linetally status --format waybar\n"
+                         "  linetally status --check\n");
 }
 
 } // namespace linetally

@@ -11,8 +11,6 @@ using namespace plan;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("StatusCommand", text); }
-
 QString Number(qint64 value) { return QString::number(value); }
 
 QString NumberOrNull(const std::optional<qint64>& value) {
@@ -92,22 +90,26 @@ QString PerformanceData(const QString& label, const std::optional<qint64>& used,
 }
 
 QString Summary(const PlanStanding& standing) {
-    const QString data = standing.dataKnown() ? TrafficText(standing.usedBytes) : Tr("no traffic recorded");
+    const QString data = standing.dataKnown() ? TrafficText(standing.usedBytes)
+                                              : QCoreApplication::translate("StatusCommand", "no traffic recorded");
     if (!standing.hasPlan())
-        return Tr("no plan is set; %1 minutes and %2 since %3")
+        return QCoreApplication::translate("StatusCommand", "no plan is set; %1 minutes and %2 since %3")
             .arg(GroupedNumber(standing.usedMinutes), data, DateText(standing.cycle.first));
     switch (standing.packPhase()) {
     case PackPhase::Ahead:
-        return Tr("the pack starts on %1").arg(DateText(standing.cycle.first));
+        return QCoreApplication::translate("StatusCommand", "the pack starts on %1")
+            .arg(DateText(standing.cycle.first));
     case PackPhase::Ended:
-        return Tr("the pack ended on %1: no limit applies").arg(DateText(standing.cycle.last));
+        return QCoreApplication::translate("StatusCommand", "the pack ended on %1: no limit applies")
+            .arg(DateText(standing.cycle.last));
     case PackPhase::NoPack:
     case PackPhase::Running:
         break;
     }
     QStringList parts{MinutesUsedText(standing), DataUsedText(standing)};
     const qint64 days = standing.daysLeft();
-    parts.append(days == 1 ? Tr("1 day left") : Tr("%1 days left").arg(GroupedNumber(days)));
+    parts.append(days == 1 ? QCoreApplication::translate("StatusCommand", "1 day left")
+                           : QCoreApplication::translate("StatusCommand", "%1 days left").arg(GroupedNumber(days)));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -116,9 +118,9 @@ QString Summary(const PlanStanding& standing) {
 QString Lines(const PlanStanding& standing, bool aligned) {
     const QList<std::pair<QString, QString>> figures{
         {CycleCaption(standing), CycleText(standing)},
-        {Tr("Days left:"), DaysLeftText(standing)},
-        {Tr("Minutes:"), MinutesUsedText(standing)},
-        {Tr("Data:"), DataUsedText(standing)},
+        {QCoreApplication::translate("StatusCommand", "Days left:"), DaysLeftText(standing)},
+        {QCoreApplication::translate("StatusCommand", "Minutes:"), MinutesUsedText(standing)},
+        {QCoreApplication::translate("StatusCommand", "Data:"), DataUsedText(standing)},
     };
     qsizetype width = 0;
     for (const auto& [caption, text] : figures)
@@ -161,25 +163,28 @@ QString StatusWaybar(const PlanStanding& standing) {
 QString StatusOneLine(const PlanStanding& standing) {
     QStringList parts;
     parts.append(standing.limitMinutes() > 0
-                     ? Tr("%1/%2 min (%3 %)")
+                     ? QCoreApplication::translate("StatusCommand", "%1/%2 min (%3 %)")
                            .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.limitMinutes()))
                            .arg(standing.minutesPercent())
-                     : Tr("%1 min").arg(GroupedNumber(standing.usedMinutes)));
+                     : QCoreApplication::translate("StatusCommand", "%1 min").arg(GroupedNumber(standing.usedMinutes)));
     if (standing.dataKnown())
         parts.append(standing.limitBytes() > 0
-                         ? Tr("%1/%2 (%3 %)")
+                         ? QCoreApplication::translate("StatusCommand", "%1/%2 (%3 %)")
                                .arg(TrafficText(standing.usedBytes), TrafficText(standing.limitBytes()))
                                .arg(standing.dataPercent())
                          : TrafficText(standing.usedBytes));
     else if (standing.limitBytes() > 0)
-        parts.append(Tr("no traffic/%1").arg(TrafficText(standing.limitBytes())));
+        parts.append(
+            QCoreApplication::translate("StatusCommand", "no traffic/%1").arg(TrafficText(standing.limitBytes())));
     if (standing.packPhase() == PackPhase::Ahead)
-        parts.append(Tr("pack from %1").arg(DateText(standing.cycle.first)));
+        parts.append(QCoreApplication::translate("StatusCommand", "pack from %1").arg(DateText(standing.cycle.first)));
     else if (standing.packPhase() == PackPhase::Ended)
-        parts.append(Tr("pack ended %1").arg(DateText(standing.cycle.last)));
+        parts.append(QCoreApplication::translate("StatusCommand", "pack ended %1").arg(DateText(standing.cycle.last)));
     else if (standing.hasPlan())
-        parts.append(standing.daysLeft() == 1 ? Tr("1 day left")
-                                              : Tr("%1 days left").arg(GroupedNumber(standing.daysLeft())));
+        parts.append(
+            standing.daysLeft() == 1
+                ? QCoreApplication::translate("StatusCommand", "1 day left")
+                : QCoreApplication::translate("StatusCommand", "%1 days left").arg(GroupedNumber(standing.daysLeft())));
     return PrintableText(parts.join(QStringLiteral(", ")));
 }
 

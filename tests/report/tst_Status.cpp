@@ -683,6 +683,13 @@ void tst_Status::realProgramWithoutDisplay() {
     outcome = run({"--help"});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.startsWith("Usage: linetally status "), qPrintable(outcome.out));
+    // The program's own help names the command and ends with its help.
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(qEnvironmentVariable("LINETALLY_TEST_BIN") + "/linetally", {"--help"});
+    QVERIFY(help.waitForFinished(20000));
+    const QString text = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY2(text.contains("| status [options]") && text.contains("\nUsage: linetally status "), qPrintable(text));
 }
 
 QTEST_MAIN(tst_Status)
