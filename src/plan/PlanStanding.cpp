@@ -87,6 +87,15 @@ std::optional<qint64> PerDay(const PlanStanding& standing, qint64 used, qint64 l
     return used >= limit ? 0 : (limit - std::max<qint64>(used, 0)) / days;
 }
 
+// Megabytes of an allowance, rounded down: "63 MB", "1,240 MB"; below 10 MB with a decimal
+// ("2.5 MB"), and none "0 MB".
+QString AllowanceMegabytesText(qint64 bytes) {
+    if (bytes > 0 && bytes < 10 * BytesPerMegabyte)
+        return QCoreApplication::translate("PlanStanding", "%1 MB")
+            .arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
+    return QCoreApplication::translate("PlanStanding", "%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
+}
+
 UseState StateOf(qint64 used, qint64 limit, int percent, int warnPercent) {
     if (limit <= 0)
         return UseState::Ok;
@@ -336,13 +345,6 @@ QString OutlookText(const PlanStanding& standing) {
 QString CycleCaption(const PlanStanding& standing) {
     return standing.plan.isPack() ? QCoreApplication::translate("PlanStanding", "Pack:")
                                   : QCoreApplication::translate("PlanStanding", "Cycle:");
-}
-
-QString AllowanceMegabytesText(qint64 bytes) {
-    if (bytes > 0 && bytes < 10 * BytesPerMegabyte)
-        return QCoreApplication::translate("PlanStanding", "%1 MB")
-            .arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
-    return QCoreApplication::translate("PlanStanding", "%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
 }
 
 QString AllowanceText(const PlanStanding& standing) {

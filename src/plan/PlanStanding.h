@@ -132,11 +132,9 @@ QString OutlookText(const PlanStanding& standing);
 // The caption of the cycle's line: "Cycle:", or "Pack:" for a pack.
 QString CycleCaption(const PlanStanding& standing);
 // The daily allowance: "You can use 29 minutes and 63 MB a day until 14/01/2027" (the minutes
-// or the data alone where only one has a limit); empty without one.
+// or the data alone where only one has a limit), the megabytes rounded down, with a decimal
+// below 10 MB ("2.5 MB"); empty without a limit.
 QString AllowanceText(const PlanStanding& standing);
-// Megabytes of an allowance, rounded down: "63 MB", "1,240 MB"; below 10 MB with a decimal
-// ("2.5 MB"), and none "0 MB".
-QString AllowanceMegabytesText(qint64 bytes);
 // The plan at a glance, for the tray's tooltip: "Plan: 69 % of minutes, 83 % of data, 18 days
 // left", "Plan: the pack starts on 01/02/2027", "Plan: the pack ended on 02/03/2027"; empty
 // without a plan.
