@@ -139,12 +139,12 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
     if (request.help)
         return Write(out, StatusHelp()) ? StatusExit::Done : StatusExit::OutputError;
 
+    // A plan that cannot be used is no plan, and says why; to a monitoring system, UNKNOWN.
     const PlanReading reading = ReadPlan(environment.settingsFile);
-    if (reading.damaged()) {
-        if (request.check)
-            return fail(PluginExit::Unknown, PlanProblemsText(reading, true));
+    if (reading.damaged() && request.check)
+        return fail(PluginExit::Unknown, PlanProblemsText(reading, true));
+    if (reading.damaged())
         WriteLine(err, kName + PlanProblemsText(reading, true));
-    }
     const QString programDatabase =
         ProgramDatabaseFile(environment.databaseBesideExecutable, environment.databasePerUser);
     const QString databaseFile = request.databaseFile.isEmpty() ? programDatabase : request.databaseFile;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportCommand.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
@@ -19,13 +21,8 @@ struct StatusEnvironment {
     QString checkpointFolder;
 };
 
-// Exit statuses of `linetally status` without --check (with it, PluginExit's).
-namespace StatusExit {
-constexpr int Done = 0;
-constexpr int UsageError = 2;  // a one-line message on standard error
-constexpr int NoDatabase = 3;  // the usage database is missing or cannot be read
-constexpr int OutputError = 4; // the output could not be written
-} // namespace StatusExit
+// Exit statuses of `linetally status` without --check: the report's (with it, PluginExit's).
+namespace StatusExit = ReportExit;
 
 // `linetally status [--format text|json|waybar|oneline] [--check] [--database FILE]`: where the
 // plan stands now, from the usage database (read-only), the settings file and, while the

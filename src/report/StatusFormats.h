@@ -23,7 +23,8 @@ QString StatusText(const plan::PlanStanding& standing);
 // data, objects of used, limit, percent, projected, allowance_per_day and state. The data's
 // figures are in bytes. Every figure is a whole number or null: limit, percent and
 // allowance_per_day without a limit in force, and the data's used, percent, projected and
-// allowance_per_day while no traffic is recorded in the cycle.
+// allowance_per_day while the data is not known (PlanStanding::dataKnown: minutes are used but
+// none of their traffic is recorded).
 QString StatusJson(const plan::PlanStanding& standing);
 
 // The object waybar's custom module reads with `return-type: json`: text (StatusOneLine), alt
@@ -42,8 +43,8 @@ struct PluginResult {
 };
 // "LINETALLY OK|WARNING|CRITICAL - <summary> | minutes=<used>;<warn>;<limit>;0
 // data=<bytes>B;<warn>;<limit>;0", exit status 0 below the warning percentage, 1 at or past it,
-// 2 at or past a limit. Without a limit its thresholds are empty; while no traffic is recorded
-// the data is U (not known).
+// 2 at or past a limit. Without a limit its thresholds are empty; while the data is not known
+// it is U.
 PluginResult StatusCheck(const plan::PlanStanding& standing);
 // "LINETALLY UNKNOWN - <problem>", exit status 3.
 PluginResult StatusUnknown(const QString& problem);
