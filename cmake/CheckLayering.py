@@ -43,7 +43,8 @@ FEATURES = {"traffic", "plan", "report"}
 MONITOR_SEAMS = {
     "monitor/PeriodObserver.h": "follows each online period beside the monitor's counting",
     "monitor/SysTray.h": "the notification area, for the plan's fallback message",
-    "monitor/PeriodCheckpoint.h": "the folder where the program keeps its state",
+    "monitor/PeriodCheckpoint.h": "the folder where the program keeps its state, and the running period status reads",
+    "monitor/TrayNote.h": "what a feature adds to the tray icon: a line under its tooltip and a gauge",
 }
 HOST_SEAMS = {
     **MONITOR_SEAMS,

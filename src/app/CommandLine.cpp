@@ -39,6 +39,12 @@ Options Define(QCommandLineParser& parser) {
                                                              "(linetally report --help)."),
                                  //: The rest of the usage line after [startup]: "report" is the command's name.
                                  QCoreApplication::translate("CommandLine", "| report [options]"));
+    parser.addPositionalArgument(
+        QStringLiteral("status"),
+        QCoreApplication::translate("CommandLine", "Print where the plan stands, for status bars and monitoring, "
+                                                   "without a window (linetally status --help)."),
+        //: The rest of the usage line after [startup] | report [options]: "status" is the command's name.
+        QCoreApplication::translate("CommandLine", "| status [options]"));
     for (const char* name : ToolkitOptionsWithValue) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -55,9 +61,10 @@ Options Define(QCommandLineParser& parser) {
 } // namespace
 
 CommandLine::CommandLine(const QStringList& arguments) {
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("report")) {
-        m_outcome = Outcome::Report;
-        m_reportArguments = arguments.mid(2);
+    if (arguments.size() > 1 &&
+        (arguments.at(1) == QLatin1String("report") || arguments.at(1) == QLatin1String("status"))) {
+        m_outcome = arguments.at(1) == QLatin1String("report") ? Outcome::Report : Outcome::Status;
+        m_commandArguments = arguments.mid(2);
         return;
     }
     QCommandLineParser parser;

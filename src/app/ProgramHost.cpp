@@ -46,7 +46,8 @@ void ProgramHost::setAlsoClearedWithHistory(ClearingStep step) { m_windows.setAl
 
 FeatureHost::OnlinePeriod ProgramHost::onlinePeriod() const {
     OnlinePeriod period;
-    period.online = m_main.boolConnected;
+    // A period being ended is recorded by then: counted once, as recorded.
+    period.online = m_main.boolConnected && !m_main.isEndingPeriod();
     if (period.online) {
         period.connection = m_main.cboConnections->currentText();
         period.minutes = m_main.lMinutes();
@@ -67,6 +68,10 @@ void ProgramHost::hangUp() {
 QAction* ProgramHost::addTrayItem(TrayItem after, const QString& caption) {
     return m_main.trayMenu().addItemAfter(TrayMenuIndex(after), caption);
 }
+
+void ProgramHost::setTrayNote(std::function<TrayNote()> note) { m_main.setTrayNote(std::move(note)); }
+
+void ProgramHost::refreshTrayNote() { m_main.ShowTrayNote(); }
 
 QShortcut* ProgramHost::addShortcut(const QKeySequence& keys) { return new QShortcut(keys, &m_main); }
 

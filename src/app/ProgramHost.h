@@ -26,6 +26,8 @@ public:
     void hangUp() override;
 
     QAction* addTrayItem(TrayItem after, const QString& caption) override;
+    void setTrayNote(std::function<TrayNote()> note) override;
+    void refreshTrayNote() override;
     QShortcut* addShortcut(const QKeySequence& keys) override;
     QWidget* windowOwner() const override;
 

@@ -13,6 +13,7 @@
 #include "plan/PlanWarnings.h"
 #include "report/ReportCommand.h"
 #include "report/ReportRequest.h"
+#include "report/StatusCommand.h"
 #include "settings/QSettingsStorage.h"
 #include "store/UsageDatabaseLocation.h"
 #include "traffic/SysfsInterfaceCounters.h"
@@ -26,10 +27,12 @@ namespace {
 
 // What the program does without its windows: it needs no display, only a core application
 // (the help names the program's path and the database beside it). Printing the help, the
-// version or a wrong option ends here, and so does the report.
+// version or a wrong option ends here, and so do the report and the status.
 int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& commandLine) {
     using namespace linetally;
-    if (commandLine.outcome() == CommandLine::Outcome::Report)
+    const bool command =
+        commandLine.outcome() == CommandLine::Outcome::Report || commandLine.outcome() == CommandLine::Outcome::Status;
+    if (command)
         TakeClosedStandardDescriptors(); // before the application opens descriptors of its own
     QCoreApplication app(argc, argv);
     InstallTranslations(app);
@@ -37,11 +40,17 @@ int RunWithoutWindows(int argc, char* argv[], const linetally::CommandLine& comm
     if (commandLine.outcome() == CommandLine::Outcome::Report) {
         const ReportEnvironment environment{QDate::currentDate(), QSettingsStorage().fileName(),
                                             database.besideExecutable(), database.perUser()};
-        return RunReportOnStandardStreams(commandLine.reportArguments(), environment);
+        return RunReportOnStandardStreams(commandLine.commandArguments(), environment);
+    }
+    if (commandLine.outcome() == CommandLine::Outcome::Status) {
+        const StatusEnvironment environment{QDateTime::currentDateTime(), QSettingsStorage().fileName(),
+                                            database.besideExecutable(), database.perUser(),
+                                            PeriodCheckpoint::DefaultFolder()};
+        return RunStatusOnStandardStreams(commandLine.commandArguments(), environment);
     }
     QString output = commandLine.output(database);
     if (commandLine.isHelp())
-        output += QLatin1Char('\n') + ReportHelp();
+        output += QLatin1Char('\n') + ReportHelp() + QLatin1Char('\n') + StatusHelp();
     std::fputs(qPrintable(output), commandLine.exitCode() == 0 ? stdout : stderr);
     return commandLine.exitCode();
 }

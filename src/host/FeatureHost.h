@@ -1,10 +1,12 @@
 #pragma once
 
+#include "monitor/TrayNote.h"
 #include "store/UsageDatabase.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QKeySequence;
@@ -19,14 +21,15 @@ class PeriodObserver;
 
 // What the program lets a feature beside its own parts (traffic/, plan/) see and do: the seams
 // of the monitor, the history window and the store, a view of the online period, the main
-// window's own hang-up, the connection names, and places of the feature's own in the tray menu
-// and among the main window's keys. The program implements it (app/ProgramHost); a feature is
-// handed it when it is plugged in, before the program starts, and knows the program by
-// nothing else: no window, control or caption of it.
+// window's own hang-up, the connection names, places of the feature's own in the tray menu
+// and among the main window's keys, and a note of its own on the tray icon. The program
+// implements it (app/ProgramHost); a feature is handed it when it is plugged in, before the
+// program starts, and knows the program by nothing else: no window, control or caption of it.
 class FeatureHost : public QObject {
     Q_OBJECT
 public:
-    // The online period as the monitor counts it.
+    // The online period as the monitor counts it; none while a period that has ended is being
+    // recorded.
     struct OnlinePeriod {
         bool online = false;
         QString connection; // the connection list's entry of the period, while online
@@ -59,6 +62,12 @@ public:
     // A new item of the tray menu, right after `after` and the items features placed after
     // it before; it is triggered when the user chooses it.
     virtual QAction* addTrayItem(TrayItem after, const QString& caption) = 0;
+    // What the feature adds to the tray icon: a line under the tooltip's own text and a gauge
+    // around the badge (TrayNote), asked for at each refresh of the tooltip (each counted minute,
+    // a period's start and end, monitoring started or stopped). `note` must not raise.
+    virtual void setTrayNote(std::function<TrayNote()> note) = 0;
+    // Asks for the note anew now, for a change between those refreshes.
+    virtual void refreshTrayNote() = 0;
     // A key combination of the main window, activated while the main window has the focus.
     virtual QShortcut* addShortcut(const QKeySequence& keys) = 0;
     // The window that a feature's windows belong to: they get no taskbar button of their own.

@@ -20,4 +20,8 @@ QString Offline(const QString& monitorStatus) {
 
 QString Fit(const QString& toolTip) { return toolTip.left(MaxLength); }
 
+QString WithNote(const QString& toolTip, const QString& line) {
+    return line.isEmpty() ? toolTip : toolTip + u'\n' + line;
+}
+
 } // namespace linetally::TrayToolTip

@@ -16,6 +16,8 @@ QString Online(const QString& monitorStatus, const QString& currentDuration);
 QString Offline(const QString& monitorStatus);
 // The text cut to MaxLength characters.
 QString Fit(const QString& toolTip);
+// The tooltip's own text, and a feature's line under it when there is one.
+QString WithNote(const QString& toolTip, const QString& line);
 
 } // namespace TrayToolTip
 } // namespace linetally

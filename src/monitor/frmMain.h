@@ -3,6 +3,7 @@
 #include "LateStartHide.h"
 #include "MinuteCounter.h"
 #include "TrayMenu.h"
+#include "TrayNote.h"
 #include "TrayStatePicture.h"
 #include "common/MessageBox.h"
 #include "store/UsageStore.h"
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QTime>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -59,7 +61,12 @@ public:
     // The program's argument text: what follows the program's own path.
     void setCommandLine(const QString& commandLine) { m_commandLine = commandLine; }
     TrayMenu& trayMenu() { return m_trayMenu; }
+    // What a feature adds to the notification-area icon (TrayNote), asked for at each refresh of
+    // the tooltip; none by default. It must not raise.
+    void setTrayNote(std::function<TrayNote()> note) { m_trayNote = std::move(note); }
     bool isUnloaded() const { return m_unloaded; }
+    // The current period is being ended and recorded: it is no longer counted as going on.
+    bool isEndingPeriod() const { return m_endingPeriod; }
 
     // Controls.
     QLabel* lblConnections;
@@ -134,8 +141,12 @@ public:
     // Notification-area icon and its menu.
     void ShowTaskBarIcon(bool boolShow);
     void ChangeTaskBarToolTip(const QString& strToolTip);
-    // The icon's picture follows the monitor and the line; UpdateLabels calls it.
+    // The icon's picture follows the monitor and the line, and the note's gauge; UpdateLabels
+    // calls it.
     void ShowTrayState(bool monitoring, bool online);
+    // Asks for the tray's note anew and shows what changed of it, between two refreshes of the
+    // tooltip.
+    void ShowTrayNote();
     void ToggleShowForm();
     void mnuTaskBarComponents_Click(int Index);
     void TrayIcon_DoubleClick();
@@ -163,6 +174,9 @@ private:
     void SaveCheckpoint(bool ended);
     void RemoveCheckpoint();
     void RecordLeftOverPeriods();
+    // The icon's tooltip and picture with the note as it is now.
+    void ShowNotedToolTip();
+    void ShowTrayPicture();
     RecordingStep ObservedRecordingStep(const QJsonObject& checkpointFields) const;
 
     MessageBox& m_messages;
@@ -195,6 +209,12 @@ private:
     bool m_unloaded = false;
     TrayState m_trayState = TrayState::MonitoringOff;
     bool m_trayIconShown = false;
+    std::function<TrayNote()> m_trayNote;
+    QString m_ownToolTip; // the tooltip's own text, as last given to the icon
+    TrayNote m_shownNote;
+    // The picture last given to the icon: its state and gauge.
+    TrayState m_shownState = TrayState::MonitoringOff;
+    std::optional<TrayGauge> m_shownGauge;
 };
 
 } // namespace linetally

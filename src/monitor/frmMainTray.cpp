@@ -16,8 +16,11 @@ using namespace MainWindowTexts;
 void frmMain::ShowTaskBarIcon(bool boolShow) {
     RunGuarded(m_messages, [this, boolShow] {
         if (boolShow) {
-            m_tray.add(TrayToolTip::Fit(TrayToolTip::Offline(lblMonitorStatus->text())),
-                       TrayStateIcon(windowIcon(), m_trayState));
+            m_ownToolTip = TrayToolTip::Fit(TrayToolTip::Offline(lblMonitorStatus->text()));
+            m_tray.add(TrayToolTip::WithNote(m_ownToolTip, m_shownNote.line),
+                       TrayStateIcon(windowIcon(), m_trayState, m_shownNote.gauge));
+            m_shownState = m_trayState;
+            m_shownGauge = m_shownNote.gauge;
         } else {
             m_tray.remove();
         }
@@ -26,19 +29,49 @@ void frmMain::ShowTaskBarIcon(bool boolShow) {
 }
 
 void frmMain::ShowTrayState(bool monitoring, bool online) {
-    const TrayState state = TrayStateOf(monitoring, online);
-    if (state == m_trayState) {
+    m_trayState = TrayStateOf(monitoring, online);
+    ShowTrayPicture();
+}
+
+void frmMain::ShowTrayPicture() {
+    if (m_trayState == m_shownState && m_shownNote.gauge == m_shownGauge) {
         return;
     }
-    m_trayState = state;
-    // A removed icon takes the state with it when it is added again.
+    // A removed icon takes the picture with it when it is added again.
     if (m_trayIconShown) {
-        m_tray.setIcon(TrayStateIcon(windowIcon(), state));
+        m_tray.setIcon(TrayStateIcon(windowIcon(), m_trayState, m_shownNote.gauge));
+        m_shownState = m_trayState;
+        m_shownGauge = m_shownNote.gauge;
     }
 }
 
 void frmMain::ChangeTaskBarToolTip(const QString& strToolTip) {
-    RunGuarded(m_messages, [this, &strToolTip] { m_tray.modify(TrayToolTip::Fit(strToolTip)); });
+    RunGuarded(m_messages, [this, &strToolTip] {
+        m_ownToolTip = TrayToolTip::Fit(strToolTip);
+        ShowNotedToolTip();
+    });
+}
+
+void frmMain::ShowNotedToolTip() {
+    if (m_trayNote) {
+        m_shownNote = m_trayNote();
+    }
+    m_tray.modify(TrayToolTip::WithNote(m_ownToolTip, m_shownNote.line));
+}
+
+void frmMain::ShowTrayNote() {
+    RunGuarded(m_monitorMessages, [this] {
+        if (!m_trayIconShown || !m_trayNote) {
+            return;
+        }
+        TrayNote note = m_trayNote();
+        if (note == m_shownNote) {
+            return;
+        }
+        m_shownNote = std::move(note);
+        m_tray.modify(TrayToolTip::WithNote(m_ownToolTip, m_shownNote.line));
+        ShowTrayPicture();
+    });
 }
 
 void frmMain::ToggleShowForm() {

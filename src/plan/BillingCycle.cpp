@@ -1,5 +1,7 @@
 #include "BillingCycle.h"
 
+#include "PlanSettings.h"
+
 namespace linetally::plan {
 
 int UsableCycleStartDay(int cycleStartDay) { return cycleStartDay >= 1 && cycleStartDay <= 28 ? cycleStartDay : 1; }
@@ -14,6 +16,18 @@ BillingCycle CycleContaining(const QDate& day, int cycleStartDay) {
 
 BillingCycle PreviousCycle(const BillingCycle& cycle, int cycleStartDay) {
     return CycleContaining(cycle.first.addDays(-1), cycleStartDay);
+}
+
+BillingCycle PlanPeriod(const PlanSettings& plan, const QDate& today) {
+    if (plan.isPack() && IsPackStart(plan.packStart, plan.packDays))
+        return {plan.packStart, plan.packStart.addDays(plan.packDays - 1)};
+    return CycleContaining(today, plan.cycleStartDay);
+}
+
+BillingCycle PeriodBefore(const PlanSettings& plan, const BillingCycle& period) {
+    if (plan.isPack())
+        return {period.first.addDays(-period.dayCount()), period.first.addDays(-1)};
+    return PreviousCycle(period, plan.cycleStartDay);
 }
 
 } // namespace linetally::plan

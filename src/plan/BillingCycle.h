@@ -4,8 +4,10 @@
 
 namespace linetally::plan {
 
+struct PlanSettings;
+
 // One billing cycle of a plan: the days from the cycle's start day of one month up to the
-// day before the start day of the next month, both days inclusive.
+// day before the start day of the next month, both days inclusive; or the days of a pack.
 struct BillingCycle {
     QDate first;
     QDate last;
@@ -25,5 +27,14 @@ BillingCycle CycleContaining(const QDate& day, int cycleStartDay);
 
 // The cycle that ends the day before the given one begins.
 BillingCycle PreviousCycle(const BillingCycle& cycle, int cycleStartDay);
+
+// The days the plan's limits count over on `today`: the monthly cycle that holds it, or the
+// days of the pack, which may lie after today (a pack bought ahead) or before it (one that has
+// ended).
+BillingCycle PlanPeriod(const PlanSettings& plan, const QDate& today);
+
+// The period before `period`: the monthly cycle before it, or, for a pack, as many days as it
+// has, ending the day before it begins.
+BillingCycle PeriodBefore(const PlanSettings& plan, const BillingCycle& period);
 
 } // namespace linetally::plan

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QTimer>
+#include <exception>
 
 namespace linetally::plan {
 
@@ -53,6 +55,34 @@ void PlanFeature::Install(FeatureHost& host, TrafficFeature& traffic) {
     QShortcut* shortcut = host.addShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     shortcut->setObjectName(QStringLiteral("shortcutUsage"));
     QObject::connect(shortcut, &QShortcut::activated, m_monitor.get(), [this] { ShowUsage(); });
+
+    host.setTrayNote([this] { return TrayNoteNow(); });
+    // The days left change at midnight, and another program may record: the note is looked
+    // at once a minute between the tooltip's refreshes too.
+    m_trayTimer = new QTimer(m_monitor.get());
+    m_trayTimer->setObjectName(QStringLiteral("tmrTrayNote"));
+    m_trayTimer->setInterval(60 * 1000);
+    QObject::connect(m_trayTimer, &QTimer::timeout, &host, &FeatureHost::refreshTrayNote);
+    m_trayTimer->start();
+}
+
+TrayNote PlanFeature::TrayNoteNow() {
+    if (!m_monitor)
+        return {};
+    try {
+        const PlanStanding standing = m_monitor->Standing();
+        TrayNote note{GlanceText(standing)};
+        if (const std::optional<int> percent = standing.nearerPercent()) {
+            const UseState state = standing.state();
+            note.gauge = TrayGauge{std::min(*percent, 100), state == UseState::Limit     ? TrayGauge::Level::Limit
+                                                            : state == UseState::Warning ? TrayGauge::Level::Warning
+                                                                                         : TrayGauge::Level::Normal};
+        }
+        m_trayNote = note;
+    } catch (const std::exception&) {
+        // The usage file cannot be read now: the note stays as it was.
+    }
+    return m_trayNote;
 }
 
 void PlanFeature::ShowUsage() {
@@ -61,7 +91,10 @@ void PlanFeature::ShowUsage() {
     if (!m_usage) {
         const auto openPlan = [this](QWidget* over) {
             frmPlan plan(m_services.settingsFile, m_services.messages, m_host->connectionNames(), over);
-            return plan.exec() == QDialog::Accepted;
+            const bool saved = plan.exec() == QDialog::Accepted;
+            if (saved)
+                m_host->refreshTrayNote();
+            return saved;
         };
         m_usage = new frmUsage(*m_monitor, m_services.messages, openPlan, m_host->windowOwner());
     }

@@ -3,6 +3,7 @@
 #include "PlanMonitor.h"
 #include "PlanNotifier.h"
 #include "PlanWarnings.h"
+#include "monitor/TrayNote.h"
 
 #include <QDBusConnection>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QTimer;
 
 namespace linetally {
 class Clock;
@@ -46,9 +48,17 @@ public:
     // Plugs the plan into the program before it starts: every counted minute checks the
     // plan (warnings, hang-up at the limit) and shows an open usage window anew; the tray
     // menu gains "&Usage..." after "&History" and the main window Ctrl+U, both showing the
-    // usage window. The cycle's use is read through the program's open usage file, its
-    // current period's data through the traffic recorder.
+    // usage window. With a plan set, the tray icon's tooltip gains a line of the plan at a
+    // glance and its badge a ring of the nearer limit's share (TrayNoteNow), shown anew at each
+    // refresh of the tooltip, once a minute and when a plan is saved. The cycle's use is read
+    // through the program's open usage file, its current period's data through the traffic
+    // recorder.
     void Install(FeatureHost& host, TrafficFeature& traffic);
+
+    // The plan at a glance for the tray icon: GlanceText under the tooltip, and the share of the
+    // limit nearer to being used up as a ring (blue, amber from the warning percentage, red at
+    // the limit); nothing without a plan. While the usage file cannot be read, the last note.
+    TrayNote TrayNoteNow();
 
     // Shows the usage window (made at its first showing) and brings it to the front.
     void ShowUsage();
@@ -68,6 +78,8 @@ private:
     FeatureHost* m_host = nullptr;
     QAction* m_usageMenuItem = nullptr;
     QPointer<frmUsage> m_usage;
+    TrayNote m_trayNote;
+    QTimer* m_trayTimer = nullptr;
 };
 
 } // namespace linetally::plan

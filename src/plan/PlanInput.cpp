@@ -1,6 +1,9 @@
 #include "PlanInput.h"
 
+#include "PlanStanding.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace linetally::plan {
 
@@ -20,11 +23,25 @@ std::optional<qint64> Typed(const QString& text, qint64 lo, qint64 hi) {
     return ok && value >= lo && value <= hi ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// A day typed dd/mm/yyyy, blanks around it allowed.
+QDate TypedDay(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    const QString day = text.trimmed();
+    return pattern.match(day).hasMatch() ? QDate::fromString(day, QStringLiteral("dd/MM/yyyy")) : QDate();
+}
+
 } // namespace
 
 QString PlanInputProblem(const PlanInput& input) {
-    if (!Typed(input.cycleStartDay, 1, 28))
+    if (input.pack) {
+        const std::optional<qint64> days = Typed(input.packDays, 1, MaxPackDays);
+        if (!days)
+            return QCoreApplication::translate("PlanInput", "A pack has from 1 to %1 days.").arg(MaxPackDays);
+        if (!IsPackStart(TypedDay(input.packStart), int(*days)))
+            return QCoreApplication::translate("PlanInput", "The pack starts on a day written dd/mm/yyyy.");
+    } else if (!Typed(input.cycleStartDay, 1, 28)) {
         return QCoreApplication::translate("PlanInput", "The cycle starts on a day from 1 to 28.");
+    }
     if (!Typed(input.limitMinutes, 0, MaxLimitMinutes))
         return QCoreApplication::translate("PlanInput",
                                            "The limit in minutes is a whole number from 0 (no limit) to %1.")
@@ -44,7 +61,12 @@ std::optional<PlanSettings> PlanFromInput(const PlanInput& input) {
     if (!PlanInputProblem(input).isEmpty())
         return std::nullopt;
     PlanSettings plan;
-    plan.cycleStartDay = int(*Typed(input.cycleStartDay, 1, 28));
+    plan.kind = input.pack ? PlanKind::Pack : PlanKind::Monthly;
+    plan.cycleStartDay = int(Typed(input.cycleStartDay, 1, 28).value_or(plan.cycleStartDay));
+    if (input.pack) {
+        plan.packDays = int(*Typed(input.packDays, 1, MaxPackDays));
+        plan.packStart = TypedDay(input.packStart);
+    }
     plan.limitMinutes = *Typed(input.limitMinutes, 0, MaxLimitMinutes);
     plan.limitMegabytes = *Typed(input.limitMegabytes, 0, MaxLimitMegabytes);
     plan.scope = input.scope;
@@ -54,9 +76,13 @@ std::optional<PlanSettings> PlanFromInput(const PlanInput& input) {
 }
 
 PlanInput InputOf(const PlanSettings& plan) {
-    return {QString::number(plan.cycleStartDay),  QString::number(plan.limitMinutes),
-            QString::number(plan.limitMegabytes), plan.scope,
-            QString::number(plan.warnPercent),    plan.hangUpAtLimit};
+    PlanInput input{QString::number(plan.cycleStartDay),  QString::number(plan.limitMinutes),
+                    QString::number(plan.limitMegabytes), plan.scope,
+                    QString::number(plan.warnPercent),    plan.hangUpAtLimit};
+    input.pack = plan.isPack();
+    input.packDays = QString::number(plan.packDays);
+    input.packStart = plan.packStart.isValid() ? DateText(plan.packStart) : QString();
+    return input;
 }
 
 } // namespace linetally::plan

@@ -22,12 +22,14 @@ PlanMonitor::PlanMonitor(PlanSources sources, WarningState& state, PlanNotifier&
                  }),
       m_notifier(notifier) {}
 
-PlanSettings PlanMonitor::Plan() const { return ReadPlanSettings(m_sources.settingsFile); }
+PlanReading PlanMonitor::Reading() const { return ReadPlan(m_sources.settingsFile); }
+
+PlanSettings PlanMonitor::Plan() const { return Reading().plan; }
 
 PlanStanding PlanMonitor::Standing() {
     const PlanSettings plan = Plan();
     const QDate today = m_sources.clock->today();
-    const BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    const BillingCycle cycle = PlanPeriod(plan, today);
     const DailyUse& recorded = m_cycleCache.Read(m_sources.database(), cycle.first, cycle.last, plan.scope);
     return StandingOf(plan, today, recorded, m_sources.current());
 }
@@ -35,10 +37,10 @@ PlanStanding PlanMonitor::Standing() {
 DailyUse PlanMonitor::CycleDays() {
     const PlanSettings plan = Plan();
     const QDate today = m_sources.clock->today();
-    const BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    const BillingCycle cycle = PlanPeriod(plan, today);
     DailyUse days = m_cycleCache.Read(m_sources.database(), cycle.first, cycle.last, plan.scope);
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current))
+    if (InScope(plan, current) && cycle.contains(today))
         AddUse(days[today], UseOf(current));
     return days;
 }
@@ -47,10 +49,10 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
     const PlanSettings plan = Plan();
     const QDate today = m_sources.clock->today();
     QList<CycleTotal> totals;
-    BillingCycle cycle = CycleContaining(today, plan.cycleStartDay);
+    BillingCycle cycle = PlanPeriod(plan, today);
     for (int i = 0; i < count; ++i) {
         totals.prepend(CycleTotal{cycle, {}, false});
-        cycle = PreviousCycle(cycle, plan.cycleStartDay);
+        cycle = PeriodBefore(plan, cycle);
     }
     if (totals.isEmpty())
         return totals;
@@ -67,7 +69,7 @@ QList<CycleTotal> PlanMonitor::LastCycles(int count) {
         totals[index].recorded = true;
     }
     const CurrentUse current = m_sources.current();
-    if (InScope(plan, current)) {
+    if (InScope(plan, current) && totals.last().cycle.contains(today)) {
         AddUse(totals.last().use, UseOf(current));
         totals.last().recorded = true;
     }

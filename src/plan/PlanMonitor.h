@@ -48,14 +48,17 @@ public:
                 QObject* parent = nullptr);
 
     const QString& settingsFile() const { return m_sources.settingsFile; }
-    // The plan in force: what the settings file holds, with its hostile values as defaults.
+    // The plan as the settings file holds it, and what is wrong with it.
+    PlanReading Reading() const;
+    // The plan in force: what the settings file holds; no plan when a value of it is damaged.
     PlanSettings Plan() const;
     // Where the plan stands today. Raises the store's error.
     PlanStanding Standing();
     // The cycle's use of each of its days, the current period on today's. Raises the store's
     // error.
     DailyUse CycleDays();
-    // The last `count` cycles, oldest first, the current one (with the current period) last.
+    // The last `count` cycles, oldest first, the current one (with the current period) last;
+    // for a pack, the pack and the periods of as many days before it.
     // Raises the store's error.
     QList<CycleTotal> LastCycles(int count);
 

@@ -71,10 +71,7 @@ QString WarningState::Save(const QDate& cycleFirst, const QSet<QString>& sent) c
     return QString();
 }
 
-bool PlanWarnings::LimitReached(const PlanStanding& standing) {
-    return (standing.plan.limitMinutes > 0 && standing.usedMinutes >= standing.plan.limitMinutes) ||
-           (standing.plan.limitMegabytes > 0 && standing.trafficKnown && standing.usedBytes >= standing.limitBytes());
-}
+bool PlanWarnings::LimitReached(const PlanStanding& standing) { return standing.state() == UseState::Limit; }
 
 QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
     const PlanSettings& plan = standing.plan;
@@ -109,14 +106,15 @@ QList<PlanNotice> PlanWarnings::Due(const PlanStanding& standing) {
             sent.insert(warned);
         }
     };
-    check("minutes-warn", "minutes-limit", plan.limitMinutes, standing.usedMinutes >= plan.limitMinutes,
+    // The limits in force: none once a pack has ended.
+    check("minutes-warn", "minutes-limit", standing.limitMinutes(), standing.minutesState() == UseState::Limit,
           standing.minutesPercent(),
           //: A notice's first line: %1 the minutes used, %2 the limit in minutes.
           QCoreApplication::translate("PlanWarnings", "Minutes used: %1 of %2.")
-              .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(plan.limitMinutes)));
+              .arg(GroupedNumber(standing.usedMinutes), GroupedNumber(standing.limitMinutes())));
     if (standing.trafficKnown) {
-        check("data-warn", "data-limit", plan.limitMegabytes, standing.usedBytes >= standing.limitBytes(),
-              standing.dataPercent(),
+        check("data-warn", "data-limit", standing.limitBytes() > 0 ? plan.limitMegabytes : 0,
+              standing.dataState() == UseState::Limit, standing.dataPercent(),
               //: A notice's first line: %1 the data used ("850 MB"), %2 the limit ("1.0 GB").
               QCoreApplication::translate("PlanWarnings", "Data used: %1 of %2.")
                   .arg(BytesText(standing.usedBytes), BytesText(standing.limitBytes())));

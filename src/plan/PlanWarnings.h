@@ -42,7 +42,8 @@ private:
 // The once-per-cycle rule of the warnings: at each counted minute, the first time the
 // cycle's use reaches the plan's warning percentage of a limit one warning is due, and the
 // first time it reaches the limit one notice of the limit. When both are reached at the same
-// minute only the limit's notice is sent. A limit of 0 never warns.
+// minute only the limit's notice is sent. A limit of 0 never warns. A pack is one cycle: it
+// warns once, and not at all once it has ended.
 //
 // What was sent in the cycle is kept in memory while the program runs, and in the state for
 // the next run; the state is read when a cycle is first met. A state that cannot be written

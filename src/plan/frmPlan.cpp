@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace linetally::plan {
 
@@ -24,7 +25,7 @@ frmPlan::frmPlan(QString settingsFile, MessageBox& messages, const QStringList& 
 }
 
 void frmPlan::CreateControls(const QStringList& connections) {
-    WindowLayout layout(this, 5070, 3420);
+    WindowLayout layout(this, 5070, 3780);
     const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place) {
         auto* control = new QLabel(this);
         control->setObjectName(QLatin1String(name));
@@ -37,26 +38,47 @@ void frmPlan::CreateControls(const QStringList& connections) {
         auto* control = new QLineEdit(this);
         control->setObjectName(QLatin1String(name));
         control->setMaxLength(maxLength);
-        // The caption without its colon, in any language's way of writing it ("Tag :").
-        QString spoken = caption->accessibleName().trimmed();
-        if (spoken.endsWith(QLatin1Char(':')))
-            spoken.chop(1);
-        control->setAccessibleName(spoken.trimmed());
-        caption->setBuddy(control);
+        if (caption) {
+            // The caption without its colon, in any language's way of writing it ("Tag :").
+            QString spoken = caption->accessibleName().trimmed();
+            if (spoken.endsWith(QLatin1Char(':')))
+                spoken.chop(1);
+            control->setAccessibleName(spoken.trimmed());
+            caption->setBuddy(control);
+        }
         layout.place(control, place);
         connect(control, &QLineEdit::textChanged, this, &frmPlan::Validate);
         return control;
     };
 
-    lblCycleStartDay = label("lblCycleStartDay", tr("Cycle &starts on day:"), {90, 135, 2760, 195});
-    txtCycleStartDay = field("txtCycleStartDay", lblCycleStartDay, 2, {2910, 90, 600, 285});
-    lblLimitMinutes = label("lblLimitMinutes", tr("Limit in &minutes:"), {90, 495, 2760, 195});
-    txtLimitMinutes = field("txtLimitMinutes", lblLimitMinutes, 10, {2910, 450, 1500, 285});
-    lblLimitMegabytes = label("lblLimitMegabytes", tr("Limit in mega&bytes:"), {90, 855, 2760, 195});
-    txtLimitMegabytes = field("txtLimitMegabytes", lblLimitMegabytes, 13, {2910, 810, 1500, 285});
-    lblNoLimit = label("lblNoLimit", tr("A limit of 0 is no limit."), {90, 1170, 4860, 195});
+    // Monthly from a day, or a pack of days from a day.
+    const auto kind = [this, &layout](const char* name, const QString& caption, const Twips& place) {
+        auto* control = new QRadioButton(this);
+        control->setObjectName(QLatin1String(name));
+        SetCaption(control, caption);
+        layout.place(control, place);
+        connect(control, &QRadioButton::toggled, this, &frmPlan::Validate);
+        return control;
+    };
+    optMonthly = kind("optMonthly", tr("Monthly, from &day"), {90, 135, 2760, 195});
+    txtCycleStartDay = field("txtCycleStartDay", nullptr, 2, {2910, 90, 600, 285});
+    txtCycleStartDay->setAccessibleName(tr("Monthly, from day"));
+    optPack = kind("optPack", tr("A &pack of"), {90, 495, 1200, 195});
+    txtPackDays = field("txtPackDays", nullptr, 3, {1350, 450, 600, 285});
+    txtPackDays->setAccessibleName(tr("Days of the pack"));
+    lblPackFrom = label("lblPackFrom", tr("days &from"), {2010, 495, 855, 195});
+    txtPackStart = field("txtPackStart", lblPackFrom, 10, {2910, 450, 1500, 285});
+    txtPackStart->setAccessibleName(tr("First day of the pack"));
+    txtPackStart->setPlaceholderText(tr("dd/mm/yyyy"));
+    optMonthly->setChecked(true);
 
-    lblScope = label("lblScope", tr("C&onnections:"), {90, 1530, 2760, 195});
+    lblLimitMinutes = label("lblLimitMinutes", tr("Limit in &minutes:"), {90, 855, 2760, 195});
+    txtLimitMinutes = field("txtLimitMinutes", lblLimitMinutes, 10, {2910, 810, 1500, 285});
+    lblLimitMegabytes = label("lblLimitMegabytes", tr("Limit in mega&bytes:"), {90, 1215, 2760, 195});
+    txtLimitMegabytes = field("txtLimitMegabytes", lblLimitMegabytes, 13, {2910, 1170, 1500, 285});
+    lblNoLimit = label("lblNoLimit", tr("A limit of 0 is no limit."), {90, 1530, 4860, 195});
+
+    lblScope = label("lblScope", tr("C&onnections:"), {90, 1890, 2760, 195});
     cboScope = new QComboBox(this);
     cboScope->setObjectName(QStringLiteral("cboScope"));
     cboScope->setAccessibleName(tr("Connections"));
@@ -67,18 +89,18 @@ void frmPlan::CreateControls(const QStringList& connections) {
             cboScope->addItem(name, name);
     }
     lblScope->setBuddy(cboScope);
-    layout.place(cboScope, {2910, 1485, 2070, 315});
+    layout.place(cboScope, {2910, 1845, 2070, 315});
     connect(cboScope, &QComboBox::currentIndexChanged, this, &frmPlan::Validate);
 
-    lblWarnPercent = label("lblWarnPercent", tr("&Warn at percent:"), {90, 1935, 2760, 195});
-    txtWarnPercent = field("txtWarnPercent", lblWarnPercent, 2, {2910, 1890, 600, 285});
+    lblWarnPercent = label("lblWarnPercent", tr("&Warn at percent:"), {90, 2295, 2760, 195});
+    txtWarnPercent = field("txtWarnPercent", lblWarnPercent, 2, {2910, 2250, 600, 285});
 
     chkHangUpAtLimit = new QCheckBox(this);
-    chkHangUpAtLimit->setObjectName(QStringLiteral("chkHangUpAtLimit"));
+    chkHangUpAtLimit->setObjectName(tr("chkHangUpAtLimit"));
     SetCaption(chkHangUpAtLimit, tr("&Hang up at the limit"));
-    layout.place(chkHangUpAtLimit, {90, 2295, 4860, 195});
+    layout.place(chkHangUpAtLimit, {90, 2655, 4860, 195});
 
-    lblProblem = label("lblProblem", QString(), {90, 2610, 4860, 195});
+    lblProblem = label("lblProblem", QString(), {90, 2970, 4860, 195});
     lblProblem->setWordWrap(true);
     lblProblem->setAccessibleName(tr("Problem"));
 
@@ -86,12 +108,12 @@ void frmPlan::CreateControls(const QStringList& connections) {
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     SetCaption(cmdOK, tr("OK"));
     cmdOK->setDefault(true);
-    layout.place(cmdOK, {2520, 2925, 1170, 375});
+    layout.place(cmdOK, {2520, 3285, 1170, 375});
     connect(cmdOK, &QPushButton::clicked, this, &frmPlan::cmdOK_Click);
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     SetCaption(cmdCancel, tr("Cancel"));
-    layout.place(cmdCancel, {3780, 2925, 1170, 375});
+    layout.place(cmdCancel, {3780, 3285, 1170, 375});
     connect(cmdCancel, &QPushButton::clicked, this, &frmPlan::cmdCancel_Click);
 
     layout.fitCaptions();
@@ -99,7 +121,10 @@ void frmPlan::CreateControls(const QStringList& connections) {
 
 void frmPlan::Show(const PlanSettings& plan) {
     const PlanInput input = InputOf(plan);
+    (input.pack ? optPack : optMonthly)->setChecked(true);
     txtCycleStartDay->setText(input.cycleStartDay);
+    txtPackDays->setText(input.packDays);
+    txtPackStart->setText(input.packStart);
     txtLimitMinutes->setText(input.limitMinutes);
     txtLimitMegabytes->setText(input.limitMegabytes);
     int index = cboScope->findData(input.scope);
@@ -114,13 +139,22 @@ void frmPlan::Show(const PlanSettings& plan) {
 }
 
 PlanInput frmPlan::Input() const {
-    return {txtCycleStartDay->text(),           txtLimitMinutes->text(), txtLimitMegabytes->text(),
-            cboScope->currentData().toString(), txtWarnPercent->text(),  chkHangUpAtLimit->isChecked()};
+    return {txtCycleStartDay->text(),  txtLimitMinutes->text(),
+            txtLimitMegabytes->text(), cboScope->currentData().toString(),
+            txtWarnPercent->text(),    chkHangUpAtLimit->isChecked(),
+            optPack->isChecked(),      txtPackDays->text(),
+            txtPackStart->text()};
 }
 
 void frmPlan::Validate() {
     if (cmdOK == nullptr)
         return; // still being made
+    // The fields of the kind chosen.
+    const bool pack = optPack->isChecked();
+    txtCycleStartDay->setEnabled(!pack);
+    txtPackDays->setEnabled(pack);
+    lblPackFrom->setEnabled(pack);
+    txtPackStart->setEnabled(pack);
     const QString problem = PlanInputProblem(Input());
     lblProblem->setText(problem);
     lblProblem->setAccessibleDescription(problem);

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace linetally {
 class MessageBox;
@@ -17,8 +18,9 @@ class MessageBox;
 
 namespace linetally::plan {
 
-// The plan window, "Plan": the billing cycle's start day, the limits in minutes and in
-// megabytes, the connections that count, the warning percentage and the hang-up at the limit.
+// The plan window, "Plan": monthly from the billing cycle's start day ("Monthly, from day N")
+// or a pack of days that does not renew ("A pack of N days from dd/mm/yyyy"), the limits in
+// minutes and in megabytes, the connections that count, the warning percentage and the hang-up at the limit.
 // It opens with the plan in force (hostile stored values shown as their defaults), checks the
 // fields as they are typed (OK is enabled only for a plan that can be saved, and a line says
 // what is wrong), and OK writes group [Plan] of the settings file.
@@ -35,8 +37,12 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    QLabel* lblCycleStartDay = nullptr;
+    QRadioButton* optMonthly = nullptr;
     QLineEdit* txtCycleStartDay = nullptr;
+    QRadioButton* optPack = nullptr;
+    QLineEdit* txtPackDays = nullptr;
+    QLabel* lblPackFrom = nullptr;
+    QLineEdit* txtPackStart = nullptr;
     QLabel* lblLimitMinutes = nullptr;
     QLineEdit* txtLimitMinutes = nullptr;
     QLabel* lblLimitMegabytes = nullptr;

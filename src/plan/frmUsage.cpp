@@ -50,6 +50,19 @@ QString WidestRunOut() {
     return QCoreApplication::translate("PlanStanding", "At this rate the minutes run out on %1, the data on %2")
         .arg(day, day);
 }
+QString WidestAllowance() {
+    return QCoreApplication::translate("PlanStanding", "You can use %1 minutes and %2 a day until %3")
+        .arg(GroupedNumber(100'000), BytesText(999'999'000'000), DateText(QDate(2026, 12, 28)));
+}
+QString WidestPack() {
+    return QCoreApplication::translate("PlanStanding",
+                                       "The pack ended on %1: no limit applies until a new one is entered.")
+        .arg(DateText(QDate(2026, 12, 28)));
+}
+QString WidestProblem() {
+    return QCoreApplication::translate("PlanSettings", "The plan in the settings cannot be used (%1): no plan applies.")
+        .arg(QStringLiteral("CycleStartDay; LimitMinutes"));
+}
 
 // The unit of a chart's values: minutes; for the data MB, and GB from 10 GB on.
 struct Unit {
@@ -99,12 +112,6 @@ QString UseText(const DayUse& use, bool recorded) {
     //: A chart's tip: %1 the minutes ("270 min"), %2 the data ("1.9 GB" or "no traffic recorded").
     return frmUsage::tr("%1, %2").arg(MinutesText(double(use.minutes)),
                                       use.hasTraffic ? BytesText(use.bytes) : frmUsage::tr("no traffic recorded"));
-}
-
-// The cycle's days and connections: "01/01/2027 to 31/01/2027, all connections".
-QString CycleText(const QDate& first, const QDate& last, const QString& scope) {
-    //: %1 the cycle's first day, %2 its last, %3 "all connections" or a connection's name.
-    return frmUsage::tr("%1 to %2, %3").arg(DateText(first), DateText(last), scope);
 }
 
 QString FileDate(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -211,7 +218,7 @@ frmUsage::~frmUsage() {
 }
 
 void frmUsage::CreateControls() {
-    WindowLayout layout(this, 9090, 7755);
+    WindowLayout layout(this, 9090, 8070);
     const auto label = [this, &layout](const char* name, const QString& caption, const Twips& place, bool value = false,
                                        const QStringList& laterTexts = {}) {
         auto* control = new QLabel(this);
@@ -256,7 +263,10 @@ void frmUsage::CreateControls() {
     };
 
     lblCycleLabel = label("lblCycleLabel", tr("Cycle:"), {90, 135, 1365, 195});
-    lblCycle = label("lblCycle", CycleText(QDate(2000, 1, 1), QDate(2000, 1, 31), tr("all connections")),
+    lblCycle = label("lblCycle",
+                     QCoreApplication::translate("PlanStanding", "%1 to %2, %3")
+                         .arg(DateText(QDate(2000, 1, 1)), DateText(QDate(2000, 1, 31)),
+                              QCoreApplication::translate("PlanStanding", "all connections")),
                      {1500, 135, 7500, 195}, true);
     lblDaysLeftLabel = label("lblDaysLeftLabel", tr("Days left:"), {90, 420, 1365, 195});
     lblDaysLeft = label("lblDaysLeft", QString(), {1500, 420, 7500, 195}, true);
@@ -266,15 +276,16 @@ void frmUsage::CreateControls() {
     lblDataLabel = label("lblDataLabel", tr("Data:"), {90, 1065, 1365, 195});
     lblData = label("lblData", QString(), {1500, 1065, 3930, 195}, true, {WidestData()});
     prgData = bar("prgData", tr("Data of the limit"), {5520, 1020, 3480, 285});
-    lblProjection =
-        label("lblProjection", QString(), {90, 1395, 8910, 195}, true, {WidestProjection(), WidestRunOut()});
+    lblProjection = label("lblProjection", QString(), {90, 1395, 8910, 195}, true,
+                          {WidestProjection(), WidestRunOut(), WidestPack(), WidestProblem()});
+    lblAllowance = label("lblAllowance", QString(), {90, 1710, 8910, 195}, true, {WidestAllowance()});
 
     UsageChartModule& charts = UsageChartModule::Instance();
     chtDays = charts.MakeChart(this, QStringLiteral("chtDays"), {tr("Minutes per day"), tr("Day of the cycle")});
-    layout.place(chtDays, {90, 1710, 8910, 2760});
+    layout.place(chtDays, {90, 2025, 8910, 2760});
     chtCycles =
         charts.MakeChart(this, QStringLiteral("chtCycles"), {tr("Last 12 cycles"), tr("Cycle starting (month/year)")});
-    layout.place(chtCycles, {90, 4560, 8910, 2640});
+    layout.place(chtCycles, {90, 4875, 8910, 2640});
     for (QWidget* chart : {chtDays, chtCycles}) {
         auto* save = new QAction(tr("&Save chart..."), chart);
         save->setObjectName(QStringLiteral("actSaveChart"));
@@ -283,15 +294,15 @@ void frmUsage::CreateControls() {
         chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
 
-    cmdPlan = button("cmdPlan", tr("&Plan..."), {90, 7290, 1200, 375});
+    cmdPlan = button("cmdPlan", tr("&Plan..."), {90, 7605, 1200, 375});
     connect(cmdPlan, &QPushButton::clicked, this, &frmUsage::cmdPlan_Click);
-    cmdSave = button("cmdSave", tr("&Save chart..."), {1380, 7290, 1440, 375});
+    cmdSave = button("cmdSave", tr("&Save chart..."), {1380, 7605, 1440, 375});
     connect(cmdSave, &QPushButton::clicked, this, &frmUsage::cmdSave_Click);
-    lblChartsLabel = label("lblChartsLabel", tr("Charts:"), {3090, 7380, 600, 195});
-    optMinutes = option("optMinutes", tr("&Minutes"), {3735, 7350, 1005, 255});
-    optData = option("optData", tr("&Data"), {4830, 7350, 900, 255});
+    lblChartsLabel = label("lblChartsLabel", tr("Charts:"), {3090, 7695, 600, 195});
+    optMinutes = option("optMinutes", tr("&Minutes"), {3735, 7665, 1005, 255});
+    optData = option("optData", tr("&Data"), {4830, 7665, 900, 255});
     optMinutes->setChecked(true);
-    cmdClose = button("cmdClose", tr("&Close"), {7800, 7290, 1200, 375});
+    cmdClose = button("cmdClose", tr("&Close"), {7800, 7605, 1200, 375});
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &frmUsage::cmdClose_Click);
 
@@ -312,7 +323,8 @@ void frmUsage::CreateControls() {
     const auto stretch = [this](QWidget* control, qreal moveX, qreal growX, qreal moveY, qreal growY) {
         m_stretches.append({control, control->geometry(), moveX, growX, moveY, growY});
     };
-    for (QWidget* control : std::initializer_list<QWidget*>{lblCycle, lblDaysLeft, prgMinutes, prgData, lblProjection})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblCycle, lblDaysLeft, prgMinutes, prgData, lblProjection, lblAllowance})
         stretch(control, 0, 1, 0, 0);
     stretch(chtDays, 0, 1, 0, 0.5);
     stretch(chtCycles, 0, 1, 0.5, 0.5);
@@ -355,10 +367,11 @@ void frmUsage::KeepSize() {
 
 void frmUsage::Refresh() {
     try {
+        const PlanReading reading = m_monitor.Reading();
         m_standing = m_monitor.Standing();
         m_days = m_monitor.CycleDays();
         m_cycles = m_monitor.LastCycles(CycleCount);
-        ShowStanding(m_standing);
+        ShowStanding(m_standing, reading.damaged() ? PlanProblemsText(reading, false) : QString());
         ShowCharts();
     } catch (const AppError& error) {
         tmrRefresh->stop();
@@ -380,29 +393,39 @@ void ShowDescription(QWidget* control, const QString& text) {
 
 } // namespace
 
-void frmUsage::ShowStanding(const PlanStanding& standing) {
-    //: The cycle's connections, after its days: "01/01/2027 to 31/01/2027, all connections".
-    const QString scope = standing.plan.allConnections() ? tr("all connections") : standing.plan.scope;
-    SetCaption(lblCycle, CycleText(standing.cycle.first, standing.cycle.last, scope));
+void frmUsage::ShowStanding(const PlanStanding& standing, const QString& problem) {
+    ShowText(lblCycleLabel, CycleCaption(standing));
+    ShowText(lblCycle, CycleText(standing));
     ShowText(lblDaysLeft, DaysLeftText(standing));
     ShowText(lblMinutes, MinutesUsedText(standing));
-    ShowShare(prgMinutes, standing.plan.limitMinutes > 0, standing.minutesPercent(), standing.plan.warnPercent);
+    ShowShare(prgMinutes, standing.limitMinutes() > 0, standing.minutesPercent(), standing.plan.warnPercent);
     ShowText(lblData, DataUsedText(standing));
-    ShowShare(prgData, standing.plan.limitMegabytes > 0 && standing.trafficKnown, standing.dataPercent(),
+    ShowShare(prgData, standing.limitBytes() > 0 && standing.trafficKnown, standing.dataPercent(),
               standing.plan.warnPercent,
               //: The data bar's text while no traffic is recorded.
-              standing.plan.limitMegabytes > 0 ? tr("No traffic") : tr("No limit"));
-    // The day a limit runs out, in the warning colour, where the rate reaches one.
-    const QString runOut = RunOutText(standing);
-    ShowText(lblProjection, runOut.isEmpty() ? ProjectionText(standing) : runOut);
-    const bool warning = !runOut.isEmpty();
-    if (!lblProjection->property("warning").isValid() || lblProjection->property("warning").toBool() != warning) {
-        lblProjection->setProperty("warning", warning);
+              standing.limitBytes() > 0 ? tr("No traffic") : tr("No limit"));
+    // Under the figures (OutlookText), in the warning colour: a plan that cannot be used, a pack
+    // that has ended, or the day a limit runs out where the rate reaches one.
+    const QString text = problem.isEmpty() ? OutlookText(standing) : problem;
+    QString warning;
+    if (!problem.isEmpty())
+        warning = tr("The plan cannot be used");
+    else if (standing.packPhase() == PackPhase::Ended)
+        warning = tr("No limit applies");
+    else if (PackText(standing).isEmpty() && !RunOutText(standing).isEmpty())
+        warning = tr("Past the limit of the plan");
+    ShowText(lblProjection, text);
+    const bool warned = !warning.isEmpty();
+    if (!lblProjection->property("warning").isValid() || lblProjection->property("warning").toBool() != warned) {
+        lblProjection->setProperty("warning", warned);
         QPalette palette = lblProjection->palette();
-        palette.setColor(QPalette::WindowText, warning ? WarningTextColour(palette) : ReadableBlue(palette));
+        palette.setColor(QPalette::WindowText, warned ? WarningTextColour(palette) : ReadableBlue(palette));
         lblProjection->setPalette(palette);
-        lblProjection->setAccessibleDescription(warning ? tr("Past the limit of the plan") : QString());
+        lblProjection->setAccessibleDescription(warning);
     }
+    if (lblProjection->accessibleDescription() != warning)
+        lblProjection->setAccessibleDescription(warning);
+    ShowText(lblAllowance, AllowanceText(standing));
 }
 
 void frmUsage::ShowCharts() {
@@ -417,10 +440,10 @@ void frmUsage::ShowCharts() {
 void frmUsage::ShowDays(bool data) {
     const PlanStanding& standing = m_standing;
     const double dayCount = double(standing.cycle.dayCount());
-    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double limit = data ? double(standing.limitBytes()) : double(standing.limitMinutes());
     const double used = data ? double(standing.usedBytes) : double(standing.usedMinutes);
     const bool known = !data || standing.trafficKnown;
-    const double rate = known ? used / double(standing.daysGone()) : 0;
+    const double rate = known && standing.daysGone() > 0 ? used / double(standing.daysGone()) : 0; // none ahead
     double topBytes = std::max(limit / dayCount, rate);
     for (const DayUse& use : std::as_const(m_days))
         topBytes = std::max(topBytes, double(use.bytes));
@@ -479,7 +502,7 @@ void frmUsage::ShowDays(bool data) {
 // limit; at the rate so far, this cycle's use at its end.
 void frmUsage::ShowCycles(bool data) {
     const PlanStanding& standing = m_standing;
-    const double limit = data ? double(standing.limitBytes()) : double(standing.plan.limitMinutes);
+    const double limit = data ? double(standing.limitBytes()) : double(standing.limitMinutes());
     const double projected = data ? double(standing.projectedBytes()) : double(standing.projectedMinutes());
     double topBytes = std::max(limit, projected);
     for (const CycleTotal& total : std::as_const(m_cycles))

@@ -14,17 +14,18 @@ class QTimer;
 
 namespace linetally::plan {
 
-// The usage window, "Usage": where the current billing cycle stands against the plan, for
-// the plan's connections. The minutes and the data used against their limits, each with a
-// bar that turns to the warning colour at the plan's warning percentage; the days left and
-// the projection at the cycle's rate so far (the day a limit runs out, in the warning colour,
-// when the rate reaches one); a chart of each day of the cycle and one of the last 12 cycles,
-// of the minutes or of the data ("&Minutes", "&Data"), with the daily share of the limit and
-// the limit drawn as lines and the projection as a dashed continuation. Shown, it shows its
-// figures anew at each counted minute (Refresh) and once a minute of its own, so that a period
-// just recorded shows too. "&Plan..." opens the plan window; "&Save chart..." (and each chart's
-// context menu) saves a chart as PNG or SVG. It can be made larger, its charts taking the room,
-// and opens at the size it was last left at (group [Plan] of the settings file).
+// The usage window, "Usage": where the current billing cycle (or the pack, "Pack:") stands
+// against the plan, for the plan's connections. The minutes and the data used against their
+// limits, each with a bar that turns to the warning colour at the plan's warning percentage;
+// the days left and the projection at the cycle's rate so far (in the warning colour in its
+// place: a plan in the settings that cannot be used, a pack that has ended, or the day a limit
+// runs out when the rate reaches one; a pack still ahead says when it starts); the daily
+// allowance to the cycle's end (PlanStanding's figures, as everywhere else); a chart of each day of the cycle and one
+// of the last 12 cycles, of the minutes or of the data ("&Minutes", "&Data"), with the daily share of the limit and the
+// limit drawn as lines and the projection as a dashed continuation. Shown, it shows its figures anew at each counted
+// minute (Refresh) and once a minute of its own, so that a period just recorded shows too. "&Plan..." opens the plan
+// window; "&Save chart..." (and each chart's context menu) saves a chart as PNG or SVG. It can be made larger, its
+// charts taking the room, and opens at the size it was last left at (group [Plan] of the settings file).
 class frmUsage : public QDialog {
     Q_OBJECT
 public:
@@ -66,6 +67,8 @@ public:
     QLabel* lblData = nullptr;
     QProgressBar* prgData = nullptr;
     QLabel* lblProjection = nullptr;
+    // What may still be used a day until the cycle's end.
+    QLabel* lblAllowance = nullptr;
     // The charts (a QChartView each) from the chart module; a label in their place when it
     // cannot be loaded.
     QWidget* chtDays = nullptr;
@@ -85,7 +88,8 @@ protected:
 
 private:
     void CreateControls();
-    void ShowStanding(const PlanStanding& standing);
+    // problem: why the plan in the settings cannot be used; empty when it can.
+    void ShowStanding(const PlanStanding& standing, const QString& problem);
     void ShowCharts();
     void ShowDays(bool data);
     void ShowCycles(bool data);

@@ -68,12 +68,14 @@ SettingsRecord ReadSettings(const QString& settingsFile, QIODevice& err) {
 QString DatabaseFile(const ReportRequest& request, const ReportEnvironment& environment) {
     if (!request.databaseFile.isEmpty())
         return request.databaseFile;
-    if (QFileInfo::exists(environment.databaseBesideExecutable))
-        return environment.databaseBesideExecutable;
-    return environment.databasePerUser;
+    return ProgramDatabaseFile(environment.databaseBesideExecutable, environment.databasePerUser);
 }
 
 } // namespace
+
+QString ProgramDatabaseFile(const QString& besideExecutable, const QString& perUser) {
+    return QFileInfo::exists(besideExecutable) ? besideExecutable : perUser;
+}
 
 int RunReport(const QStringList& arguments, const ReportEnvironment& environment, QIODevice& out, QIODevice& err) {
     const ReportArguments parsed = ParseReportArguments(arguments, environment.today, [&environment] {

@@ -18,6 +18,10 @@ struct ReportEnvironment {
     QString databasePerUser;
 };
 
+// The usage database the program uses: the file beside the executable when it is there,
+// otherwise the user's own.
+QString ProgramDatabaseFile(const QString& besideExecutable, const QString& perUser);
+
 // Exit statuses of `linetally report`.
 namespace ReportExit {
 constexpr int Done = 0;        // with rows or none, also when the reader of the output stopped early

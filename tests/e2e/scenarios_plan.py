@@ -18,6 +18,8 @@ from waiting import wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NOTIFICATION_SERVER = os.path.join(HERE, "notification_server.py")
+# The colours of the ring around the tray icon's badge: below the warning, from it, at the limit.
+RINGS = {"normal": (0x35, 0x84, 0xe4), "warning": (0xff, 0xbf, 0x00), "limit": (0xe0, 0x1b, 0x24)}
 
 
 class PlanScenarios:
@@ -37,6 +39,23 @@ class PlanScenarios:
         window = wait_until(self.usage_window, 20, "the usage window to show")
         wait_until(lambda: figures in {n["name"] for n in self.window_nodes("Usage")}, 20, "the usage window's figures")
         return window
+
+    def tray_rings(self):
+        """How many pixels of each ring colour the icon in the tray shows now."""
+        counts = dict.fromkeys(RINGS, 0)
+        for pixel in self.session.x.window_pixels(self.tray_icon().id):
+            for level, colour in RINGS.items():
+                if all(abs(a - b) < 24 for a, b in zip(pixel, colour)):
+                    counts[level] += 1
+        return counts
+
+    def wait_tray_ring(self, level, timeout=15):
+        def shows():
+            counts = self.tray_rings()
+            alone = counts[level] >= 6 and all(n == 0 for other, n in counts.items() if other != level)
+            return counts if alone else None
+
+        return wait_until(shows, timeout, f"the icon to show the {level} ring")
 
     def window_size(self, window_id):
         return next((w.width, w.height) for w in self.session.x.tree() if w.id == window_id)
@@ -81,10 +100,19 @@ class PlanScenarios:
         self.sandbox.start()
         wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show")
         self.wait_status(20, monitor="Active", line="Offline", total="0 Hours,8 Minutes.")
+        # The tray: the plan at a glance under the program's own tooltip, a blue ring at 80 %.
+        last = (today.replace(day=28) + datetime.timedelta(days=4)).replace(day=1) - datetime.timedelta(days=1)
+        left = (last - today).days + 1
+        days = "1 day left" if left == 1 else f"{left} days left"
+        self.assertEqual(self.tray_tooltip(), f"[Linetally 1.0] Active Offline\nPlan: 80 % of minutes, {days}")
+        self.wait_tray_ring("normal")
+        self.save_artifact("tray-icon-plan-normal.png", self.tray_icon().id)
 
         line = self.sandbox.bring_line_up("Provider", unit=0)
         self.wait_status(10, line="Online")
         self.wait_status(90, current="0 Hours,1 Minutes.")
+        self.wait_tray_ring("warning")
+        self.save_artifact("tray-icon-plan-warning.png", self.tray_icon().id)
         warning = wait_until(lambda: self.notifications(log), 15, "the warning")
         self.assertEqual(len(warning), 1, warning)
         self.assertEqual(warning[0]["app"], "Linetally")
@@ -97,9 +125,13 @@ class PlanScenarios:
         self.assertEqual(both[1]["summary"], "Linetally: plan limit reached")
         self.assertTrue(both[1]["body"].startswith("Minutes used: 10 of 10.\n"), both[1]["body"])
         self.assertEqual(both[1]["hints"].get("urgency"), 2)
+        self.wait_tray_ring("limit")
+        self.save_artifact("tray-icon-plan-limit.png", self.tray_icon().id)
         # The line hung up: the period is recorded as usual (2 minutes counted, 3 recorded).
         line.hang_up()
         self.wait_status(15, line="Offline", total="0 Hours,11 Minutes.")
+        self.assertEqual(self.tray_tooltip(), f"[Linetally 1.0] Active Offline\nPlan: 110 % of minutes, {days}")
+        self.wait_tray_ring("limit")
 
         # Ctrl+U in the main window: the usage window, read through the accessibility bus.
         x = self.session.x
@@ -107,13 +139,14 @@ class PlanScenarios:
         least = self.window_size(window)
         names = {n["name"] for n in self.window_nodes("Usage")}
         first = today.replace(day=1).strftime("%d/%m/%Y")
-        last = (today.replace(day=28) + datetime.timedelta(days=4)).replace(day=1) - datetime.timedelta(days=1)
         for expected in (f"{first} to {last.strftime('%d/%m/%Y')}, all connections", "Minutes of the limit",
                          "Data of the limit", "Minutes per day", "Last 12 cycles", "Plan...", "Save chart...",
                          "Minutes", "Data", "Close"):
             self.assertIn(expected, names)
-        # 11 of 10 minutes: the limit is used up, said in the projection's place.
+        # 11 of 10 minutes: the limit is used up, said in the projection's place, and nothing
+        # more may be used a day.
         self.assertIn("The minutes are used up", names)
+        self.assertIn(f"You can use 0 minutes a day until {last.strftime('%d/%m/%Y')}", names)
         bars = [n for n in self.window_nodes("Usage") if n["name"] == "Minutes of the limit"]
         self.assertTrue(bars and bars[0]["role"] == "progress bar", bars)
         # The charts are drawn (the chart module was loaded), not the lines that stand in for them,
@@ -157,8 +190,8 @@ class PlanScenarios:
         self.tab_to("Usage", "Plan...")
 
         # Made larger with the window manager, the charts take the room.
-        x.xdotool("windowsize", str(window), "900", "700")
-        wait_until(lambda: self.window_size(window) == (900, 700), 10, "the usage window at 900 x 700")
+        x.xdotool("windowsize", str(window), "900", "760")
+        wait_until(lambda: self.window_size(window) == (900, 760), 10, "the usage window at 900 x 760")
         wait_until(lambda: self.chart("Minutes per day")["extents"][2] >= chart["extents"][2] + 900 - least[0] - 2, 10,
                    "the chart to take the room")
         self.save_artifact("usage-window-larger.png", window)
@@ -168,12 +201,12 @@ class PlanScenarios:
         wait_until(lambda: not self.usage_window(), 10, "the usage window to close")
         self.assertEqual(len(self.notifications(log)), 2)
         kept = self.settings_file().splitlines()
-        self.assertTrue({"UsageWindowWidth=900", "UsageWindowHeight=700"} <= set(kept), kept)
+        self.assertTrue({"UsageWindowWidth=900", "UsageWindowHeight=760"} <= set(kept), kept)
 
         # Started again at 11 points, it opens at that size; and in a dark colour scheme.
         self.restart(11)
         window = self.open_usage_window("11 of 10 minutes (110 %)")
-        self.assertEqual(self.window_size(window), (900, 700))
+        self.assertEqual(self.window_size(window), (900, 760))
         self.save_artifact("usage-window-11pt.png", window)
         self.restart(8.25, dark=True)
         window = self.open_usage_window("11 of 10 minutes (110 %)")

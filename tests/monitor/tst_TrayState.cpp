@@ -1,8 +1,10 @@
 // The notification-area icon shows the monitor's state: the three pictures, legible at the
-// sizes panels use, and the main window changing the icon as monitoring and the line change.
+// sizes panels use, and the main window changing the icon as monitoring and the line change; a
+// feature's note adds a line to the tooltip and a gauge around the badge, legible too.
 #include "MonitorFixture.h"
 #include "app/ProgramIcon.h"
 #include "monitor/TrayStatePicture.h"
+#include "monitor/TrayToolTip.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -42,6 +44,9 @@ private slots:
     void picturesAtPanelSizes_data();
     void picturesAtPanelSizes();
     void iconFollowsMonitorAndLine();
+    void gaugeAtPanelSizes_data();
+    void gaugeAtPanelSizes();
+    void noteOfAFeature();
 };
 
 void tst_TrayState::stateOfMonitorAndLine() {
@@ -117,6 +122,113 @@ void tst_TrayState::iconFollowsMonitorAndLine() {
     QVERIFY(shows(TrayState::MonitoringOff));
     main.ShowTaskBarIcon(true);
     QVERIFY(shows(TrayState::Offline));
+}
+
+void tst_TrayState::gaugeAtPanelSizes_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32})
+        QTest::addRow("%d px", size) << size;
+}
+
+// The gauge: a ring of the level's colour that fills clockwise from the top, a quarter of it in
+// the badge's upper right quarter, more of it for a larger share, none for none; the badge's
+// state still shows inside it; the rest is the program's icon. The levels' colours are none of
+// the badges' colours.
+void tst_TrayState::gaugeAtPanelSizes() {
+    QFETCH(int, size);
+    const QImage plain = Picture(ProgramIcon(), size);
+    const int side = std::max(12, (size * 625 + 999) / 1000);
+    const QRect corner(size - side, size - side, side, side);
+    const QList<TrayGauge::Level> levels = {TrayGauge::Level::Normal, TrayGauge::Level::Warning,
+                                            TrayGauge::Level::Limit};
+    for (TrayGauge::Level level : levels) {
+        const QColor colour = TrayGaugeColour(level);
+        for (TrayState state : States) {
+            const auto picture = [&](int percent) {
+                return Picture(TrayStateIcon(ProgramIcon(), state, TrayGauge{percent, level}), size);
+            };
+            const int none = PixelsNear(picture(0), colour);
+            const int quarter = PixelsNear(picture(25), colour);
+            const int half = PixelsNear(picture(50), colour);
+            const int full = PixelsNear(picture(100), colour);
+            const QString counts = QStringLiteral("level %1, state %2: %3, %4, %5, %6 pixels")
+                                       .arg(int(level))
+                                       .arg(int(state))
+                                       .arg(none)
+                                       .arg(quarter)
+                                       .arg(half)
+                                       .arg(full);
+            QVERIFY2(none == 0 && quarter >= 4 && half > quarter && full > half * 3 / 2, qPrintable(counts));
+            const QImage upperRight = picture(25).copy(corner.adjusted(side / 2 - 1, 0, 0, -side / 2 + 1));
+            QCOMPARE(PixelsNear(upperRight, colour), quarter);
+            // The state inside the ring.
+            const int badge = PixelsNear(picture(100).copy(corner), TrayBadgeColour(state));
+            QVERIFY2(badge >= 6, qPrintable(QStringLiteral("%1 badge pixels inside the ring").arg(badge)));
+            for (const QRect& rest : {QRect(0, 0, size, size - side), QRect(0, 0, size - side, size)})
+                QCOMPARE(picture(60).copy(rest), plain.copy(rest));
+        }
+        for (TrayState state : States) {
+            const QColor badge = TrayBadgeColour(state);
+            QVERIFY(qAbs(badge.red() - colour.red()) >= 24 || qAbs(badge.green() - colour.green()) >= 24 ||
+                    qAbs(badge.blue() - colour.blue()) >= 24);
+        }
+    }
+}
+
+// A feature's note: its line under the tooltip's own text, cut to its length as ever, and its
+// gauge on the picture; asked for at each refresh of the tooltip and when the feature asks;
+// without a note the tooltip and the picture are the program's own.
+void tst_TrayState::noteOfAFeature() {
+    MonitorFixture f;
+    TrayNote note;
+    int asked = 0;
+    frmMain& main = f.start();
+    main.setTrayNote([&] {
+        ++asked;
+        return note;
+    });
+    const auto shows = [&f](TrayState state, std::optional<TrayGauge> gauge) {
+        return Picture(f.tray.icon, 22) == Picture(TrayStateIcon(ProgramIcon(), state, gauge), 22);
+    };
+    main.cmdMonitor->click();
+    QCOMPARE(f.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Offline"));
+    QVERIFY(shows(TrayState::Offline, std::nullopt));
+    QVERIFY(asked > 0);
+
+    note = {QStringLiteral("Plan: 69 % of minutes, 18 days left"), TrayGauge{69, TrayGauge::Level::Normal}};
+    const qsizetype icons = f.tray.calls.count("setIcon");
+    main.ShowTrayNote();
+    QCOMPARE(f.tray.currentToolTip,
+             QStringLiteral("[Linetally 1.0] Active Offline\nPlan: 69 % of minutes, 18 days left"));
+    QVERIFY(shows(TrayState::Offline, TrayGauge{69, TrayGauge::Level::Normal}));
+    QCOMPARE(f.tray.calls.count("setIcon"), icons + 1);
+    // The same note again changes nothing.
+    const qsizetype calls = f.tray.calls.size();
+    main.ShowTrayNote();
+    QCOMPARE(f.tray.calls.size(), calls);
+
+    // Each refresh of the tooltip asks for it: the line goes under the own text, cut to 63.
+    note = {QStringLiteral("Plan: 80 % of minutes, 18 days left"), TrayGauge{80, TrayGauge::Level::Warning}};
+    f.online({{"A", 7}});
+    f.poll();
+    const QString online =
+        TrayToolTip::Fit(TrayToolTip::Online(main.lblMonitorStatus->text(), main.lblCurrentDuration->text()));
+    QCOMPARE(f.tray.currentToolTip, online + QStringLiteral("\nPlan: 80 % of minutes, 18 days left"));
+    QVERIFY(shows(TrayState::Online, TrayGauge{80, TrayGauge::Level::Warning}));
+
+    // The note gone, the program's own again.
+    note = {};
+    main.ShowTrayNote();
+    QCOMPARE(f.tray.currentToolTip, online);
+    QVERIFY(shows(TrayState::Online, std::nullopt));
+    // A removed icon comes back with the note it showed.
+    note = {QStringLiteral("Plan: 100 % of minutes, 18 days left"), TrayGauge{100, TrayGauge::Level::Limit}};
+    main.ShowTrayNote();
+    main.ShowTaskBarIcon(false);
+    main.ShowTaskBarIcon(true);
+    QVERIFY(shows(TrayState::Online, TrayGauge{100, TrayGauge::Level::Limit}));
+    QCOMPARE(f.tray.currentToolTip, TrayToolTip::Fit(TrayToolTip::Offline(main.lblMonitorStatus->text())) +
+                                        QStringLiteral("\nPlan: 100 % of minutes, 18 days left"));
 }
 
 QTEST_MAIN(tst_TrayState)

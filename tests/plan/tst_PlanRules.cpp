@@ -1,6 +1,6 @@
-// The plan's rules without the program around them: where a cycle's use stands and where it is
-// heading, the once-per-cycle warnings across a restart, and the plan window's checks of what
-// is typed.
+// The plan's rules without the program around them: where a cycle's (or a pack's) use stands
+// and where it is heading, what may still be used a day, the plan at a glance, the
+// once-per-cycle warnings across a restart, and the plan window's checks of what is typed.
 
 #include "common/TextLanguage.h"
 #include "plan/PlanInput.h"
@@ -35,7 +35,23 @@ CurrentUse Online(const QString& connection, qint64 minutes, std::optional<qint6
     return current;
 }
 
+// A pack of `days` days from `first`.
+PlanSettings Pack(const QDate& first, int days, qint64 minutes, qint64 megabytes = 0) {
+    PlanSettings plan = Plan(1, minutes, megabytes);
+    plan.kind = PlanKind::Pack;
+    plan.packStart = first;
+    plan.packDays = days;
+    return plan;
+}
+
+// The period on `day`: counted on that day, not today.
+CurrentUse On(const QDate& day, CurrentUse current) {
+    current.day = day;
+    return current;
+}
+
 constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+constexpr qint64 MB = BytesPerMegabyte;
 
 QStringList Summaries(const QList<PlanNotice>& notices) {
     QStringList summaries;
@@ -52,6 +68,8 @@ class tst_PlanRules : public QObject {
 private slots:
     void standing_data();
     void standing();
+    void standingAtAGlance_data();
+    void standingAtAGlance();
     void standingAtTheBounds_data();
     void standingAtTheBounds();
     void texts();
@@ -134,6 +152,139 @@ void tst_PlanRules::standing() {
     QCOMPARE(standing.daysLeft(), daysLeft);
     QCOMPARE(standing.projectedMinutes(), projected);
     QVERIFY(standing.cycle.contains(today));
+}
+
+// Recorded (see standingAtAGlance()): 14/12 100 minutes and 50 MB, 15/12 200 and 400 MB, 20/12
+// 300 and 600 MB, 02/01/2027 100 and 200 MB; one connection ("A") recorded 20/12 alone. The
+// cycle from the 15th runs 15/12 to 14/01 (31 days); the pack from 01/01/2027 10 days.
+void tst_PlanRules::standingAtAGlance_data() {
+    QTest::addColumn<PlanSettings>("plan");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<CurrentUse>("current");
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<qint64>("megabytes");
+    QTest::addColumn<qint64>("daysLeft");
+    QTest::addColumn<qint64>("minutesPerDay"); // -1: none
+    QTest::addColumn<qint64>("bytesPerDay");   // -1: none
+    QTest::addColumn<UseState>("state");
+    QTest::addColumn<QString>("glance");
+    QTest::addColumn<QString>("allowance");
+    const PlanSettings cycle = Plan(15, 1500, 2000);
+    const QDate day24(2026, 12, 24);
+    // 1,300 minutes and 1,600 MB left for 31 days: 41.9 a day and 51.6 MB, rounded down.
+    QTest::newRow("start of the cycle") << cycle << QDate(2026, 12, 15) << CurrentUse{} << qint64(200) << qint64(400)
+                                        << qint64(31) << qint64(41) << qint64(51'612'903) << UseState::Ok
+                                        << "Plan: 13 % of minutes, 20 % of data, 31 days left"
+                                        << "You can use 41 minutes and 51 MB a day until 14/01/2027";
+    QTest::newRow("mid-cycle") << cycle << day24 << CurrentUse{} << qint64(500) << qint64(1000) << qint64(22)
+                               << qint64(45) << qint64(45'454'545) << UseState::Ok
+                               << "Plan: 33 % of minutes, 50 % of data, 22 days left"
+                               << "You can use 45 minutes and 45 MB a day until 14/01/2027";
+    QTest::newRow("at the warning") << Plan(15, 600, 2000) << day24 << CurrentUse{} << qint64(500) << qint64(1000)
+                                    << qint64(22) << qint64(4) << qint64(45'454'545) << UseState::Warning
+                                    << "Plan: 83 % of minutes, 50 % of data, 22 days left"
+                                    << "You can use 4 minutes and 45 MB a day until 14/01/2027";
+    QTest::newRow("over the limit") << Plan(15, 400, 900) << day24 << CurrentUse{} << qint64(500) << qint64(1000)
+                                    << qint64(22) << qint64(0) << qint64(0) << UseState::Limit
+                                    << "Plan: 125 % of minutes, 111 % of data, 22 days left"
+                                    << "You can use 0 minutes and 0 MB a day until 14/01/2027";
+    QTest::newRow("last day") << cycle << QDate(2027, 1, 14) << CurrentUse{} << qint64(600) << qint64(1200) << qint64(1)
+                              << qint64(900) << qint64(800'000'000) << UseState::Ok
+                              << "Plan: 40 % of minutes, 60 % of data, 1 day left"
+                              << "You can use 900 minutes and 800 MB a day until 14/01/2027";
+    // No plan: the calendar month, nothing to share out, nothing at a glance.
+    QTest::newRow("no plan") << PlanSettings() << day24 << CurrentUse{} << qint64(600) << qint64(1050) << qint64(8)
+                             << qint64(-1) << qint64(-1) << UseState::Ok << QString() << QString();
+    QTest::newRow("minutes alone") << Plan(15, 1500) << day24 << CurrentUse{} << qint64(500) << qint64(1000)
+                                   << qint64(22) << qint64(45) << qint64(-1) << UseState::Ok
+                                   << "Plan: 33 % of minutes, 22 days left"
+                                   << "You can use 45 minutes a day until 14/01/2027";
+    QTest::newRow("data alone, small") << Plan(15, 0, 1100) << day24 << CurrentUse{} << qint64(500) << qint64(1000)
+                                       << qint64(22) << qint64(-1) << qint64(4'545'454) << UseState::Warning
+                                       << "Plan: 90 % of data, 22 days left"
+                                       << "You can use 4.5 MB a day until 14/01/2027";
+    // One connection: another's period does not count, its own does.
+    const PlanSettings scoped = Plan(15, 1500, 2000, 80, "A");
+    QTest::newRow("one connection, another online")
+        << scoped << day24 << Online("B", 700, 50 * MB) << qint64(300) << qint64(600) << qint64(22) << qint64(54)
+        << qint64(63'636'363) << UseState::Ok << "Plan: 20 % of minutes, 30 % of data, 22 days left"
+        << "You can use 54 minutes and 63 MB a day until 14/01/2027";
+    QTest::newRow("one connection, online on it")
+        << scoped << day24 << Online("A", 100, 50 * MB) << qint64(400) << qint64(650) << qint64(22) << qint64(50)
+        << qint64(61'363'636) << UseState::Ok << "Plan: 26 % of minutes, 32 % of data, 22 days left"
+        << "You can use 50 minutes and 61 MB a day until 14/01/2027";
+    // The running period counts on its day: today while the program runs it.
+    QTest::newRow("a running period") << cycle << QDate(2026, 12, 15) << Online("B", 60, 100 * MB) << qint64(260)
+                                      << qint64(500) << qint64(31) << qint64(40) << qint64(48'387'096) << UseState::Ok
+                                      << "Plan: 17 % of minutes, 25 % of data, 31 days left"
+                                      << "You can use 40 minutes and 48 MB a day until 14/01/2027";
+    QTest::newRow("a running period of a day before the cycle")
+        << cycle << QDate(2026, 12, 15) << On(QDate(2026, 12, 14), Online("B", 60, 100 * MB)) << qint64(200)
+        << qint64(400) << qint64(31) << qint64(41) << qint64(51'612'903) << UseState::Ok
+        << "Plan: 13 % of minutes, 20 % of data, 31 days left"
+        << "You can use 41 minutes and 51 MB a day until 14/01/2027";
+    // A pack of 10 days from 01/01/2027, 1,000 minutes and 1,000 MB: ahead, nothing counts yet
+    // and all of it is there to share out; within, as a cycle; after it, no limit applies.
+    const PlanSettings pack = Pack(QDate(2027, 1, 1), 10, 1000, 1000);
+    QTest::newRow("a pack ahead") << pack << day24 << Online("B", 30, 10 * MB) << qint64(0) << qint64(0) << qint64(10)
+                                  << qint64(100) << qint64(100'000'000) << UseState::Ok
+                                  << "Plan: the pack starts on 01/01/2027"
+                                  << "You can use 100 minutes and 100 MB a day until 10/01/2027";
+    QTest::newRow("within a pack") << pack << QDate(2027, 1, 5) << CurrentUse{} << qint64(100) << qint64(200)
+                                   << qint64(6) << qint64(150) << qint64(133'333'333) << UseState::Ok
+                                   << "Plan: 10 % of minutes, 20 % of data, 6 days left"
+                                   << "You can use 150 minutes and 133 MB a day until 10/01/2027";
+    QTest::newRow("a pack's last day, online")
+        << pack << QDate(2027, 1, 10) << Online("B", 50) << qint64(150) << qint64(200) << qint64(1) << qint64(850)
+        << qint64(800'000'000) << UseState::Ok << "Plan: 15 % of minutes, 20 % of data, 1 day left"
+        << "You can use 850 minutes and 800 MB a day until 10/01/2027";
+    QTest::newRow("within a pack used up")
+        << Pack(QDate(2027, 1, 1), 10, 50) << QDate(2027, 1, 5) << CurrentUse{} << qint64(100) << qint64(200)
+        << qint64(6) << qint64(0) << qint64(-1) << UseState::Limit << "Plan: 200 % of minutes, 6 days left"
+        << "You can use 0 minutes a day until 10/01/2027";
+    QTest::newRow("after a pack") << pack << QDate(2027, 1, 11) << Online("B", 50) << qint64(100) << qint64(200)
+                                  << qint64(0) << qint64(-1) << qint64(-1) << UseState::Ok
+                                  << "Plan: the pack ended on 10/01/2027" << QString();
+    QTest::newRow("after a pack used up")
+        << Pack(QDate(2027, 1, 1), 10, 50) << QDate(2027, 2, 1) << CurrentUse{} << qint64(100) << qint64(200)
+        << qint64(0) << qint64(-1) << qint64(-1) << UseState::Ok << "Plan: the pack ended on 10/01/2027" << QString();
+}
+
+// Where a plan stands, worked out by hand: the use, the days left, the daily allowance, the
+// state, the line at a glance for the tray and the usage window's line of the allowance.
+void tst_PlanRules::standingAtAGlance() {
+    QFETCH(PlanSettings, plan);
+    QFETCH(QDate, today);
+    QFETCH(CurrentUse, current);
+    QFETCH(qint64, minutes);
+    QFETCH(qint64, megabytes);
+    QFETCH(qint64, daysLeft);
+    QFETCH(qint64, minutesPerDay);
+    QFETCH(qint64, bytesPerDay);
+    QFETCH(UseState, state);
+    QFETCH(QString, glance);
+    QFETCH(QString, allowance);
+    DailyUse recorded;
+    if (plan.allConnections()) {
+        recorded.insert(QDate(2026, 12, 14), {100, 50 * MB, true});
+        recorded.insert(QDate(2026, 12, 15), {200, 400 * MB, true});
+        recorded.insert(QDate(2026, 12, 20), {300, 600 * MB, true});
+        recorded.insert(QDate(2027, 1, 2), {100, 200 * MB, true});
+    } else {
+        recorded.insert(QDate(2026, 12, 20), {300, 600 * MB, true});
+    }
+    recorded.removeIf([&today](auto it) { return it.key() > today; });
+    const PlanStanding standing = StandingOf(plan, today, recorded, current);
+    QCOMPARE(standing.usedMinutes, minutes);
+    QCOMPARE(standing.usedBytes, megabytes * MB);
+    QCOMPARE(standing.daysLeft(), daysLeft);
+    QCOMPARE(standing.minutesPerDay().value_or(-1), minutesPerDay);
+    QCOMPARE(standing.bytesPerDay().value_or(-1), bytesPerDay);
+    QCOMPARE(standing.state(), state);
+    QCOMPARE(GlanceText(standing), glance);
+    QCOMPARE(AllowanceText(standing), allowance);
+    // The warnings and the hang-up see the same limit.
+    QCOMPARE(PlanWarnings::LimitReached(standing), state == UseState::Limit);
 }
 
 void tst_PlanRules::standingAtTheBounds_data() {

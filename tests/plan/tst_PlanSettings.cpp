@@ -1,7 +1,8 @@
-// The plan in group [Plan] of the real settings file: hostile and out-of-range values read
-// as the defaults, a plan written reads back whole (all connections apart from any connection's
-// name, "all" too), files written before AllConnections read as they did, and the program's own
-// settings beside it stay exactly as they were.
+// The plan in group [Plan] of the real settings file: a hostile or out-of-range value reads as
+// no plan at all, naming the key at fault; a plan written reads back whole (all connections
+// apart from any connection's name, "all" too; a pack with its days), files written before
+// AllConnections read as they did, and the program's own settings beside it stay exactly as
+// they were.
 
 #include "common/AppError.h"
 #include "fakes/TestFiles.h"
@@ -24,6 +25,16 @@ int Mode(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
+}
+
+// A pack of `days` days from `start`, with a data limit.
+PlanSettings Pack(const QDate& start, int days, qint64 megabytes) {
+    PlanSettings plan;
+    plan.kind = PlanKind::Pack;
+    plan.packStart = start;
+    plan.packDays = days;
+    plan.limitMegabytes = megabytes;
+    return plan;
 }
 
 PlanSettings Plan(int start, qint64 minutes, qint64 megabytes, const QString& scope, int warn, bool hangUp) {
@@ -52,6 +63,8 @@ private slots:
     void init();
     void readingHostileValues_data();
     void readingHostileValues();
+    void problemsNameTheKeysAndTheirValues();
+    void aPackReadsBackAndAMonthlyPlanLeavesNoPackBehind();
     void aMissingOrDamagedFileIsTheDefaultPlan();
     void writtenPlanReadsBackAndLeavesTheSettingsAlone();
     void connectionsReadBackAsWritten_data();
@@ -78,73 +91,127 @@ void tst_PlanSettings::init() { QFile::remove(m_file); }
 void tst_PlanSettings::readingHostileValues_data() {
     QTest::addColumn<QByteArray>("group");
     QTest::addColumn<PlanSettings>("plan");
-    const PlanSettings defaults;
-    QTest::newRow("no group") << QByteArray() << defaults;
+    QTest::addColumn<QStringList>("damaged"); // the keys at fault
+    const PlanSettings none;
+    const QStringList sound;
+    QTest::newRow("no group") << QByteArray() << none << sound;
     QTest::newRow("every value set")
         << QByteArray("CycleStartDay=15\nLimitMinutes=1500\nLimitMegabytes=2000\nScope=Home ISP\nWarnPercent=90\n"
                       "HangUpAtLimit=1\n")
-        << Plan(15, 1500, 2000, "Home ISP", 90, true);
+        << Plan(15, 1500, 2000, "Home ISP", 90, true) << sound;
     QTest::newRow("bounds") << QByteArray("CycleStartDay=28\nLimitMinutes=1000000000\nLimitMegabytes=1000000000000\n"
                                           "WarnPercent=1\nHangUpAtLimit=0\n")
-                            << Plan(28, 1000000000, 1000000000000, {}, 1, false);
+                            << Plan(28, 1000000000, 1000000000000, {}, 1, false) << sound;
     QTest::newRow("blanks around numbers")
-        << QByteArray("CycleStartDay=\" 7 \"\nWarnPercent=\"99 \"\n") << Plan(7, 0, 0, {}, 99, false);
-    QTest::newRow("start day out of range") << QByteArray("CycleStartDay=29\n") << defaults;
-    QTest::newRow("start day 0") << QByteArray("CycleStartDay=0\n") << defaults;
-    QTest::newRow("start day negative") << QByteArray("CycleStartDay=-1\n") << defaults;
-    QTest::newRow("start day a word") << QByteArray("CycleStartDay=first\n") << defaults;
-    QTest::newRow("start day a fraction") << QByteArray("CycleStartDay=1.5\n") << defaults;
-    QTest::newRow("start day in hex") << QByteArray("CycleStartDay=0x0f\n") << defaults;
-    QTest::newRow("start day a list") << QByteArray("CycleStartDay=3,4\n") << defaults;
-    QTest::newRow("minutes negative") << QByteArray("LimitMinutes=-10\n") << defaults;
-    QTest::newRow("minutes past the bound") << QByteArray("LimitMinutes=1000000001\n") << defaults;
-    QTest::newRow("minutes past 64 bits") << QByteArray("LimitMinutes=99999999999999999999999\n") << defaults;
-    QTest::newRow("minutes with a sign") << QByteArray("LimitMinutes=+60\n") << defaults;
-    QTest::newRow("megabytes past the bound") << QByteArray("LimitMegabytes=1000000000001\n") << defaults;
-    QTest::newRow("megabytes empty") << QByteArray("LimitMegabytes=\n") << defaults;
-    QTest::newRow("scope empty") << QByteArray("Scope=\n") << defaults;
-    QTest::newRow("scope with a line break") << QByteArray("Scope=\"a\\nb\"\n") << defaults;
-    QTest::newRow("scope with a NUL") << QByteArray("Scope=a\\0b\n") << defaults;
-    QTest::newRow("scope too long") << "Scope=" + QByteArray(MaxScopeLength + 1, 'x') + "\n" << defaults;
+        << QByteArray("CycleStartDay=\" 7 \"\nWarnPercent=\"99 \"\n") << Plan(7, 0, 0, {}, 99, false) << sound;
+    // A key left empty is a key not set.
+    QTest::newRow("megabytes empty") << QByteArray("LimitMinutes=600\nLimitMegabytes=\n")
+                                     << Plan(1, 600, 0, {}, 80, false) << sound;
+    QTest::newRow("scope empty") << QByteArray("Scope=\n") << none << sound;
+    // Any damaged value: no plan at all, not a limit over other days or connections.
+    const auto damaged = [&](const char* name, const QByteArray& group, const QStringList& keys) {
+        QTest::newRow(name) << group << none << keys;
+    };
+    damaged("start day out of range", "CycleStartDay=29\nLimitMinutes=600\n", {"CycleStartDay"});
+    damaged("start day 0", "CycleStartDay=0\n", {"CycleStartDay"});
+    damaged("start day negative", "CycleStartDay=-1\n", {"CycleStartDay"});
+    damaged("start day a word", "CycleStartDay=first\n", {"CycleStartDay"});
+    damaged("start day a fraction", "CycleStartDay=1.5\n", {"CycleStartDay"});
+    damaged("start day in hex", "CycleStartDay=0x0f\n", {"CycleStartDay"});
+    damaged("start day a list", "CycleStartDay=3,4\n", {"CycleStartDay"});
+    damaged("minutes negative", "LimitMinutes=-10\n", {"LimitMinutes"});
+    damaged("minutes past the bound", "LimitMinutes=1000000001\n", {"LimitMinutes"});
+    damaged("minutes past 64 bits", "LimitMinutes=99999999999999999999999\n", {"LimitMinutes"});
+    damaged("minutes with a sign", "LimitMinutes=+60\n", {"LimitMinutes"});
+    damaged("megabytes past the bound", "LimitMegabytes=1000000000001\n", {"LimitMegabytes"});
+    damaged("scope with a line break", "Scope=\"a\\nb\"\n", {"Scope"});
+    damaged("scope with a NUL", "Scope=a\\0b\n", {"Scope"});
+    damaged("scope too long", "Scope=" + QByteArray(MaxScopeLength + 1, 'x') + "\n", {"Scope"});
     QTest::newRow("scope at its longest") << "Scope=" + QByteArray(MaxScopeLength, 'x') + "\n"
-                                          << Plan(1, 0, 0, QString(MaxScopeLength, u'x'), 80, false);
-    QTest::newRow("scope with quotes and a comma")
-        << QByteArray("Scope=\"Dad's, \\\"fast\\\" line\"\n") << Plan(1, 0, 0, "Dad's, \"fast\" line", 80, false);
-    QTest::newRow("warning at 100") << QByteArray("WarnPercent=100\n") << defaults;
-    QTest::newRow("warning at 0") << QByteArray("WarnPercent=0\n") << defaults;
-    QTest::newRow("hang-up 2") << QByteArray("HangUpAtLimit=2\n") << defaults;
-    QTest::newRow("hang-up true") << QByteArray("HangUpAtLimit=true\n") << defaults;
-    QTest::newRow("one bad value leaves the others")
-        << QByteArray("CycleStartDay=99\nLimitMinutes=600\nWarnPercent=-5\nHangUpAtLimit=1\n")
-        << Plan(1, 600, 0, {}, 80, true);
+                                          << Plan(1, 0, 0, QString(MaxScopeLength, u'x'), 80, false) << sound;
+    QTest::newRow("scope with quotes and a comma") << QByteArray("Scope=\"Dad's, \\\"fast\\\" line\"\n")
+                                                   << Plan(1, 0, 0, "Dad's, \"fast\" line", 80, false) << sound;
+    damaged("warning at 100", "WarnPercent=100\n", {"WarnPercent"});
+    damaged("warning at 0", "WarnPercent=0\n", {"WarnPercent"});
+    damaged("hang-up 2", "HangUpAtLimit=2\n", {"HangUpAtLimit"});
+    damaged("hang-up true", "HangUpAtLimit=true\n", {"HangUpAtLimit"});
+    damaged("two bad values among good ones", "CycleStartDay=99\nLimitMinutes=600\nWarnPercent=-5\nHangUpAtLimit=1\n",
+            {"CycleStartDay", "WarnPercent"});
     // Which connections count: AllConnections, or Scope alone in a file written before it.
     const PlanSettings namedAll = Plan(1, 0, 0, "all", 80, false);
-    QTest::newRow("scope all, written before") << QByteArray("Scope=all\n") << defaults;
-    QTest::newRow("one connection, written before") << QByteArray("Scope=B\n") << Plan(1, 0, 0, "B", 80, false);
-    QTest::newRow("all connections") << QByteArray("AllConnections=1\n") << defaults;
-    QTest::newRow("all connections, a name beside") << QByteArray("AllConnections=1\nScope=B\n") << defaults;
-    QTest::newRow("a connection named all") << QByteArray("AllConnections=0\nScope=all\n") << namedAll;
-    QTest::newRow("one connection, no name") << QByteArray("AllConnections=0\n") << defaults;
-    QTest::newRow("one connection, a bad name") << QByteArray("AllConnections=0\nScope=\"a\\nb\"\n") << defaults;
-    QTest::newRow("all connections a word, scope all") << QByteArray("AllConnections=yes\nScope=all\n") << defaults;
-    QTest::newRow("all connections 2, one connection")
-        << QByteArray("AllConnections=2\nScope=B\n") << Plan(1, 0, 0, "B", 80, false);
+    QTest::newRow("scope all, written before") << QByteArray("Scope=all\n") << none << sound;
+    QTest::newRow("one connection, written before")
+        << QByteArray("Scope=B\n") << Plan(1, 0, 0, "B", 80, false) << sound;
+    QTest::newRow("all connections") << QByteArray("AllConnections=1\n") << none << sound;
+    QTest::newRow("all connections, a name beside") << QByteArray("AllConnections=1\nScope=B\n") << none << sound;
+    QTest::newRow("a connection named all") << QByteArray("AllConnections=0\nScope=all\n") << namedAll << sound;
+    damaged("one connection, no name", "AllConnections=0\nLimitMinutes=600\n", {"Scope"});
+    damaged("one connection, a bad name", "AllConnections=0\nScope=\"a\\nb\"\n", {"Scope"});
+    damaged("all connections a word, scope all", "AllConnections=yes\nScope=all\n", {"AllConnections"});
+    damaged("all connections 2, one connection", "AllConnections=2\nScope=B\nLimitMinutes=600\n", {"AllConnections"});
+    // Packs: Kind=pack with its first day and its days; the cycle start day is not read then,
+    // nor a pack's keys for a monthly plan.
+    const QDate february(2027, 2, 1);
+    QTest::newRow("a pack") << QByteArray("Kind=pack\nPackStart=2027-02-01\nPackDays=30\nLimitMegabytes=5000\n")
+                            << Pack(february, 30, 5000) << sound;
+    QTest::newRow("a pack of one day") << QByteArray(
+                                              "Kind=pack\nPackStart=2027-02-01\nPackDays=1\nLimitMegabytes=5000\n")
+                                       << Pack(february, 1, 5000) << sound;
+    QTest::newRow("a pack of 366 days, a bad start day beside")
+        << QByteArray("Kind=\" pack \"\nPackStart=2027-02-01\nPackDays=366\nLimitMegabytes=5000\nCycleStartDay=99\n")
+        << Pack(february, 366, 5000) << sound;
+    QTest::newRow("monthly, a bad pack beside")
+        << QByteArray("Kind=monthly\nCycleStartDay=15\nPackStart=soon\nPackDays=0\n") << Plan(15, 0, 0, {}, 80, false)
+        << sound;
+    damaged("kind weekly", "Kind=weekly\nLimitMegabytes=5000\n", {"Kind"});
+    damaged("kind Pack", "Kind=Pack\nPackStart=2027-02-01\nPackDays=30\n", {"Kind"});
+    damaged("pack without its first day", "Kind=pack\nPackDays=30\nLimitMegabytes=5000\n", {"PackStart"});
+    damaged("pack without its days", "Kind=pack\nPackStart=2027-02-01\nLimitMegabytes=5000\n", {"PackDays"});
+    damaged("pack of no days", "Kind=pack\nPackStart=2027-02-01\nPackDays=0\n", {"PackDays"});
+    damaged("pack of 367 days", "Kind=pack\nPackStart=2027-02-01\nPackDays=367\n", {"PackDays"});
+    damaged("pack from no day", "Kind=pack\nPackStart=2027-02-30\nPackDays=30\n", {"PackStart"});
+    damaged("pack from a day written day first", "Kind=pack\nPackStart=01/02/2027\nPackDays=30\n", {"PackStart"});
+    damaged("pack past the year 9999", "Kind=pack\nPackStart=9999-12-31\nPackDays=2\n", {"PackStart"});
 }
 
 void tst_PlanSettings::readingHostileValues() {
     QFETCH(QByteArray, group);
     QFETCH(PlanSettings, plan);
+    QFETCH(QStringList, damaged);
     QByteArray text = "[Settings]\nAllConnections=1\n";
     if (!group.isNull())
         text += "\n[Plan]\n" + group;
     QVERIFY(test::WriteFile(m_file, text));
-    const PlanSettings read = ReadPlanSettings(m_file);
-    QCOMPARE(read.cycleStartDay, plan.cycleStartDay);
-    QCOMPARE(read.limitMinutes, plan.limitMinutes);
-    QCOMPARE(read.limitMegabytes, plan.limitMegabytes);
-    QCOMPARE(read.scope, plan.scope);
-    QCOMPARE(read.warnPercent, plan.warnPercent);
-    QCOMPARE(read.hangUpAtLimit, plan.hangUpAtLimit);
+    const PlanReading reading = ReadPlan(m_file);
+    QCOMPARE(reading.plan, plan);
+    QCOMPARE(ReadPlanSettings(m_file), plan);
+    QStringList keys;
+    for (const PlanProblem& problem : reading.problems)
+        keys.append(problem.key);
+    QCOMPARE(keys, damaged);
+    QCOMPARE(reading.damaged(), !damaged.isEmpty());
+}
+
+// What the problems say: the key and, for a message with values, the value quoted (at most 40
+// characters, control characters written out) with what it should be.
+void tst_PlanSettings::problemsNameTheKeysAndTheirValues() {
+    QVERIFY(test::WriteFile(m_file, "[Plan]\nLimitMinutes=-4\nScope=\"a\\nb\"\nAllConnections=0\nWarnPercent=" +
+                                        QByteArray(50, 'x') + "\n"));
+    const PlanReading reading = ReadPlan(m_file);
+    QCOMPARE(
+        PlanProblemsText(reading, false),
+        QStringLiteral("The plan in the settings cannot be used (LimitMinutes; Scope; WarnPercent): no plan applies."));
+    QCOMPARE(PlanProblemsText(reading, true),
+             QStringLiteral("The plan in the settings cannot be used (LimitMinutes \"-4\" is no whole number from 0 to "
+                            "1000000000; Scope \"a\\x0ab\" is no connection's name; WarnPercent \"%1...\" is no "
+                            "percentage from 1 to 99): no plan applies.")
+                 .arg(QString(40, u'x')));
+    // A file that is no settings file at all.
+    QVERIFY(test::WriteFile(m_file, QByteArray("[Plan\nCycleStartDay=5\n\xff\xfe\x00garbage", 25)));
+    const PlanReading garbage = ReadPlan(m_file);
+    QVERIFY(garbage.damaged());
+    QCOMPARE(garbage.problems.at(0).key, QString());
+    QVERIFY2(PlanProblemsText(garbage, true).contains(m_file), qPrintable(PlanProblemsText(garbage, true)));
 }
 
 void tst_PlanSettings::aMissingOrDamagedFileIsTheDefaultPlan() {
@@ -223,6 +290,31 @@ void tst_PlanSettings::writingToAFolderFails() {
     } catch (const AppError& error) {
         QCOMPARE(error.number(), ErrorNumber::PathFileAccessError);
     }
+}
+
+void tst_PlanSettings::aPackReadsBackAndAMonthlyPlanLeavesNoPackBehind() {
+    PlanSettings pack = Pack(QDate(2027, 2, 1), 45, 5000);
+    pack.cycleStartDay = 15; // the monthly choice, kept beside it
+    pack.scope = "Home ISP";
+    WritePlanSettings(m_file, pack);
+    QCOMPARE(ReadPlan(m_file).problems.size(), 0);
+    QCOMPARE(ReadPlanSettings(m_file), pack);
+    QByteArray text = FileText(m_file);
+    for (const QByteArray line : {"Kind=pack", "PackStart=2027-02-01", "PackDays=45", "CycleStartDay=15"})
+        QVERIFY2(text.contains("\n" + line + "\n"), text.constData());
+
+    PlanSettings monthly = pack;
+    monthly.kind = PlanKind::Monthly;
+    WritePlanSettings(m_file, monthly);
+    monthly.packStart = QDate(); // not kept for a monthly plan
+    monthly.packDays = PlanSettings().packDays;
+    QCOMPARE(ReadPlanSettings(m_file), monthly);
+    text = FileText(m_file);
+    QVERIFY2(text.contains("\nKind=monthly\n") && !text.contains("Pack"), text.constData());
+
+    // A pack without a first day it can have is written as a monthly plan.
+    WritePlanSettings(m_file, Pack(QDate(9999, 12, 31), 2, 5000));
+    QCOMPARE(ReadPlanSettings(m_file).kind, PlanKind::Monthly);
 }
 
 void tst_PlanSettings::usageWindowSize_data() {

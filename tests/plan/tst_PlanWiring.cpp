@@ -6,6 +6,7 @@
 // a notification server on a private session bus, or the tray icon without one.
 
 #include "UsageDatabaseFixture.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramOnFakes.h"
 #include "common/TranslationFixture.h"
 #include "common/widgets/ReadableBlue.h"
@@ -13,6 +14,7 @@
 #include "fakes/Deadline.h"
 #include "fakes/TestFiles.h"
 #include "monitor/ConnectionComboBox.h"
+#include "monitor/TrayStatePicture.h"
 #include "plan/PlanFeature.h"
 #include "plan/UsageChartModule.h"
 #include "plan/frmPlan.h"
@@ -103,7 +105,9 @@ struct StartedProgram : ProgramOnFakes {
 
     // The plan's record of sent notices is `warningsFile`, by default in the state folder.
     StartedProgram(const QString& databasePath, const QString& stateFolder, const QString& settingsFile,
-                   const QString& warningsFile = QString()) {
+                   const QString& warningsFile = QString(), const QDateTime& now = {}) {
+        if (now.isValid())
+            clock.current = now;
         monitorEveryMinute();
         start({databasePath, stateFolder, settingsFile, warningsFile}, &notifier);
     }
@@ -289,6 +293,8 @@ private slots:
     void hangUpAtTheLimitThroughTheMainWindow();
     void planWindowChecksAndWrites();
     void planWindowKeepsAllConnectionsApartFromANameAll();
+    void trayShowsThePlanAtAGlance();
+    void packFromThePlanWindowAheadWithinAndAfter();
     void notificationsReachTheServerOrTheTray();
     void windowsFitAtTheDesktopsFontSizes_data();
     void windowsFitAtTheDesktopsFontSizes();
@@ -590,7 +596,8 @@ void tst_PlanWiring::hangUpAtTheLimitThroughTheMainWindow() {
 }
 
 void tst_PlanWiring::planWindowChecksAndWrites() {
-    // A hostile plan in the file: the window shows what is in force.
+    // A hostile plan in the file: no plan is in force, and the window says why in the warning
+    // colour.
     QFile file(m_settings);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Plan]\nCycleStartDay=31\nLimitMinutes=-4\nScope=B\nWarnPercent=70\n");
@@ -599,17 +606,24 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
     p.plan().ShowUsage();
     frmUsage* usage = p.plan().usageWindow();
     QTRY_VERIFY(usage->isVisible());
-    QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, B"));
+    QCOMPARE(usage->lblCycle->text(), QStringLiteral("01/12/2026 to 31/12/2026, all connections"));
+    QCOMPARE(usage->lblMinutes->text(), QStringLiteral("0 minutes (no limit)"));
+    QCOMPARE(usage->lblProjection->text(),
+             QStringLiteral("The plan in the settings cannot be used (CycleStartDay; LimitMinutes): no plan applies."));
+    QCOMPARE(usage->lblProjection->palette().color(QPalette::WindowText),
+             frmUsage::WarningTextColour(usage->lblProjection->palette()));
+    QVERIFY(usage->lblAllowance->text().isEmpty());
 
     bool checked = false;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<frmPlan*>(QApplication::activeModalWidget());
         QVERIFY(w != nullptr);
         QCOMPARE(w->windowTitle(), QStringLiteral("Plan"));
+        QVERIFY(w->optMonthly->isChecked());
         QCOMPARE(w->txtCycleStartDay->text(), QStringLiteral("1"));
         QCOMPARE(w->txtLimitMinutes->text(), QStringLiteral("0"));
-        QCOMPARE(w->cboScope->currentText(), QStringLiteral("B"));
-        QCOMPARE(w->txtWarnPercent->text(), QStringLiteral("70"));
+        QCOMPARE(w->cboScope->currentText(), QStringLiteral("All connections"));
+        QCOMPARE(w->txtWarnPercent->text(), QStringLiteral("80"));
         QVERIFY(w->cmdOK->isEnabled());
         QVERIFY(w->lblProblem->text().isEmpty());
         // Typed keys are checked at once.
@@ -622,8 +636,8 @@ void tst_PlanWiring::planWindowChecksAndWrites() {
         QVERIFY(w->cmdOK->isEnabled());
         w->txtLimitMinutes->selectAll();
         QTest::keyClicks(w->txtLimitMinutes, "1500");
-        w->cboScope->setCurrentIndex(0);
-        QCOMPARE(w->cboScope->currentText(), QStringLiteral("All connections"));
+        w->txtWarnPercent->selectAll();
+        QTest::keyClicks(w->txtWarnPercent, "70");
         QCOMPARE(w->cboScope->count(), 3); // all, A, B
         QTest::keyClick(w->chkHangUpAtLimit, Qt::Key_Space);
         QTest::mouseClick(w->cmdOK, Qt::LeftButton);
@@ -676,6 +690,158 @@ void tst_PlanWiring::planWindowKeepsAllConnectionsApartFromANameAll() {
                  qPrintable(p.plan().usageWindow()->lblCycle->text()));
     }
     QVERIFY(messages.shown.isEmpty());
+}
+
+// The tray icon's tooltip gains the plan at a glance under its own text, and its badge a ring of
+// the nearer limit's share, blue, amber from the warning and red at the limit, following each
+// counted minute and a plan saved; without a plan both are exactly the program's own.
+void tst_PlanWiring::trayShowsThePlanAtAGlance() {
+    const auto shows = [](const FakeSysTray& tray, TrayState state, std::optional<TrayGauge> gauge) {
+        const auto picture = [](const QIcon& icon) { return icon.pixmap(QSize(22, 22)).toImage(); };
+        return picture(tray.icon) == picture(TrayStateIcon(ProgramIcon(), state, gauge));
+    };
+    recorded({{"2026-12-01", 7}});
+    {
+        // No plan: the program's own tooltip and picture.
+        StartedProgram p(m_file->path(), m_state, m_settings);
+        QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Offline"));
+        QVERIFY(shows(p.tray, TrayState::Offline, std::nullopt));
+        p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+        p.poll();
+        QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Online for: 0 Hours,1 Minutes."));
+        QVERIFY(shows(p.tray, TrayState::Online, std::nullopt));
+    }
+    QVERIFY(RunStatements(m_file->path(), {"DELETE FROM durations WHERE DurationID > 0"}));
+    WritePlanSettings(m_settings, [] {
+        PlanSettings plan;
+        plan.limitMinutes = 10;
+        return plan;
+    }());
+    StartedProgram p(m_file->path(), m_state + "-plan", m_settings); // without the period left above
+    QCOMPARE(p.tray.currentToolTip,
+             QStringLiteral("[Linetally 1.0] Active Offline\nPlan: 70 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Offline, TrayGauge{70, TrayGauge::Level::Normal}));
+    p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+    p.poll();
+    QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Online for: 0 Hours,1 Minutes.\n"
+                                                   "Plan: 80 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Online, TrayGauge{80, TrayGauge::Level::Warning}));
+    p.poll();
+    p.poll();
+    QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: 100 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Online, TrayGauge{100, TrayGauge::Level::Limit}));
+    p.poll();
+    QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: 110 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Online, TrayGauge{100, TrayGauge::Level::Limit}));
+    // The line down: the period recorded (4 minutes counted, 5 recorded) counts once.
+    p.dialup.active = QList<ActiveConnection>{};
+    p.poll();
+    QCOMPARE(p.tray.currentToolTip,
+             QStringLiteral("[Linetally 1.0] Active Offline\nPlan: 120 % of minutes, 16 days left"));
+    QVERIFY(shows(p.tray, TrayState::Offline, TrayGauge{100, TrayGauge::Level::Limit}));
+
+    // The limit taken away in the plan window: the tray shows it at once.
+    p.plan().ShowUsage();
+    frmUsage* usage = p.plan().usageWindow();
+    QTRY_VERIFY(usage->isVisible());
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmPlan*>(QApplication::activeModalWidget());
+        QVERIFY(w != nullptr);
+        w->txtLimitMinutes->setText("0");
+        QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(usage->cmdPlan, Qt::LeftButton);
+    QCOMPARE(p.tray.currentToolTip, QStringLiteral("[Linetally 1.0] Active Offline"));
+    QVERIFY(shows(p.tray, TrayState::Offline, std::nullopt));
+}
+
+// A pack typed in the plan window, 10 days from 20/12/2026 with 1,000 minutes: ahead of it (on
+// 16/12) nothing counts and the whole allowance is there to share out; within it, it counts
+// as a cycle and warns once; after its last day it says it has ended and no limit applies, in
+// the usage window and in the tray.
+void tst_PlanWiring::packFromThePlanWindowAheadWithinAndAfter() {
+    FakeMessageBox messages;
+    {
+        frmPlan window(m_settings, messages, {"A", "B"});
+        QVERIFY(window.optMonthly->isChecked());
+        QVERIFY(!window.txtPackDays->isEnabled() && !window.txtPackStart->isEnabled());
+        QTest::mouseClick(window.optPack, Qt::LeftButton);
+        QVERIFY(window.optPack->isChecked() && window.txtPackDays->isEnabled() &&
+                !window.txtCycleStartDay->isEnabled());
+        QCOMPARE(window.lblProblem->text(), QStringLiteral("The pack starts on a day written dd/mm/yyyy."));
+        QTest::keyClicks(window.txtPackStart, "31/02/2027");
+        QVERIFY(!window.cmdOK->isEnabled());
+        window.txtPackStart->setText("20/12/2026");
+        window.txtPackDays->setText("0");
+        QCOMPARE(window.lblProblem->text(), QStringLiteral("A pack has from 1 to 366 days."));
+        window.txtPackDays->setText("10");
+        window.txtLimitMinutes->setText("1000");
+        QVERIFY(window.cmdOK->isEnabled());
+        window.cmdOK_Click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+    const PlanSettings pack = ReadPlanSettings(m_settings);
+    QCOMPARE(pack.kind, PlanKind::Pack);
+    QCOMPARE(pack.packStart, QDate(2026, 12, 20));
+    QCOMPARE(pack.packDays, 10);
+    QCOMPARE(frmPlan(m_settings, messages, {}).txtPackStart->text(), QStringLiteral("20/12/2026"));
+    recorded({{"2026-12-16", 300}});
+
+    const auto usage = [](StartedProgram& p) {
+        p.plan().ShowUsage();
+        frmUsage* window = p.plan().usageWindow();
+        window->Refresh();
+        return window;
+    };
+    {
+        // 16/12: ahead.
+        StartedProgram p(m_file->path(), m_state, m_settings);
+        p.dialup.active = QList<ActiveConnection>{{"A", 7}};
+        p.poll();
+        frmUsage* window = usage(p);
+        QCOMPARE(window->lblCycleLabel->text(), QStringLiteral("Pack:"));
+        QCOMPARE(window->lblCycle->text(), QStringLiteral("20/12/2026 to 29/12/2026, all connections"));
+        QCOMPARE(window->lblDaysLeft->text(), QStringLiteral("10 days from 20/12/2026 to 29/12/2026"));
+        QCOMPARE(window->lblMinutes->text(), QStringLiteral("0 of 1,000 minutes (0 %)"));
+        QCOMPARE(window->lblProjection->text(), QStringLiteral("The pack starts on 20/12/2026."));
+        QCOMPARE(window->lblAllowance->text(), QStringLiteral("You can use 100 minutes a day until 29/12/2026"));
+        QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: the pack starts on 20/12/2026"));
+        QVERIFY(p.notifier.notices.isEmpty());
+    }
+    QVERIFY(RunStatements(m_file->path(), {"INSERT INTO days VALUES (5, '2026-12-22')",
+                                           "INSERT INTO durations VALUES (5, 5, '08:00:00', '20:30:00', 750, 'A')"}));
+    {
+        // 23/12: 750 of 1,000 minutes recorded, and a line up for an hour: 800 minutes warn, once.
+        StartedProgram p(m_file->path(), m_state, m_settings, {}, QDateTime(QDate(2026, 12, 23), QTime(10, 0)));
+        p.dialup.active = QList<ActiveConnection>{{"A", 8}};
+        for (int minute = 0; minute < 60; ++minute)
+            p.poll();
+        frmUsage* window = usage(p);
+        QCOMPARE(window->lblDaysLeft->text(), QStringLiteral("7 days left, until 29/12/2026"));
+        QCOMPARE(window->lblMinutes->text(), QStringLiteral("810 of 1,000 minutes (81 %)"));
+        QCOMPARE(window->lblAllowance->text(), QStringLiteral("You can use 27 minutes a day until 29/12/2026"));
+        QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: 81 % of minutes, 7 days left"));
+        QCOMPARE(p.notifier.summaries(), QStringList{"Linetally: 80 % of the plan used"});
+    }
+    {
+        // 30/12: ended. The period of the 23rd, left running, is recorded as the program starts (61
+        // minutes on its day, in the pack); nothing counts now and nothing is sent.
+        StartedProgram p(m_file->path(), m_state, m_settings, {}, QDateTime(QDate(2026, 12, 30), QTime(10, 0)));
+        p.dialup.active = QList<ActiveConnection>{{"A", 9}};
+        for (int minute = 0; minute < 300; ++minute)
+            p.poll();
+        frmUsage* window = usage(p);
+        QCOMPARE(window->lblDaysLeft->text(), QStringLiteral("None: the pack ended on 29/12/2026"));
+        QCOMPARE(window->lblMinutes->text(), QStringLiteral("811 minutes (no limit)"));
+        QCOMPARE(window->lblProjection->text(),
+                 QStringLiteral("The pack ended on 29/12/2026: no limit applies until a new one is entered."));
+        QCOMPARE(window->lblProjection->palette().color(QPalette::WindowText),
+                 frmUsage::WarningTextColour(window->lblProjection->palette()));
+        QVERIFY(window->lblAllowance->text().isEmpty());
+        QCOMPARE(p.tray.currentToolTip.section(u'\n', 1), QStringLiteral("Plan: the pack ended on 29/12/2026"));
+        QVERIFY(p.notifier.notices.isEmpty());
+        QVERIFY(p.dialup.hungUp.isEmpty());
+    }
 }
 
 void tst_PlanWiring::notificationsReachTheServerOrTheTray() {

@@ -1023,9 +1023,9 @@ void tst_Report::costAndTrafficOnlyWhenThere() {
                                 "246,4,6,0,2501500,48999"}));
 }
 
-// --cycle follows the plan's cycle start day in the settings file; without a plan it is the
-// calendar month. A plan that counts one connection counts only its periods, as the usage
-// window does, unless --connection names another.
+// --cycle follows the plan's cycle start day in the settings file, or the days of its pack
+// (ahead of today, holding it, or ended); without a plan it is the calendar month. A plan that counts one connection
+// counts only its periods, as the usage window does, unless --connection names another.
 void tst_Report::billingCycle_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QByteArray>("settings");
@@ -1061,6 +1061,17 @@ void tst_Report::billingCycle_data() {
         << QStringList()
         << total("2000-02-01", "2000-02-29",
                  R"({"minutes": 216, "cost": 432, "bytes_in": 2501500, "bytes_out": 48999})");
+    // A pack of 30 days from 31 January: 60 + 125 + 121 minutes, within it and after it alike.
+    const QByteArray pack = kCostSettings + "[Plan]\nKind=pack\nPackStart=2000-01-31\nPackDays=30\n";
+    const QString packTotal =
+        total("2000-01-31", "2000-02-29", R"({"minutes": 306, "cost": 612, "bytes_in": 2501500, "bytes_out": 48999})");
+    QTest::newRow("a pack, within it") << QDate(2000, 2, 10) << pack << QStringList() << packTotal;
+    QTest::newRow("a pack that has ended") << QDate(2000, 3, 20) << pack << QStringList() << packTotal;
+    QTest::newRow("a pack ahead") << QDate(2000, 2, 10)
+                                  << kCostSettings + "[Plan]\nKind=pack\nPackStart=2000-03-01\nPackDays=1\n"
+                                  << QStringList()
+                                  << total("2000-03-01", "2000-03-01",
+                                           R"({"minutes": 1, "cost": 2, "bytes_in": null, "bytes_out": null})");
     QTest::newRow("--connection over the scope")
         << QDate(2000, 2, 10) << kCostSettings + "[Plan]\nScope=Home\n"
         << QStringList{"--connection", kWork}
@@ -1623,7 +1634,7 @@ void tst_Report::connectionNamesAsTheyAre() {
 void tst_Report::commandLineHandsOnTheReport() {
     const CommandLine report({"/opt/lt/bin/linetally", "report", "--by", "total", "--frobnicate"});
     QCOMPARE(report.outcome(), CommandLine::Outcome::Report);
-    QCOMPARE(report.reportArguments(), (QStringList{"--by", "total", "--frobnicate"}));
+    QCOMPARE(report.commandArguments(), (QStringList{"--by", "total", "--frobnicate"}));
     const CommandLine startup({"/opt/lt/bin/linetally", "startup", "report"});
     QCOMPARE(startup.outcome(), CommandLine::Outcome::Run);
     QCOMPARE(startup.argumentText(), QStringLiteral("startup report"));
