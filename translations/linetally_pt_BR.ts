@@ -47,6 +47,15 @@ Banco de dados de uso: %1 quando esse arquivo existe;
 caso contrário, %2
 (copiado de %3 na primeira inicialização).</translation>
     </message>
+    <message>
+        <source>Print where the plan stands, for status bars and monitoring, without a window (linetally status --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| status [options]</source>
+        <extracomment>The rest of the usage line after [startup] | report [options]: &quot;status&quot; is the command&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectionList</name>
@@ -643,12 +652,76 @@ caso contrário, %2
         <source>The warning comes at a percentage from 1 to 99.</source>
         <translation>O aviso vem em uma porcentagem de 1 a 99.</translation>
     </message>
+    <message>
+        <source>A pack has from 1 to %1 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack starts on a day written dd/mm/yyyy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanSettings</name>
     <message>
         <source>Path/File access error</source>
         <translation>Erro de acesso ao caminho/arquivo</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not in the form of a settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind %1 is neither monthly nor pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is no number of days from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pack needs its number of days, PackDays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pack needs its first day, PackStart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is no day from 1 to 28</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is no whole number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scope %1 is no connection&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllConnections=0 names no connection in Scope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is no percentage from 1 to 99</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan in the settings cannot be used (%1): no plan applies.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -747,6 +820,84 @@ caso contrário, %2
         <source>at this rate the data runs out on %1</source>
         <extracomment>Follows &quot;The minutes are used up; &quot;.</extracomment>
         <translation>neste ritmo, os dados acabam em %1</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3</source>
+        <translation type="unfinished">%1 a %2, %3</translation>
+    </message>
+    <message>
+        <source>all connections</source>
+        <translation type="unfinished">todas as conexões</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 to %3</source>
+        <extracomment>A pack still to come: %1 its days, %2 its first day, %3 its last day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: the pack ended on %1</source>
+        <extracomment>%1 the pack&apos;s last day.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack starts on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pack ended on %1: no limit applies until a new one is entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pack:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle:</source>
+        <translation type="unfinished">Ciclo:</translation>
+    </message>
+    <message>
+        <source>You can use %1 minutes and %2 a day until %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use %1 minutes a day until %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can use %1 a day until %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: the pack starts on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: the pack ended on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % of minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1379,134 @@ Exemplos:
     </message>
 </context>
 <context>
+    <name>StatusCommand</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished">Opção desconhecida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished">Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation type="unfinished">--%1 foi informado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>--format takes text, json, waybar or oneline, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check and --format cannot be combined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--database needs a file name.</source>
+        <translation type="unfinished">--database precisa de um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source> (see linetally status --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the output: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]
+       linetally status --check [--database FILE]
+Prints where the plan stands now, as the usage window shows it, without a window or a
+running copy: the cycle (or the pack), the minutes and the data used against the
+limits, the days left, the projection at the cycle&apos;s rate and what may still be used
+a day. The usage database is only read; while the program records a period there,
+its minutes and traffic so far count too.
+
+  --format text      the usage window&apos;s lines (the default)
+  --format json      one object, {&quot;version&quot;: 1, ...} (see linetally(1) for its keys)
+  --format waybar    the object waybar&apos;s custom module reads (return-type: json)
+  --format oneline   one short line for a status bar (i3blocks, polybar, tmux)
+  --check            one line for monitoring (Monitoring Plugins): LINETALLY OK,
+                     WARNING, CRITICAL or UNKNOWN, a summary and performance data
+  --database FILE    read this usage database instead of the program&apos;s
+Without a plan the cycle is the calendar month and nothing has a limit. A plan in the
+settings that cannot be used counts as none, and standard error says why.
+
+Exit status: 0 when the status is written; 2 for a usage error; 3 when the usage
+database is missing or cannot be read; 4 when the output cannot be written.
+With --check: 0 below the plan&apos;s warning percentage, 1 at or past it, 2 at or past
+a limit, 3 for any error (a usage error, a missing or unreadable file, a plan that
+cannot be used).
+
+Examples:
+  linetally status
+  linetally status --format json | jq .minutes.allowance_per_day
+  linetally status --format waybar
+  linetally status --check
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no traffic recorded</source>
+        <translation type="unfinished">nenhum tráfego registrado</translation>
+    </message>
+    <message>
+        <source>no plan is set; %1 minutes and %2 since %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pack starts on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pack ended on %1: no limit applies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days left:</source>
+        <translation type="unfinished">Dias restantes:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation type="unfinished">Minutos:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation type="unfinished">Dados:</translation>
+    </message>
+    <message>
+        <source>%1/%2 min (%3 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished">%1 min</translation>
+    </message>
+    <message>
+        <source>%1/%2 (%3 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no traffic/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pack ended %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrafficColumns</name>
     <message>
         <source>&amp;Traffic</source>
@@ -1698,10 +1977,6 @@ Exemplos:
         <translation>Plano</translation>
     </message>
     <message>
-        <source>Cycle &amp;starts on day:</source>
-        <translation>O &amp;ciclo começa no dia:</translation>
-    </message>
-    <message>
         <source>Limit in &amp;minutes:</source>
         <translation>Limite em &amp;minutos:</translation>
     </message>
@@ -1746,6 +2021,38 @@ Exemplos:
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Monthly, from &amp;day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly, from day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;pack of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days of the pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days &amp;from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day of the pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chkHangUpAtLimit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>
@@ -1756,11 +2063,6 @@ Exemplos:
     <message>
         <source>Cycle:</source>
         <translation>Ciclo:</translation>
-    </message>
-    <message>
-        <source>all connections</source>
-        <extracomment>The cycle&apos;s connections, after its days: &quot;01/01/2027 to 31/01/2027, all connections&quot;.</extracomment>
-        <translation>todas as conexões</translation>
     </message>
     <message>
         <source>Days left:</source>
@@ -1962,11 +2264,6 @@ Exemplos:
         <translation>nenhum tráfego registrado</translation>
     </message>
     <message>
-        <source>%1 to %2, %3</source>
-        <extracomment>%1 the cycle&apos;s first day, %2 its last, %3 &quot;all connections&quot; or a connection&apos;s name.</extracomment>
-        <translation>%1 a %2, %3</translation>
-    </message>
-    <message>
         <source>Save chart</source>
         <translation>Salvar gráfico</translation>
     </message>
@@ -1986,6 +2283,14 @@ Exemplos:
     <message>
         <source>At or past the warning of the plan</source>
         <translation>No aviso do plano ou além dele</translation>
+    </message>
+    <message>
+        <source>The plan cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No limit applies</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
