@@ -294,33 +294,37 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
         self.assertTrue(self.sandbox.is_running())
         self.assertEqual(self.sandbox.durations(), [])
 
-        # Started again on a German desktop (LANG=de_DE.UTF-8, LANGUAGE unset): the main window
-        # and the tray menu read as linetally_de.ts translates them, and in English where it
-        # does not yet. Once the .ts translates the main window's captions, no English is left.
+        # Started again on a German, a French, a Spanish and a Brazilian desktop (LANG set,
+        # LANGUAGE unset): the main window and the tray menu read as the language's .ts
+        # translates them, and in English where it does not yet. Once the .ts translates the
+        # main window's captions, no English is left.
         self.sandbox.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.sandbox.wait_ended(15), 0)
-        self.start_in_german()
+        for language, lang in (("de", "de_DE.UTF-8"), ("fr", "fr_FR.UTF-8"), ("es", "es_ES.UTF-8"),
+                               ("pt_BR", "pt_BR.UTF-8")):
+            with self.subTest(language=language):
+                self.start_in_language(language, lang)
 
-    def start_in_german(self):
-        german = finished_translations("de")
+    def start_in_language(self, language, lang):
+        translations = finished_translations(language)
 
-        def de(context, source, *arguments):
-            text = german.get((context, source), source)
+        def translated(context, source, *arguments):
+            text = translations.get((context, source), source)
             for number, argument in enumerate(arguments, 1):
                 text = text.replace(f"%{number}", argument)
             return without_access_keys(text).strip()
 
         env = self.sandbox.env()
-        env["LANG"] = "de_DE.UTF-8"
+        env["LANG"] = lang
         env.pop("LANGUAGE", None)
         self.sandbox.start(env=env)
-        wait_until(lambda: self.main_window(only_visible=True), 30, "the main window to show in German")
-        labels = [de("linetally::frmMain", caption) for caption in
+        wait_until(lambda: self.main_window(only_visible=True), 30, f"the main window to show in {language}")
+        labels = [translated("linetally::frmMain", caption) for caption in
                   ("&Connections:", "Monitor Status :", "Status: ", "Current Duration: ", "Total Duration:")]
-        labels += [de("MainWindowTexts", "Inactive"), de("MainWindowTexts", "Offline"),
-                   de("DurationText", "%1 Hours,%2 Minutes.", "0", "0")]
-        buttons = [de("MainWindowTexts", caption) for caption in ("C&onnect", "&Start", "&History", "Se&ttings...",
-                                                                  "H&ide")]
+        labels += [translated("MainWindowTexts", "Inactive"), translated("MainWindowTexts", "Offline"),
+                   translated("DurationText", "%1 Hours,%2 Minutes.", "0", "0")]
+        buttons = [translated("MainWindowTexts", caption)
+                   for caption in ("C&onnect", "&Start", "&History", "Se&ttings...", "H&ide")]
 
         def shown(role):
             return {node["name"].strip() for node in self.main_window_nodes() if node["role"] == role}
@@ -329,15 +333,15 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
             return sorted((set(labels) - shown("label")) | (set(buttons) - shown("push button")))
 
         try:
-            wait_until(lambda: not missing(), 20, "the main window's captions in German")
+            wait_until(lambda: not missing(), 20, f"the main window's captions in {language}")
         except WaitTimeout:
-            self.fail(f"the main window does not show {missing()} (as linetally_de.ts has them)")
-        self.save_artifact("main-window-de.png", self.main_window(only_visible=True))
+            self.fail(f"the main window does not show {missing()} (as linetally_{language}.ts has them)")
+        self.save_artifact(f"main-window-{language}.png", self.main_window(only_visible=True))
 
-        items = [de("MainWindowTexts", "C&onnect"), de("MainWindowTexts", "&Start"),
-                 de("MainWindowTexts", "&History"), de("PlanFeature", "&Usage..."),
-                 de("MainWindowTexts", "Se&ttings..."), de("MainWindowTexts", "H&ide"),
-                 de("linetally::TrayMenu", "E&xit")]
+        items = [translated("MainWindowTexts", "C&onnect"), translated("MainWindowTexts", "&Start"),
+                 translated("MainWindowTexts", "&History"), translated("PlanFeature", "&Usage..."),
+                 translated("MainWindowTexts", "Se&ttings..."), translated("MainWindowTexts", "H&ide"),
+                 translated("linetally::TrayMenu", "E&xit")]
 
         def open_menu():
             self.open_tray_menu()
@@ -345,7 +349,7 @@ class LinetallyEndToEnd(HistoryScenarios, PasswordScenarios, SettingsScenarios, 
 
         menu = self.session.focused_menu(self.pid, open_menu)
         self.assertEqual([node["name"] for node in menu if node["role"] == "menu item"], items)
-        self.save_artifact("tray-menu-de.png")
+        self.save_artifact(f"tray-menu-{language}.png")
         self.session.x.key("Escape")
         self.sandbox.process.send_signal(signal.SIGTERM)
         self.assertEqual(self.sandbox.wait_ended(15), 0)
