@@ -4,6 +4,7 @@
 // (also while another process writes to it, also in WAL mode), and the real program without
 // a display or a session bus, also with an output that cannot be written.
 
+#include "CommandOutcome.h"
 #include "HelperProcess.h"
 #include "UsageDatabaseFixture.h"
 #include "app/CommandLine.h"
@@ -76,12 +77,6 @@ const QString kWork = QStringLiteral("Work, \"late\"");
 // A cost per minute of 2 entered in the settings.
 const QByteArray kCostSettings = "[Settings]\nCostEntered=1\nCost=2\n";
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // A copy of one usage file with kPeriods, made once, at `path`; false when it cannot be made.
 bool CopyOfTheFixture(const QString& path) {
     static const TempUsageDatabase original;
@@ -107,15 +102,8 @@ struct ReportFixture {
     }
 
     Outcome run(const QStringList& arguments) const {
-        QBuffer out;
-        QBuffer err;
-        out.open(QIODevice::WriteOnly);
-        err.open(QIODevice::WriteOnly);
-        Outcome outcome;
-        outcome.exitCode = RunReport(arguments, environment, out, err);
-        outcome.out = QString::fromUtf8(out.data());
-        outcome.err = QString::fromUtf8(err.data());
-        return outcome;
+        return RunOnBuffers(
+            [&](QIODevice& out, QIODevice& err) { return RunReport(arguments, environment, out, err); });
     }
 };
 

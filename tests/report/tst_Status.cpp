@@ -5,6 +5,7 @@
 // the same figures as the usage window and the tray of the program put together on random
 // plans and periods, the bash completion, and the real program without a display.
 
+#include "CommandOutcome.h"
 #include "UsageDatabaseFixture.h"
 #include "app/ProgramOnFakes.h"
 #include "fakes/TestFiles.h"
@@ -54,12 +55,6 @@ const QStringList kPeriods = {
     "INSERT INTO traffic VALUES (1, 350000000, 50000000), (2, 500000000, 100000000)",
 };
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // A usage file with kPeriods beside the "executable", a settings file, the checkpoint's
 // folder, and kNow.
 struct StatusFixture {
@@ -81,15 +76,8 @@ struct StatusFixture {
     }
 
     Outcome run(const QStringList& arguments) const {
-        QBuffer out;
-        QBuffer err;
-        out.open(QIODevice::WriteOnly);
-        err.open(QIODevice::WriteOnly);
-        Outcome outcome;
-        outcome.exitCode = RunStatus(arguments, environment, out, err);
-        outcome.out = QString::fromUtf8(out.data());
-        outcome.err = QString::fromUtf8(err.data());
-        return outcome;
+        return RunOnBuffers(
+            [&](QIODevice& out, QIODevice& err) { return RunStatus(arguments, environment, out, err); });
     }
 
     QJsonObject json(const QStringList& arguments = {}) const {
