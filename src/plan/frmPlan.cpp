@@ -96,7 +96,7 @@ void frmPlan::CreateControls(const QStringList& connections) {
     txtWarnPercent = field("txtWarnPercent", lblWarnPercent, 2, {2910, 2250, 600, 285});
 
     chkHangUpAtLimit = new QCheckBox(this);
-    chkHangUpAtLimit->setObjectName(tr("chkHangUpAtLimit"));
+    chkHangUpAtLimit->setObjectName(QStringLiteral("chkHangUpAtLimit"));
     SetCaption(chkHangUpAtLimit, tr("&Hang up at the limit"));
     layout.place(chkHangUpAtLimit, {90, 2655, 4860, 195});
 
