@@ -93,7 +93,8 @@ std::optional<qint64> PerDay(const PlanStanding& standing, qint64 used, qint64 l
 QString AllowanceMegabytesText(qint64 bytes) {
     if (bytes > 0 && bytes < 10 * BytesPerMegabyte)
         return QCoreApplication::translate("PlanStanding", "%1 MB")
-            .arg(QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
+            .arg(TextLocale() ? TextLocale()->toString(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1)
+                              : QString::number(bytes / (BytesPerMegabyte / 10) / 10.0, 'f', 1));
     return QCoreApplication::translate("PlanStanding", "%1 MB").arg(GroupedNumber(bytes / BytesPerMegabyte));
 }
 

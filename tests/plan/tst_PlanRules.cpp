@@ -413,6 +413,7 @@ void tst_PlanRules::figuresInTheLanguageOfTheTexts_data() {
     QTest::addColumn<QString>("megabytes"); // BytesText(2'500'000)
     QTest::addColumn<QString>("gigabytes"); // BytesText(1'234'567'890'123)
     QTest::addColumn<QString>("minutes");   // MinutesUsedText of 1,240,000 minutes, no limit
+    QTest::addColumn<QString>("allowance"); // a daily allowance of 4.5 MB, in AllowanceText
 
     const QString thin(QChar(0x202f)); // French groups with a narrow no-break space
     QTest::newRow("English") << ""
@@ -420,32 +421,37 @@ void tst_PlanRules::figuresInTheLanguageOfTheTexts_data() {
                              << "-1,240,000"
                              << "2.5 MB"
                              << "1234.6 GB"
-                             << "1,240,000 minutes (no limit)";
+                             << "1,240,000 minutes (no limit)"
+                             << "4.5 MB";
     QTest::newRow("German") << "de"
                             << "1.240"
                             << "-1.240.000"
                             << "2,5 MB"
                             << "1.234,6 GB"
-                            << "1.240.000 minutes (no limit)";
+                            << "1.240.000 minutes (no limit)"
+                            << "4,5 MB";
     QTest::newRow("French") << "fr"
                             << "1" + thin + "240"
                             << "-1" + thin + "240" + thin + "000"
                             << "2,5 MB"
                             << "1" + thin + "234,6 GB"
-                            << "1" + thin + "240" + thin + "000 minutes (no limit)";
+                            << "1" + thin + "240" + thin + "000 minutes (no limit)"
+                            << "4,5 MB";
     // Spanish writes four digits without a separator.
     QTest::newRow("Spanish") << "es"
                              << "1240"
                              << "-1.240.000"
                              << "2,5 MB"
                              << "1234,6 GB"
-                             << "1.240.000 minutes (no limit)";
+                             << "1.240.000 minutes (no limit)"
+                             << "4,5 MB";
     QTest::newRow("Brazilian Portuguese") << "pt_BR"
                                           << "1.240"
                                           << "-1.240.000"
                                           << "2,5 MB"
                                           << "1.234,6 GB"
-                                          << "1.240.000 minutes (no limit)";
+                                          << "1.240.000 minutes (no limit)"
+                                          << "4,5 MB";
 }
 
 void tst_PlanRules::figuresInTheLanguageOfTheTexts() {
@@ -455,6 +461,7 @@ void tst_PlanRules::figuresInTheLanguageOfTheTexts() {
     QFETCH(QString, megabytes);
     QFETCH(QString, gigabytes);
     QFETCH(QString, minutes);
+    QFETCH(QString, allowance);
     SetTextLanguage(language);
     const auto english = qScopeGuard([] { SetTextLanguage(QString()); });
 
@@ -464,6 +471,9 @@ void tst_PlanRules::figuresInTheLanguageOfTheTexts() {
     QCOMPARE(BytesText(1'234'567'890'123), gigabytes);
     const PlanStanding s = StandingOf(Plan(15, 0), QDate(2027, 1, 14), {}, Online("A", 1'240'000));
     QCOMPARE(MinutesUsedText(s), minutes);
+    // 4.5 MB left of 1,100 MB on the cycle's last day.
+    const PlanStanding small = StandingOf(Plan(15, 0, 1100), QDate(2027, 1, 14), {}, Online("A", 10, 1'095'500'000));
+    QVERIFY2(AllowanceText(small).contains(allowance), qPrintable(AllowanceText(small)));
     QCOMPARE(DateText(QDate(2027, 1, 4)), QStringLiteral("04/01/2027"));
     QVERIFY(DaysLeftText(s).endsWith(QStringLiteral("14/01/2027")));
 }
