@@ -49,12 +49,12 @@ sonst %2
     </message>
     <message>
         <source>Print where the plan stands, for status bars and monitoring, without a window (linetally status --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Stand des Tarifs für Statusleisten und Überwachung aus, ohne Fenster (linetally status --help).</translation>
     </message>
     <message>
         <source>| status [options]</source>
         <extracomment>The rest of the usage line after [startup] | report [options]: &quot;status&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| status [Optionen]</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@ sonst %2
     </message>
     <message>
         <source>A pack has from 1 to %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Paket hat 1 bis %1 Tage.</translation>
     </message>
     <message>
         <source>The pack starts on a day written dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket beginnt an einem Tag im Format TT/MM/JJJJ.</translation>
     </message>
 </context>
 <context>
@@ -669,59 +669,59 @@ sonst %2
     </message>
     <message>
         <source>the settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>the settings file %1 is not in the form of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 ist nicht im Format einer Einstellungsdatei</translation>
     </message>
     <message>
         <source>Kind %1 is neither monthly nor pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind %1 ist weder monthly noch pack</translation>
     </message>
     <message>
         <source>is no number of days from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Anzahl Tage von 1 bis %1</translation>
     </message>
     <message>
         <source>a pack needs its number of days, PackDays</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Paket braucht seine Anzahl Tage, PackDays</translation>
     </message>
     <message>
         <source>a pack needs its first day, PackStart</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Paket braucht seinen ersten Tag, PackStart</translation>
     </message>
     <message>
         <source>PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)</source>
-        <translation type="unfinished"></translation>
+        <translation>PackStart %1 ist kein erster Tag eines Pakets (JJJJ-MM-TT, seine Tage in den Jahren 100 bis 9999)</translation>
     </message>
     <message>
         <source>is no day from 1 to 28</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Tag von 1 bis 28</translation>
     </message>
     <message>
         <source>is no whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ganze Zahl von 0 bis %1</translation>
     </message>
     <message>
         <source>is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist weder 0 noch 1</translation>
     </message>
     <message>
         <source>Scope %1 is no connection&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope %1 ist kein Verbindungsname</translation>
     </message>
     <message>
         <source>AllConnections=0 names no connection in Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>AllConnections=0, aber Scope nennt keine Verbindung</translation>
     </message>
     <message>
         <source>is no percentage from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Prozentsatz von 1 bis 99</translation>
     </message>
     <message>
         <source>The plan in the settings cannot be used (%1): no plan applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tarif in den Einstellungen kann nicht verwendet werden (%1): Es gilt kein Tarif.</translation>
     </message>
 </context>
 <context>
@@ -823,81 +823,81 @@ sonst %2
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
-        <translation type="unfinished">%1 bis %2, %3</translation>
+        <translation>%1 bis %2, %3</translation>
     </message>
     <message>
         <source>all connections</source>
-        <translation type="unfinished">alle Verbindungen</translation>
+        <translation>alle Verbindungen</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
         <extracomment>A pack still to come: %1 its days, %2 its first day, %3 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage vom %2 bis zum %3</translation>
     </message>
     <message>
         <source>None: the pack ended on %1</source>
         <extracomment>%1 the pack&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine: Das Paket endete am %1</translation>
     </message>
     <message>
         <source>The pack starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket beginnt am %1.</translation>
     </message>
     <message>
         <source>The pack ended on %1: no limit applies until a new one is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket endete am %1: Bis ein neues eingegeben wird, gilt kein Limit.</translation>
     </message>
     <message>
         <source>Pack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket:</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished">Zeitraum:</translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>You can use %1 minutes and %2 a day until %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum %3 können Sie %1 Minuten und %2 pro Tag verbrauchen</translation>
     </message>
     <message>
         <source>You can use %1 minutes a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum %2 können Sie %1 Minuten pro Tag verbrauchen</translation>
     </message>
     <message>
         <source>You can use %1 a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum %2 können Sie %1 pro Tag verbrauchen</translation>
     </message>
     <message>
         <source>Plan: the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif: Das Paket beginnt am %1</translation>
     </message>
     <message>
         <source>Plan: the pack ended on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif: Das Paket endete am %1</translation>
     </message>
     <message>
         <source>%1 % of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % der Minuten</translation>
     </message>
     <message>
         <source>%1 % of data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % des Datenvolumens</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag übrig</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage übrig</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarif: %1</translation>
     </message>
 </context>
 <context>
@@ -1385,35 +1385,35 @@ Beispiele:
     <name>StatusCommand</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Unbekannte Option &apos;%1&apos;.</translation>
+        <translation>Unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished">Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished">--%1 ist mehrfach angegeben.</translation>
+        <translation>--%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
         <source>--format takes text, json, waybar or oneline, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format erwartet text, json, waybar oder oneline, nicht &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--check and --format cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check und --format lassen sich nicht kombinieren.</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished">--database braucht einen Dateinamen.</translation>
+        <translation>--database braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source> (see linetally status --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (siehe linetally status --help)</translation>
     </message>
     <message>
         <source>cannot write the output: </source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]
@@ -1446,67 +1446,101 @@ Examples:
   linetally status --format waybar
   linetally status --check
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: linetally status [--format text|json|waybar|oneline] [--database DATEI]
+        linetally status --check [--database DATEI]
+Gibt den aktuellen Stand des Tarifs aus, wie ihn das Verbrauchsfenster zeigt, ohne
+Fenster und ohne laufende Instanz: den Abrechnungszeitraum (oder das Paket), die
+verbrauchten Minuten und Daten gemessen an den Limits, die verbleibenden Tage, die
+Hochrechnung beim bisherigen Verbrauch des Zeitraums und was pro Tag noch verbraucht
+werden kann. Die Nutzungsdatenbank wird nur gelesen; während das Programm dort eine
+Online-Sitzung aufzeichnet, zählen deren bisherige Minuten und Datenverkehr mit.
+
+  --format text      die Zeilen des Verbrauchsfensters (die Vorgabe)
+  --format json      ein Objekt, {&quot;version&quot;: 1, ...} (Schlüssel siehe linetally(1))
+  --format waybar    das Objekt, das ein benutzerdefiniertes Modul von waybar liest
+                     (return-type: json)
+  --format oneline   eine kurze Zeile für eine Statusleiste (i3blocks, polybar, tmux)
+  --check            eine Zeile zur Überwachung (Monitoring Plugins): LINETALLY OK,
+                     WARNING, CRITICAL oder UNKNOWN, eine Zusammenfassung und
+                     Performancedaten
+  --database DATEI   diese Nutzungsdatenbank statt der des Programms lesen
+Ohne Tarif ist der Abrechnungszeitraum der Kalendermonat, und nichts hat ein Limit. Ein
+Tarif in den Einstellungen, der nicht verwendet werden kann, gilt als nicht festgelegt,
+und die Standardfehlerausgabe nennt den Grund.
+
+Exit-Status: 0, wenn der Status geschrieben wurde; 2 bei einem Aufruffehler; 3, wenn
+die Nutzungsdatenbank fehlt oder nicht gelesen werden kann; 4, wenn die Ausgabe nicht
+geschrieben werden kann.
+Mit --check: 0 unter dem Warnprozentsatz des Tarifs, 1 bei oder über ihm, 2 bei oder
+über einem Limit, 3 bei jedem Fehler (ein Aufruffehler, eine fehlende oder nicht
+lesbare Datei, ein Tarif, der nicht verwendet werden kann).
+
+Beispiele:
+  linetally status
+  linetally status --format json | jq .minutes.allowance_per_day
+  linetally status --format waybar
+  linetally status --check
+</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished">kein Datenverkehr aufgezeichnet</translation>
+        <translation>kein Datenverkehr aufgezeichnet</translation>
     </message>
     <message>
         <source>no plan is set; %1 minutes and %2 since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Tarif festgelegt; %1 Minuten und %2 seit dem %3</translation>
     </message>
     <message>
         <source>the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket beginnt am %1</translation>
     </message>
     <message>
         <source>the pack ended on %1: no limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>das Paket endete am %1: Es gilt kein Limit</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag übrig</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage übrig</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished">Verbleibende Tage:</translation>
+        <translation>Verbleibende Tage:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished">Minuten:</translation>
+        <translation>Minuten:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Daten:</translation>
+        <translation>Daten:</translation>
     </message>
     <message>
         <source>%1/%2 min (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 min (%3 %)</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1/%2 (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 (%3 %)</translation>
     </message>
     <message>
         <source>no traffic/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datenverkehr/%1</translation>
     </message>
     <message>
         <source>pack from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket ab %1</translation>
     </message>
     <message>
         <source>pack ended %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket endete am %1</translation>
     </message>
 </context>
 <context>
@@ -2026,35 +2060,35 @@ Examples:
     </message>
     <message>
         <source>Monthly, from &amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onatlich, ab Tag</translation>
     </message>
     <message>
         <source>Monthly, from day</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich, ab Tag</translation>
     </message>
     <message>
         <source>A &amp;pack of</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Paket für</translation>
     </message>
     <message>
         <source>Days of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage des Pakets</translation>
     </message>
     <message>
         <source>days &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage &amp;ab</translation>
     </message>
     <message>
         <source>First day of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Tag des Pakets</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>TT/MM/JJJJ</translation>
     </message>
     <message>
         <source>chkHangUpAtLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>chkHangUpAtLimit</translation>
     </message>
 </context>
 <context>
@@ -2289,11 +2323,11 @@ Examples:
     </message>
     <message>
         <source>The plan cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tarif kann nicht verwendet werden</translation>
     </message>
     <message>
         <source>No limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gilt kein Limit</translation>
     </message>
 </context>
 </TS>
