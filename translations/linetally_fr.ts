@@ -49,12 +49,12 @@ sinon %2
     </message>
     <message>
         <source>Print where the plan stands, for status bars and monitoring, without a window (linetally status --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher où en est le forfait, pour les barres d’état et la surveillance, sans fenêtre (linetally status --help).</translation>
     </message>
     <message>
         <source>| status [options]</source>
         <extracomment>The rest of the usage line after [startup] | report [options]: &quot;status&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| status [options]</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@ sinon %2
     </message>
     <message>
         <source>A pack has from 1 to %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pass compte de 1 à %1 jours.</translation>
     </message>
     <message>
         <source>The pack starts on a day written dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pass commence un jour écrit jj/mm/aaaa.</translation>
     </message>
 </context>
 <context>
@@ -669,59 +669,59 @@ sinon %2
     </message>
     <message>
         <source>the settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier de paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>the settings file %1 is not in the form of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de paramètres %1 n’a pas la forme d’un fichier de paramètres</translation>
     </message>
     <message>
         <source>Kind %1 is neither monthly nor pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind %1 n’est ni monthly ni pack</translation>
     </message>
     <message>
         <source>is no number of days from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un nombre de jours de 1 à %1</translation>
     </message>
     <message>
         <source>a pack needs its number of days, PackDays</source>
-        <translation type="unfinished"></translation>
+        <translation>un pass demande son nombre de jours, PackDays</translation>
     </message>
     <message>
         <source>a pack needs its first day, PackStart</source>
-        <translation type="unfinished"></translation>
+        <translation>un pass demande son premier jour, PackStart</translation>
     </message>
     <message>
         <source>PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)</source>
-        <translation type="unfinished"></translation>
+        <translation>PackStart %1 n’est pas un premier jour de pass (AAAA-MM-JJ, ses jours dans les années 100 à 9999)</translation>
     </message>
     <message>
         <source>is no day from 1 to 28</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un jour de 1 à 28</translation>
     </message>
     <message>
         <source>is no whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un nombre entier de 0 à %1</translation>
     </message>
     <message>
         <source>is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est ni 0 ni 1</translation>
     </message>
     <message>
         <source>Scope %1 is no connection&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope %1 n’est pas un nom de connexion</translation>
     </message>
     <message>
         <source>AllConnections=0 names no connection in Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>AllConnections=0, mais Scope ne nomme aucune connexion</translation>
     </message>
     <message>
         <source>is no percentage from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>n’est pas un pourcentage de 1 à 99</translation>
     </message>
     <message>
         <source>The plan in the settings cannot be used (%1): no plan applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le forfait des paramètres est inutilisable (%1)&#xa0;: aucun forfait ne s’applique.</translation>
     </message>
 </context>
 <context>
@@ -823,81 +823,81 @@ sinon %2
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;Mo</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
-        <translation type="unfinished">Du %1 au %2, %3</translation>
+        <translation>Du %1 au %2, %3</translation>
     </message>
     <message>
         <source>all connections</source>
-        <translation type="unfinished">toutes les connexions</translation>
+        <translation>toutes les connexions</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
         <extracomment>A pack still to come: %1 its days, %2 its first day, %3 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours, du %2 au %3</translation>
     </message>
     <message>
         <source>None: the pack ended on %1</source>
         <extracomment>%1 the pack&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun&#xa0;: le pass s’est terminé le %1</translation>
     </message>
     <message>
         <source>The pack starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pass commence le %1.</translation>
     </message>
     <message>
         <source>The pack ended on %1: no limit applies until a new one is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pass s’est terminé le %1&#xa0;: aucune limite ne s’applique jusqu’à la saisie d’un nouveau pass.</translation>
     </message>
     <message>
         <source>Pack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&#xa0;:</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished">Période&#xa0;:</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>You can use %1 minutes and %2 a day until %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez consommer %1&#xa0;minutes et %2 par jour jusqu’au %3</translation>
     </message>
     <message>
         <source>You can use %1 minutes a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez consommer %1&#xa0;minutes par jour jusqu’au %2</translation>
     </message>
     <message>
         <source>You can use %1 a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez consommer %1 par jour jusqu’au %2</translation>
     </message>
     <message>
         <source>Plan: the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait&#xa0;: le pass commence le %1</translation>
     </message>
     <message>
         <source>Plan: the pack ended on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait&#xa0;: le pass s’est terminé le %1</translation>
     </message>
     <message>
         <source>%1 % of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% des minutes</translation>
     </message>
     <message>
         <source>%1 % of data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% des données</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour restant</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours restants</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forfait&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1392,35 +1392,35 @@ Exemples&#xa0;:
     <name>StatusCommand</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Option inconnue «&#xa0;%1&#xa0;».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished">Argument inattendu «&#xa0;%1&#xa0;».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished">--%1 est indiqué plus d’une fois.</translation>
+        <translation>--%1 est indiqué plus d’une fois.</translation>
     </message>
     <message>
         <source>--format takes text, json, waybar or oneline, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format accepte text, json, waybar ou oneline, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--check and --format cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check et --format ne peuvent pas être combinés.</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished">--database demande un nom de fichier.</translation>
+        <translation>--database demande un nom de fichier.</translation>
     </message>
     <message>
         <source> (see linetally status --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (voir linetally status --help)</translation>
     </message>
     <message>
         <source>cannot write the output: </source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire la sortie&#xa0;: </translation>
     </message>
     <message>
         <source>Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]
@@ -1453,67 +1453,102 @@ Examples:
   linetally status --format waybar
   linetally status --check
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: linetally status [--format text|json|waybar|oneline]
+                               [--database FICHIER]
+              linetally status --check [--database FICHIER]
+Affiche où en est le forfait maintenant, comme la fenêtre de consommation le montre,
+sans fenêtre ni copie en cours d’exécution&#xa0;: la période (ou le pass), les minutes et
+les données consommées par rapport aux limites, les jours restants, la projection au
+rythme de la période et ce qui peut encore être consommé par jour. La base de
+consommation est seulement lue&#xa0;; pendant que le programme y enregistre une période,
+ses minutes et son trafic jusqu’ici comptent aussi.
+
+  --format text      les lignes de la fenêtre de consommation (par défaut)
+  --format json      un objet, {&quot;version&quot;: 1, ...} (voir linetally(1) pour ses clés)
+  --format waybar    l’objet que lit le module personnalisé de waybar
+                     (return-type: json)
+  --format oneline   une ligne courte pour une barre d’état (i3blocks, polybar, tmux)
+  --check            une ligne pour la surveillance (Monitoring Plugins)&#xa0;:
+                     LINETALLY OK, WARNING, CRITICAL ou UNKNOWN, un résumé et les
+                     données de performance
+  --database FICHIER lire cette base de consommation au lieu de celle du programme
+Sans forfait, la période est le mois civil et rien n’a de limite. Un forfait des
+paramètres qui ne peut pas être utilisé est traité comme absent, et la sortie
+d’erreur standard indique pourquoi.
+
+Code de sortie&#xa0;: 0 quand l’état est écrit&#xa0;; 2 pour une erreur d’utilisation&#xa0;; 3 quand
+la base de consommation est absente ou illisible&#xa0;; 4 quand la sortie ne peut pas
+être écrite.
+Avec --check&#xa0;: 0 sous le pourcentage d’avertissement du forfait, 1 à ce pourcentage
+ou au-delà, 2 à une limite ou au-delà, 3 pour toute erreur (une erreur d’utilisation,
+un fichier absent ou illisible, un forfait inutilisable).
+
+Exemples&#xa0;:
+  linetally status
+  linetally status --format json | jq .minutes.allowance_per_day
+  linetally status --format waybar
+  linetally status --check
+</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished">aucun trafic enregistré</translation>
+        <translation>aucun trafic enregistré</translation>
     </message>
     <message>
         <source>no plan is set; %1 minutes and %2 since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun forfait n’est défini&#xa0;; %1&#xa0;minutes et %2 depuis le %3</translation>
     </message>
     <message>
         <source>the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le pass commence le %1</translation>
     </message>
     <message>
         <source>the pack ended on %1: no limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>le pass s’est terminé le %1&#xa0;: aucune limite ne s’applique</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour restant</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours restants</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished">Jours restants&#xa0;:</translation>
+        <translation>Jours restants&#xa0;:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished">Minutes&#xa0;:</translation>
+        <translation>Minutes&#xa0;:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Données&#xa0;:</translation>
+        <translation>Données&#xa0;:</translation>
     </message>
     <message>
         <source>%1/%2 min (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2&#xa0;min (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1&#xa0;min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1/%2 (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>no traffic/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun trafic/%1</translation>
     </message>
     <message>
         <source>pack from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pass dès le %1</translation>
     </message>
     <message>
         <source>pack ended %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pass terminé le %1</translation>
     </message>
 </context>
 <context>
@@ -2033,35 +2068,35 @@ Examples:
     </message>
     <message>
         <source>Monthly, from &amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel, dès le &amp;jour</translation>
     </message>
     <message>
         <source>Monthly, from day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel, dès le jour</translation>
     </message>
     <message>
         <source>A &amp;pack of</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;pass de</translation>
     </message>
     <message>
         <source>Days of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du pass</translation>
     </message>
     <message>
         <source>days &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>jours &amp;dès le</translation>
     </message>
     <message>
         <source>First day of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour du pass</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>jj/mm/aaaa</translation>
     </message>
     <message>
         <source>chkHangUpAtLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>chkHangUpAtLimit</translation>
     </message>
 </context>
 <context>
@@ -2296,11 +2331,11 @@ Examples:
     </message>
     <message>
         <source>The plan cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Le forfait est inutilisable</translation>
     </message>
     <message>
         <source>No limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite ne s’applique</translation>
     </message>
 </context>
 </TS>
