@@ -49,12 +49,12 @@ caso contrário, %2
     </message>
     <message>
         <source>Print where the plan stands, for status bars and monitoring, without a window (linetally status --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a situação do plano, para barras de status e monitoramento, sem janela (linetally status --help).</translation>
     </message>
     <message>
         <source>| status [options]</source>
         <extracomment>The rest of the usage line after [startup] | report [options]: &quot;status&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| status [opções]</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@ caso contrário, %2
     </message>
     <message>
         <source>A pack has from 1 to %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pacote tem de 1 a %1 dias.</translation>
     </message>
     <message>
         <source>The pack starts on a day written dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote começa em um dia escrito dd/mm/aaaa.</translation>
     </message>
 </context>
 <context>
@@ -669,59 +669,59 @@ caso contrário, %2
     </message>
     <message>
         <source>the settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações não pode ser lido: %1</translation>
     </message>
     <message>
         <source>the settings file %1 is not in the form of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de configurações %1 não está no formato de um arquivo de configurações</translation>
     </message>
     <message>
         <source>Kind %1 is neither monthly nor pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind %1 não é monthly nem pack</translation>
     </message>
     <message>
         <source>is no number of days from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um número de dias de 1 a %1</translation>
     </message>
     <message>
         <source>a pack needs its number of days, PackDays</source>
-        <translation type="unfinished"></translation>
+        <translation>um pacote precisa do seu número de dias, PackDays</translation>
     </message>
     <message>
         <source>a pack needs its first day, PackStart</source>
-        <translation type="unfinished"></translation>
+        <translation>um pacote precisa do seu primeiro dia, PackStart</translation>
     </message>
     <message>
         <source>PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)</source>
-        <translation type="unfinished"></translation>
+        <translation>PackStart %1 não é o primeiro dia de um pacote (AAAA-MM-DD, com os seus dias nos anos de 100 a 9999)</translation>
     </message>
     <message>
         <source>is no day from 1 to 28</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um dia de 1 a 28</translation>
     </message>
     <message>
         <source>is no whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um número inteiro de 0 a %1</translation>
     </message>
     <message>
         <source>is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é 0 nem 1</translation>
     </message>
     <message>
         <source>Scope %1 is no connection&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope %1 não é o nome de uma conexão</translation>
     </message>
     <message>
         <source>AllConnections=0 names no connection in Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>AllConnections=0, mas Scope não indica nenhuma conexão</translation>
     </message>
     <message>
         <source>is no percentage from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma porcentagem de 1 a 99</translation>
     </message>
     <message>
         <source>The plan in the settings cannot be used (%1): no plan applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano das configurações não pode ser usado (%1): nenhum plano em vigor.</translation>
     </message>
 </context>
 <context>
@@ -823,81 +823,81 @@ caso contrário, %2
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
-        <translation type="unfinished">%1 a %2, %3</translation>
+        <translation>%1 a %2, %3</translation>
     </message>
     <message>
         <source>all connections</source>
-        <translation type="unfinished">todas as conexões</translation>
+        <translation>todas as conexões</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
         <extracomment>A pack still to come: %1 its days, %2 its first day, %3 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias, de %2 a %3</translation>
     </message>
     <message>
         <source>None: the pack ended on %1</source>
         <extracomment>%1 the pack&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum: o pacote terminou em %1</translation>
     </message>
     <message>
         <source>The pack starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote começa em %1.</translation>
     </message>
     <message>
         <source>The pack ended on %1: no limit applies until a new one is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote terminou em %1: sem limite até que outro pacote seja informado.</translation>
     </message>
     <message>
         <source>Pack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote:</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished">Ciclo:</translation>
+        <translation>Ciclo:</translation>
     </message>
     <message>
         <source>You can use %1 minutes and %2 a day until %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode usar %1 minutos e %2 por dia até %3</translation>
     </message>
     <message>
         <source>You can use %1 minutes a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode usar %1 minutos por dia até %2</translation>
     </message>
     <message>
         <source>You can use %1 a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode usar %1 por dia até %2</translation>
     </message>
     <message>
         <source>Plan: the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano: o pacote começa em %1</translation>
     </message>
     <message>
         <source>Plan: the pack ended on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano: o pacote terminou em %1</translation>
     </message>
     <message>
         <source>%1 % of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% dos minutos</translation>
     </message>
     <message>
         <source>%1 % of data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% dos dados</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia restante</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias restantes</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano: %1</translation>
     </message>
 </context>
 <context>
@@ -1382,35 +1382,35 @@ Exemplos:
     <name>StatusCommand</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Opção desconhecida &apos;%1&apos;.</translation>
+        <translation>Opção desconhecida &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished">Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished">--%1 foi informado mais de uma vez.</translation>
+        <translation>--%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
         <source>--format takes text, json, waybar or oneline, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format aceita text, json, waybar ou oneline, não &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--check and --format cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check e --format não podem ser combinados.</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished">--database precisa de um nome de arquivo.</translation>
+        <translation>--database precisa de um nome de arquivo.</translation>
     </message>
     <message>
         <source> (see linetally status --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (veja linetally status --help)</translation>
     </message>
     <message>
         <source>cannot write the output: </source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar a saída: </translation>
     </message>
     <message>
         <source>Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]
@@ -1443,67 +1443,96 @@ Examples:
   linetally status --format waybar
   linetally status --check
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: linetally status [--format text|json|waybar|oneline] [--database ARQUIVO]
+     linetally status --check [--database ARQUIVO]
+Mostra a situação atual do plano como a janela de consumo, sem abrir janela e sem precisar
+de uma cópia em execução: o ciclo (ou o pacote), os minutos e os dados usados em relação
+aos limites, os dias restantes, a projeção no ritmo do ciclo e o que ainda pode ser usado
+por dia. O banco de dados de uso é apenas lido; enquanto o programa registra um período
+nele, os minutos e o tráfego desse período até agora também contam.
+
+  --format text      as linhas da janela de consumo (o padrão)
+  --format json      um objeto, {&quot;version&quot;: 1, ...} (veja linetally(1) para as chaves)
+  --format waybar    o objeto que o módulo custom do waybar lê (return-type: json)
+  --format oneline   uma linha curta para uma barra de status (i3blocks, polybar, tmux)
+  --check            uma linha para monitoramento (Monitoring Plugins): LINETALLY OK,
+                     WARNING, CRITICAL ou UNKNOWN, um resumo e dados de desempenho
+  --database ARQUIVO ler este banco de dados de uso em vez do banco do programa
+Sem plano, o ciclo é o mês do calendário e nada tem limite. Um plano nas configurações
+que não pode ser usado conta como nenhum, e a saída de erro padrão diz o motivo.
+
+Status de saída: 0 quando o status é gravado; 2 para um erro de uso; 3 quando o banco de
+dados de uso não existe ou não pode ser lido; 4 quando a saída não pode ser gravada.
+Com --check: 0 abaixo da porcentagem de aviso do plano, 1 nela ou além dela, 2 em um
+limite ou além dele, 3 para qualquer erro (um erro de uso, um arquivo ausente ou
+ilegível, um plano que não pode ser usado).
+
+Exemplos:
+  linetally status
+  linetally status --format json | jq .minutes.allowance_per_day
+  linetally status --format waybar
+  linetally status --check
+</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished">nenhum tráfego registrado</translation>
+        <translation>nenhum tráfego registrado</translation>
     </message>
     <message>
         <source>no plan is set; %1 minutes and %2 since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum plano definido; %1 minutos e %2 desde %3</translation>
     </message>
     <message>
         <source>the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote começa em %1</translation>
     </message>
     <message>
         <source>the pack ended on %1: no limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote terminou em %1: sem limite em vigor</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia restante</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias restantes</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished">Dias restantes:</translation>
+        <translation>Dias restantes:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished">Minutos:</translation>
+        <translation>Minutos:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Dados:</translation>
+        <translation>Dados:</translation>
     </message>
     <message>
         <source>%1/%2 min (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 min (%3%)</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1/%2 (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 (%3%)</translation>
     </message>
     <message>
         <source>no traffic/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>sem tráfego/%1</translation>
     </message>
     <message>
         <source>pack from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pacote a partir de %1</translation>
     </message>
     <message>
         <source>pack ended %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pacote encerrado em %1</translation>
     </message>
 </context>
 <context>
@@ -2023,35 +2052,35 @@ Examples:
     </message>
     <message>
         <source>Monthly, from &amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensal, a partir do d&amp;ia</translation>
     </message>
     <message>
         <source>Monthly, from day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensal, a partir do dia</translation>
     </message>
     <message>
         <source>A &amp;pack of</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pacote de</translation>
     </message>
     <message>
         <source>Days of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias do pacote</translation>
     </message>
     <message>
         <source>days &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>dias a pa&amp;rtir de</translation>
     </message>
     <message>
         <source>First day of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro dia do pacote</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/aaaa</translation>
     </message>
     <message>
         <source>chkHangUpAtLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>chkHangUpAtLimit</translation>
     </message>
 </context>
 <context>
@@ -2286,11 +2315,11 @@ Examples:
     </message>
     <message>
         <source>The plan cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano não pode ser usado</translation>
     </message>
     <message>
         <source>No limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem limite em vigor</translation>
     </message>
 </context>
 </TS>
