@@ -49,12 +49,12 @@ si no, %2
     </message>
     <message>
         <source>Print where the plan stands, for status bars and monitoring, without a window (linetally status --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el estado del plan, para barras de estado y supervisión, sin ventana (linetally status --help).</translation>
     </message>
     <message>
         <source>| status [options]</source>
         <extracomment>The rest of the usage line after [startup] | report [options]: &quot;status&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>| status [opciones]</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@ si no, %2
     </message>
     <message>
         <source>A pack has from 1 to %1 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquete tiene de 1 a %1 días.</translation>
     </message>
     <message>
         <source>The pack starts on a day written dd/mm/yyyy.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete empieza un día escrito como dd/mm/aaaa.</translation>
     </message>
 </context>
 <context>
@@ -669,59 +669,59 @@ si no, %2
     </message>
     <message>
         <source>the settings file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de configuración: %1</translation>
     </message>
     <message>
         <source>the settings file %1 is not in the form of a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 no tiene el formato de un archivo de configuración</translation>
     </message>
     <message>
         <source>Kind %1 is neither monthly nor pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind %1 no es ni monthly ni pack</translation>
     </message>
     <message>
         <source>is no number of days from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número de días del 1 al %1</translation>
     </message>
     <message>
         <source>a pack needs its number of days, PackDays</source>
-        <translation type="unfinished"></translation>
+        <translation>un paquete necesita su número de días, PackDays</translation>
     </message>
     <message>
         <source>a pack needs its first day, PackStart</source>
-        <translation type="unfinished"></translation>
+        <translation>un paquete necesita su primer día, PackStart</translation>
     </message>
     <message>
         <source>PackStart %1 is no first day of a pack (YYYY-MM-DD, its days in the years 100 to 9999)</source>
-        <translation type="unfinished"></translation>
+        <translation>PackStart %1 no es el primer día de un paquete (AAAA-MM-DD, con sus días entre los años 100 y 9999)</translation>
     </message>
     <message>
         <source>is no day from 1 to 28</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un día del 1 al 28</translation>
     </message>
     <message>
         <source>is no whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número entero del 0 al %1</translation>
     </message>
     <message>
         <source>is neither 0 nor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es ni 0 ni 1</translation>
     </message>
     <message>
         <source>Scope %1 is no connection&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope %1 no es un nombre de conexión</translation>
     </message>
     <message>
         <source>AllConnections=0 names no connection in Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>AllConnections=0 sin ninguna conexión indicada en Scope</translation>
     </message>
     <message>
         <source>is no percentage from 1 to 99</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un porcentaje del 1 al 99</translation>
     </message>
     <message>
         <source>The plan in the settings cannot be used (%1): no plan applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan de la configuración no se puede usar (%1): no se aplica ningún plan.</translation>
     </message>
 </context>
 <context>
@@ -823,81 +823,81 @@ si no, %2
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 to %2, %3</source>
-        <translation type="unfinished">%1 a %2, %3</translation>
+        <translation>%1 a %2, %3</translation>
     </message>
     <message>
         <source>all connections</source>
-        <translation type="unfinished">todas las conexiones</translation>
+        <translation>todas las conexiones</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
         <extracomment>A pack still to come: %1 its days, %2 its first day, %3 its last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 días, del %2 al %3</translation>
     </message>
     <message>
         <source>None: the pack ended on %1</source>
         <extracomment>%1 the pack&apos;s last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno: el paquete terminó el %1</translation>
     </message>
     <message>
         <source>The pack starts on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete empieza el %1.</translation>
     </message>
     <message>
         <source>The pack ended on %1: no limit applies until a new one is entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete terminó el %1: no se aplica ningún límite hasta que se introduzca un paquete nuevo.</translation>
     </message>
     <message>
         <source>Pack:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete:</translation>
     </message>
     <message>
         <source>Cycle:</source>
-        <translation type="unfinished">Ciclo:</translation>
+        <translation>Ciclo:</translation>
     </message>
     <message>
         <source>You can use %1 minutes and %2 a day until %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede consumir %1 minutos y %2 al día hasta el %3</translation>
     </message>
     <message>
         <source>You can use %1 minutes a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede consumir %1 minutos al día hasta el %2</translation>
     </message>
     <message>
         <source>You can use %1 a day until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede consumir %1 al día hasta el %2</translation>
     </message>
     <message>
         <source>Plan: the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: el paquete empieza el %1</translation>
     </message>
     <message>
         <source>Plan: the pack ended on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: el paquete terminó el %1</translation>
     </message>
     <message>
         <source>%1 % of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de los minutos</translation>
     </message>
     <message>
         <source>%1 % of data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de los datos</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día restante</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días restantes</translation>
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan: %1</translation>
     </message>
 </context>
 <context>
@@ -1384,35 +1384,35 @@ Ejemplos:
     <name>StatusCommand</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished">Opción desconocida «%1».</translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished">Argumento inesperado «%1».</translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished">--%1 se indica más de una vez.</translation>
+        <translation>--%1 se indica más de una vez.</translation>
     </message>
     <message>
         <source>--format takes text, json, waybar or oneline, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--format admite text, json, waybar u oneline, no «%1».</translation>
     </message>
     <message>
         <source>--check and --format cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check y --format no se pueden combinar.</translation>
     </message>
     <message>
         <source>--database needs a file name.</source>
-        <translation type="unfinished">--database necesita un nombre de archivo.</translation>
+        <translation>--database necesita un nombre de archivo.</translation>
     </message>
     <message>
         <source> (see linetally status --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (consulte linetally status --help)</translation>
     </message>
     <message>
         <source>cannot write the output: </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la salida: </translation>
     </message>
     <message>
         <source>Usage: linetally status [--format text|json|waybar|oneline] [--database FILE]
@@ -1445,67 +1445,98 @@ Examples:
   linetally status --format waybar
   linetally status --check
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: linetally status [--format text|json|waybar|oneline] [--database ARCHIVO]
+     linetally status --check [--database ARCHIVO]
+Escribe el estado actual del plan tal como lo muestra la ventana de consumo, sin ventana
+y sin que el programa esté en ejecución: el ciclo (o el paquete), los minutos y los datos
+consumidos frente a los límites, los días restantes, la proyección al ritmo del ciclo y
+lo que aún se puede consumir al día. La base de datos de uso solo se lee; mientras el
+programa registra allí un periodo, también cuentan sus minutos y su tráfico hasta ahora.
+
+  --format text      las líneas de la ventana de consumo (lo predeterminado)
+  --format json      un objeto, {&quot;version&quot;: 1, ...} (consulte sus claves en linetally(1))
+  --format waybar    el objeto que lee el módulo personalizado de waybar
+                     (return-type: json)
+  --format oneline   una línea corta para una barra de estado (i3blocks, polybar, tmux)
+  --check            una línea para la supervisión (Monitoring Plugins): LINETALLY OK,
+                     WARNING, CRITICAL o UNKNOWN, un resumen y los datos de rendimiento
+  --database ARCHIVO
+                     leer esta base de datos de uso en lugar de la del programa
+Sin plan, el ciclo es el mes natural y nada tiene límite. Un plan de la configuración
+que no se puede usar cuenta como ninguno, y la salida de error estándar indica el motivo.
+
+Estado de salida: 0 si se escribe el estado; 2 para un error de uso; 3 si falta la base
+de datos de uso o no se puede leer; 4 si no se puede escribir la salida.
+Con --check: 0 por debajo del porcentaje de aviso del plan, 1 al alcanzarlo o superarlo,
+2 al alcanzar o superar un límite, 3 para cualquier error (un error de uso, un archivo
+que falta o no se puede leer, un plan que no se puede usar).
+
+Ejemplos:
+  linetally status
+  linetally status --format json | jq .minutes.allowance_per_day
+  linetally status --format waybar
+  linetally status --check
+</translation>
     </message>
     <message>
         <source>no traffic recorded</source>
-        <translation type="unfinished">sin tráfico registrado</translation>
+        <translation>sin tráfico registrado</translation>
     </message>
     <message>
         <source>no plan is set; %1 minutes and %2 since %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún plan definido; %1 minutos y %2 desde el %3</translation>
     </message>
     <message>
         <source>the pack starts on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete empieza el %1</translation>
     </message>
     <message>
         <source>the pack ended on %1: no limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete terminó el %1: no se aplica ningún límite</translation>
     </message>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día restante</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días restantes</translation>
     </message>
     <message>
         <source>Days left:</source>
-        <translation type="unfinished">Días restantes:</translation>
+        <translation>Días restantes:</translation>
     </message>
     <message>
         <source>Minutes:</source>
-        <translation type="unfinished">Minutos:</translation>
+        <translation>Minutos:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Datos:</translation>
+        <translation>Datos:</translation>
     </message>
     <message>
         <source>%1/%2 min (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 min (%3 %)</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1/%2 (%3 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 (%3 %)</translation>
     </message>
     <message>
         <source>no traffic/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin tráfico/%1</translation>
     </message>
     <message>
         <source>pack from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>paquete desde el %1</translation>
     </message>
     <message>
         <source>pack ended %1</source>
-        <translation type="unfinished"></translation>
+        <translation>paquete terminado el %1</translation>
     </message>
 </context>
 <context>
@@ -2025,35 +2056,35 @@ Examples:
     </message>
     <message>
         <source>Monthly, from &amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual, desde el &amp;día</translation>
     </message>
     <message>
         <source>Monthly, from day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual, desde el día</translation>
     </message>
     <message>
         <source>A &amp;pack of</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;paquete de</translation>
     </message>
     <message>
         <source>Days of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Días del paquete</translation>
     </message>
     <message>
         <source>days &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>días d&amp;esde</translation>
     </message>
     <message>
         <source>First day of the pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer día del paquete</translation>
     </message>
     <message>
         <source>dd/mm/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/aaaa</translation>
     </message>
     <message>
         <source>chkHangUpAtLimit</source>
-        <translation type="unfinished"></translation>
+        <translation>chkHangUpAtLimit</translation>
     </message>
 </context>
 <context>
@@ -2288,11 +2319,11 @@ Examples:
     </message>
     <message>
         <source>The plan cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>El plan no se puede usar</translation>
     </message>
     <message>
         <source>No limit applies</source>
-        <translation type="unfinished"></translation>
+        <translation>No se aplica ningún límite</translation>
     </message>
 </context>
 </TS>
