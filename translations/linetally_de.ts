@@ -2086,10 +2086,6 @@ Beispiele:
         <source>dd/mm/yyyy</source>
         <translation>TT/MM/JJJJ</translation>
     </message>
-    <message>
-        <source>chkHangUpAtLimit</source>
-        <translation>chkHangUpAtLimit</translation>
-    </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>

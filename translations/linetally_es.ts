@@ -2082,10 +2082,6 @@ Ejemplos:
         <source>dd/mm/yyyy</source>
         <translation>dd/mm/aaaa</translation>
     </message>
-    <message>
-        <source>chkHangUpAtLimit</source>
-        <translation>chkHangUpAtLimit</translation>
-    </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>

@@ -2094,10 +2094,6 @@ Exemples&#xa0;:
         <source>dd/mm/yyyy</source>
         <translation>jj/mm/aaaa</translation>
     </message>
-    <message>
-        <source>chkHangUpAtLimit</source>
-        <translation>chkHangUpAtLimit</translation>
-    </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>

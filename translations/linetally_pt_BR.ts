@@ -2078,10 +2078,6 @@ Exemplos:
         <source>dd/mm/yyyy</source>
         <translation>dd/mm/aaaa</translation>
     </message>
-    <message>
-        <source>chkHangUpAtLimit</source>
-        <translation>chkHangUpAtLimit</translation>
-    </message>
 </context>
 <context>
     <name>linetally::plan::frmUsage</name>
