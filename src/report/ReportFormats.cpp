@@ -158,6 +158,48 @@ bool IsPrintable(QByteArrayView text) {
     return true;
 }
 
+// `text` (UTF-8) as a JSON string, quotes included, appended to `out`.
+void AppendJsonString(QByteArray& out, QByteArrayView text) {
+    static const char hex[] = "0123456789abcdef";
+    out.append('"');
+    qsizetype plain = 0; // the start of the bytes that go as they are
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        out.append(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xf], hex[c & 0xf]};
+            out.append(escaped, sizeof escaped);
+        }
+        }
+    }
+    out.append(text.sliced(plain)).append('"');
+}
+
 // The cells of one row as each format writes them. The usual values (whole numbers, days,
 // names in valid UTF-8) are written from the engine's own bytes; anything else goes the way
 // of the history's grid and export (ResultGridModel::FormatValue), so the text is the same.
@@ -257,47 +299,6 @@ public:
             break;
         }
         out.append(JsonValue(m_row.Value(column)).toUtf8());
-    }
-
-    static void AppendJsonString(QByteArray& out, QByteArrayView text) {
-        static const char hex[] = "0123456789abcdef";
-        out.append('"');
-        qsizetype plain = 0; // the start of the bytes that go as they are
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char c = text.at(i);
-            if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
-                continue;
-            out.append(text.sliced(plain, i - plain));
-            plain = i + 1;
-            switch (c) {
-            case '"':
-                out.append("\\\"");
-                break;
-            case '\\':
-                out.append("\\\\");
-                break;
-            case '\b':
-                out.append("\\b");
-                break;
-            case '\f':
-                out.append("\\f");
-                break;
-            case '\n':
-                out.append("\\n");
-                break;
-            case '\r':
-                out.append("\\r");
-                break;
-            case '\t':
-                out.append("\\t");
-                break;
-            default: {
-                const char escaped[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xf], hex[c & 0xf]};
-                out.append(escaped, sizeof escaped);
-            }
-            }
-        }
-        out.append(text.sliced(plain)).append('"');
     }
 
     // A period's start and end (its day, times and minutes in columns 0 to 3), as ISO 8601
@@ -520,41 +521,9 @@ void WriteJson(Database& database, const ReportStatement& statement, const Repor
 } // namespace
 
 QString JsonString(const QString& text) {
-    QString quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            quoted += QStringLiteral("\\\"");
-            break;
-        case u'\\':
-            quoted += QStringLiteral("\\\\");
-            break;
-        case u'\b':
-            quoted += QStringLiteral("\\b");
-            break;
-        case u'\f':
-            quoted += QStringLiteral("\\f");
-            break;
-        case u'\n':
-            quoted += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            quoted += QStringLiteral("\\r");
-            break;
-        case u'\t':
-            quoted += QStringLiteral("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                quoted += c;
-        }
-    }
-    quoted += u'"';
-    return quoted;
+    QByteArray quoted;
+    AppendJsonString(quoted, text.toUtf8());
+    return QString::fromUtf8(quoted);
 }
 
 QString PrintableText(const QString& text) {
