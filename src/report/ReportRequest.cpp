@@ -97,6 +97,22 @@ QString ReportByName(ReportBy by) { return QString::fromUtf16(kByNames.at(static
 
 QString ReportSortName(ReportSort sort) { return QString::fromUtf16(kSortNames.at(static_cast<std::size_t>(sort))); }
 
+QString ParserError(const QCommandLineParser& parser, const QString& command) {
+    // The parser's message tells of the unknown options only when it is the one a parser that
+    // knows no option gives for them (in the language of Qt's translation installed).
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        QStringList dashed;
+        for (const QString& name : unknown)
+            dashed.append(QStringLiteral("--") + name);
+        QCommandLineParser knowsNone;
+        knowsNone.parse(QStringList{command} + dashed);
+        if (parser.errorText() == knowsNone.errorText())
+            return QCoreApplication::translate("ReportRequest", "Unknown option '%1'.").arg(Excerpt(unknown.first()));
+    }
+    return parser.errorText();
+}
+
 ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& today,
                                      const std::function<ReportCycle()>& cycle) {
     QCommandLineParser parser;
@@ -108,23 +124,9 @@ ReportArguments ParseReportArguments(const QStringList& arguments, const QDate& 
     for (const QString& name : kSwitches)
         parser.addOption(QCommandLineOption(name));
 
-    if (!parser.parse(QStringList{QStringLiteral("linetally report")} + arguments)) {
-        // The parser quotes an unknown option whole, whatever its length or line breaks. Its
-        // message tells of the unknown options only when it is the one a parser that knows
-        // no option gives for them (in the language of Qt's translation installed).
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            QStringList dashed;
-            for (const QString& name : unknown)
-                dashed.append(QStringLiteral("--") + name);
-            QCommandLineParser knowsNone;
-            knowsNone.parse(QStringList{QStringLiteral("linetally report")} + dashed);
-            if (parser.errorText() == knowsNone.errorText())
-                return Error(
-                    QCoreApplication::translate("ReportRequest", "Unknown option '%1'.").arg(Excerpt(unknown.first())));
-        }
-        return Error(parser.errorText());
-    }
+    const QString command = QStringLiteral("linetally report");
+    if (!parser.parse(QStringList{command} + arguments))
+        return Error(ParserError(parser, command));
     if (parser.isSet(help)) {
         ReportArguments result;
         result.help = true;

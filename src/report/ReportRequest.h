@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QCommandLineParser;
+
 namespace linetally {
 
 // What `linetally report` is asked for: the days, the rows (the history's scopes, or the
@@ -49,6 +51,11 @@ struct ReportCycle {
     ReportDays days;
     std::optional<QString> connection;
 };
+
+// What `parser` refused in the arguments of `command` ("linetally report"), on one line: an
+// unknown option quoted as an Excerpt (the parser quotes it whole, whatever its length or line
+// breaks), else the parser's own message.
+QString ParserError(const QCommandLineParser& parser, const QString& command);
 
 // The outcome of reading the report's arguments: a request, the help, or a usage error (a
 // one-line message, without the program's name, quoting at most an Excerpt of a value).

@@ -2,6 +2,7 @@
 
 #include "ReportCommand.h"
 #include "ReportFormats.h"
+#include "ReportRequest.h"
 #include "StatusFormats.h"
 #include "common/AppError.h"
 #include "monitor/PeriodCheckpoint.h"
@@ -52,12 +53,9 @@ StatusArguments Parse(const QStringList& arguments) {
     const QCommandLineOption check(QStringLiteral("check"));
     const QCommandLineOption database(QStringLiteral("database"), QString(), QStringLiteral("value"));
     parser.addOptions({help, format, check, database});
-    if (!parser.parse(QStringList{QStringLiteral("linetally status")} + arguments)) {
-        if (!parser.unknownOptionNames().isEmpty() && parser.errorText().startsWith(QLatin1String("Unknown option")))
-            return Error(QCoreApplication::translate("StatusCommand", "Unknown option '%1'.")
-                             .arg(Excerpt(parser.unknownOptionNames().first())));
-        return Error(parser.errorText());
-    }
+    const QString command = QStringLiteral("linetally status");
+    if (!parser.parse(QStringList{command} + arguments))
+        return Error(ParserError(parser, command));
     StatusRequest request;
     if (parser.isSet(help)) {
         request.help = true;

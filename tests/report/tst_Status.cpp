@@ -22,10 +22,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace linetally;
@@ -142,6 +144,7 @@ private slots:
     void damagedPlanOrCheckpoint();
     void usageErrors_data();
     void usageErrors();
+    void unknownOptionWithQtsOwnTranslation();
     void sameFiguresAsTheUsageWindowAndTheTray();
     void bashCompletion_data();
     void bashCompletion();
@@ -492,6 +495,21 @@ void tst_Status::usageErrors() {
     outcome = fixture.run({"--database", fixture.folder.filePath("none.mdb")});
     QCOMPARE(outcome.exitCode, int(StatusExit::NoDatabase));
     QVERIFY2(outcome.err.startsWith("linetally status: ") && outcome.err.contains("none.mdb"), qPrintable(outcome.err));
+}
+
+// Qt's German messages installed: an unknown option is still quoted as an excerpt, on one line.
+void tst_Status::unknownOptionWithQtsOwnTranslation() {
+    QTranslator qt;
+    if (!qt.load(QLocale(QStringLiteral("de")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+    QVERIFY(QCoreApplication::installTranslator(&qt));
+    const auto removed = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
+    const StatusFixture fixture;
+    const Outcome outcome = fixture.run({"--" + QString(100000, u'y')});
+    QCOMPARE(outcome.exitCode, int(StatusExit::UsageError));
+    QCOMPARE(outcome.err,
+             "linetally status: Unknown option '" + QString(40, u'y') + "...'. (see linetally status --help)\n");
 }
 
 // The program put together as main() does, over random periods of two connections with their
