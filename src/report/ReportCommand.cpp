@@ -25,16 +25,13 @@ namespace {
 
 const QString kName = QStringLiteral("linetally report: ");
 
-// One line of a message: a control character in it (a file name's line break) is written out.
-void WriteLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
-
 // The exit status of an output that has ended: a reader that stopped reading (head) is no
 // failure; a write that failed is told.
 int Ended(ReportOutput& output, QIODevice& err) {
     if (output.Finish() != ReportOutput::Outcome::Failed)
         return ReportExit::Done;
     //: %1 why the output cannot be written.
-    WriteLine(
+    WriteMessageLine(
         err,
         kName + QCoreApplication::translate("ReportCommand", "cannot write the output: %1").arg(output.errorString()));
     return ReportExit::OutputError;
@@ -49,7 +46,7 @@ public:
         QString line = text;
         line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
         //: %1 what is wrong with the settings file.
-        WriteLine(m_err, kName + QCoreApplication::translate("ReportCommand", "settings: %1").arg(line));
+        WriteMessageLine(m_err, kName + QCoreApplication::translate("ReportCommand", "settings: %1").arg(line));
     }
     void open(const QString& text, const QString& caption) override { show(text, caption); }
 
@@ -88,7 +85,7 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
     }
     if (!parsed.request) {
         //: %1 what is wrong with the command line.
-        WriteLine(
+        WriteMessageLine(
             err,
             kName + QCoreApplication::translate("ReportCommand", "%1 (see linetally report --help)").arg(parsed.error));
         return ReportExit::UsageError;
@@ -113,7 +110,7 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
         // The rows handed on so far are whole; the rest is not written.
         output.Drop();
         output.Finish();
-        WriteLine(err, kName + error.description());
+        WriteMessageLine(err, kName + error.description());
         return ReportExit::NoDatabase;
     }
     return Ended(output, err);
@@ -130,15 +127,20 @@ void TakeClosedStandardDescriptors() {
     }
 }
 
-int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment) {
-    // A reader that has gone is told by the write's EPIPE, and ends the output quietly.
+void WriteMessageLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
+
+int RunOnStandardStreams(const std::function<int(QIODevice& out, QIODevice& err)>& command) {
     std::signal(SIGPIPE, SIG_IGN);
     QFile err;
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // Unbuffered: each write reaches the descriptor at once, and its failure is seen.
     QFile out;
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return RunReport(arguments, environment, out, err);
+    return command(out, err);
+}
+
+int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment) {
+    return RunOnStandardStreams(
+        [&](QIODevice& out, QIODevice& err) { return RunReport(arguments, environment, out, err); });
 }
 
 } // namespace linetally

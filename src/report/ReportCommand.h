@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace linetally {
 
@@ -41,8 +42,17 @@ int RunReport(const QStringList& arguments, const ReportEnvironment& environment
 // first, before anything else opens a file.
 void TakeClosedStandardDescriptors();
 
-// RunReport on the process's standard output and standard error. SIGPIPE is ignored: a reader
-// that closes the pipe early (head) ends the report quietly, with exit status 0.
+// One line of a command's message on `device`: a control character in it (a file name's line
+// break) is written out.
+void WriteMessageLine(QIODevice& device, const QString& text);
+
+// `command(out, err)` on the process's standard output and standard error, unbuffered so that
+// each write's failure is seen at once. SIGPIPE is ignored: a reader that closes the pipe early
+// (head) is told by the write's EPIPE. Returns the command's exit status.
+int RunOnStandardStreams(const std::function<int(QIODevice& out, QIODevice& err)>& command);
+
+// RunReport on the process's standard output and standard error (RunOnStandardStreams): a
+// reader that closes the pipe early ends the report quietly, with exit status 0.
 int RunReportOnStandardStreams(const QStringList& arguments, const ReportEnvironment& environment);
 
 } // namespace linetally

@@ -13,12 +13,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <array>
-#include <csignal>
 #include <optional>
-#include <unistd.h>
 
 namespace linetally {
 
@@ -107,8 +104,6 @@ CurrentUse RunningPeriod(const QString& checkpointFolder, const QDateTime& now) 
             period.lastMinute.isValid() ? period.lastMinute.date() : now.date()};
 }
 
-void WriteLine(QIODevice& device, const QString& text) { device.write((PrintableText(text) + u'\n').toUtf8()); }
-
 // Writes the whole output; false when it could not be.
 bool Write(QIODevice& out, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -123,7 +118,7 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
     const bool check = arguments.contains(QStringLiteral("--check")) || arguments.contains(QStringLiteral("-check"));
     const auto fail = [&](int status, const QString& message) {
         if (!check) {
-            WriteLine(err, kName + message);
+            WriteMessageLine(err, kName + message);
             return status;
         }
         Write(out, StatusUnknown(message).line);
@@ -142,7 +137,7 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
     if (reading.damaged() && request.check)
         return fail(PluginExit::Unknown, PlanProblemsText(reading, true));
     if (reading.damaged())
-        WriteLine(err, kName + PlanProblemsText(reading, true));
+        WriteMessageLine(err, kName + PlanProblemsText(reading, true));
     const QString programDatabase =
         ProgramDatabaseFile(environment.databaseBesideExecutable, environment.databasePerUser);
     const QString databaseFile = request.databaseFile.isEmpty() ? programDatabase : request.databaseFile;
@@ -181,20 +176,16 @@ int RunStatus(const QStringList& arguments, const StatusEnvironment& environment
         break;
     }
     if (!Write(out, text)) {
-        WriteLine(err, kName + QCoreApplication::translate("StatusCommand", "cannot write the output: ") +
-                           out.errorString());
+        WriteMessageLine(err, kName + QCoreApplication::translate("StatusCommand", "cannot write the output: ") +
+                                  out.errorString());
         return StatusExit::OutputError;
     }
     return StatusExit::Done;
 }
 
 int RunStatusOnStandardStreams(const QStringList& arguments, const StatusEnvironment& environment) {
-    std::signal(SIGPIPE, SIG_IGN);
-    QFile err;
-    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QFile out;
-    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return RunStatus(arguments, environment, out, err);
+    return RunOnStandardStreams(
+        [&](QIODevice& out, QIODevice& err) { return RunStatus(arguments, environment, out, err); });
 }
 
 QString StatusHelp() {
